@@ -1,0 +1,64 @@
+// Ternary to integer. A digit at position k >= 1 counts b^k + b^-k, because
+// the fractional part mirrors the integer part; these weights are the
+// integers 2, 3, 7, 18, 47, ... with w_k = 3 w_(k-1) - w_(k-2).
+#include "ternary_to_integer.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace trisym {
+
+namespace {
+
+constexpr std::int32_t WeightLimit = 1'000'000'000;
+
+std::optional<int> DigitOfSymbol(char symbol) {
+    switch (symbol) {
+        case '1':
+            return 1;
+        case 'i':
+        case 'I':
+            return -1;
+        case '0':
+            return 0;
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
+TernaryOutcome TernaryToInteger(std::string_view text, DigitStore& store) {
+    const std::size_t n = text.size();
+
+    // Validation, right to left: position k is text[n - 1 - k].
+    for (std::size_t k = 0; k < n; ++k) {
+        const auto digit = DigitOfSymbol(text[n - 1 - k]);
+        if (!digit) {
+            return InvalidCharacters{};
+        }
+        if (k < static_cast<std::size_t>(CellCount)) {
+            store.SetCell(static_cast<int>(k), *digit);
+        }
+    }
+
+    // Evaluation. Every text past MaxTernaryDigits stops at position 22,
+    // whose weight is the first above the limit, so only recorded cells are
+    // ever read.
+    std::array<std::int32_t, MaxTernaryDigits + 1> weight{};
+    std::int32_t sum = 0;
+    for (std::size_t k = 0; k < n; ++k) {
+        weight[k] = k == 0 ? 2 : (k == 1 ? 3 : 3 * weight[k - 1] - weight[k - 2]);
+        if (weight[k] > WeightLimit) {
+            return TooBig{};
+        }
+        const int digit = store.CellDigit(static_cast<int>(k));
+        sum += digit * (k == 0 ? 1 : weight[k]);
+    }
+
+    const std::string decimal = std::to_string(sum);
+    return Value{sum, {"      " + decimal, decimal}};
+}
+
+}  // namespace trisym
