@@ -1,0 +1,13 @@
+// Where the help page is.
+#pragma once
+
+#include <QUrl>
+
+namespace trisym::ui {
+
+// The address fixed at build time, or, when none was given, the program's
+// own page: beside the executable in the installed tree or the build tree
+// (<prefix>/share/trisym/help/index.html).
+QUrl HelpPageUrl();
+
+}  // namespace trisym::ui

@@ -1,0 +1,34 @@
+// Message boxes.
+#include "message_box.h"
+
+#include <QMessageBox>
+
+#include "exact_caption.h"
+
+namespace trisym::ui {
+
+namespace {
+
+class MessageBox : public QMessageBox {
+public:
+    MessageBox(QWidget* parent, const QString& text, const QString& caption)
+        : QMessageBox(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, parent) {
+        setWindowModality(Qt::ApplicationModal);
+        setTextFormat(Qt::PlainText);
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        ApplyExactCaption(this);
+    }
+};
+
+}  // namespace
+
+void ShowMessage(QWidget* parent, const QString& text, const QString& caption) {
+    MessageBox box(parent, text, caption);
+    box.exec();
+}
+
+}  // namespace trisym::ui
