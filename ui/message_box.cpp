@@ -3,6 +3,7 @@
 
 #include <QMessageBox>
 
+#include "active_window_keeper.h"
 #include "exact_caption.h"
 
 namespace trisym::ui {
@@ -27,6 +28,7 @@ protected:
 }  // namespace
 
 void ShowMessage(QWidget* parent, const QString& text, const QString& caption) {
+    const ActiveWindowKeeper keeper;
     MessageBox box(parent, text, caption);
     box.exec();
 }

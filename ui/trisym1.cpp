@@ -13,6 +13,7 @@
 #include <memory>
 #include <variant>
 
+#include "active_window_keeper.h"
 #include "button_panel.h"
 #include "caption_panel.h"
 #include "help_page.h"
@@ -207,6 +208,7 @@ void TForm1::EFKeyPress(const QKeyEvent& key) {
 
 void TForm1::Panel1Click() {
     // A fresh window for each opening, gone when its showing returns.
+    const ActiveWindowKeeper keeper;
     auto form = std::make_unique<TForm2>(this);
     Form2 = form.get();
     form->exec();

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# The real program on a real X server: type into it, press Enter, read the
+# X clipboard from another process, close it with its "Закрыть" button.
+# Usage: end_to_end_test.sh PATH_TO_TRISYM
+set -euo pipefail
+
+program=$1
+if [ -z "${TRISYM_E2E_INSIDE:-}" ]; then
+    export TRISYM_E2E_INSIDE=1
+    exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
+
+fail() {
+    echo "FAIL: $*" >&2
+    import -window root "${TMPDIR:-/tmp}/trisym-e2e-failure.png" 2>/dev/null || true
+    exit 1
+}
+
+"$program" &
+pid=$!
+trap 'kill $pid 2>/dev/null || true' EXIT
+
+window=""
+for _ in $(seq 100); do
+    window=$(xdotool search --name '^Trisym$' 2>/dev/null | head -1 || true)
+    [ -n "$window" ] && break
+    sleep 0.1
+done
+[ -n "$window" ] || fail "the main window did not appear"
+xdotool windowfocus --sync "$window"
+sleep 0.3
+
+expect_clipboard() {
+    local expected=$1 actual=""
+    for _ in $(seq 50); do
+        actual=$(xclip -o -selection clipboard 2>/dev/null || true)
+        [ "$actual" = "$expected" ] && return 0
+        sleep 0.1
+    done
+    fail "clipboard holds '$actual', expected '$expected'"
+}
+
+xdotool type --delay 20 '1000'
+xdotool key Return
+expect_clipboard '1011I1I1'
+# Exactly the digits: no line break after them.
+[ "$(xclip -o -selection clipboard | od -An -c | tr -d ' \n')" = "1011I1I1" ] || fail "extra bytes on the clipboard"
+
+xdotool key ctrl+a
+xdotool type --delay 20 -- '-5'
+xdotool key Return
+expect_clipboard 'I1I'
+
+# "Закрыть" sits at (624, 72) in the client area, 97 x 25, below the menu
+# bar; its middle row stays inside it for any menu bar 20 to 30 pixels high.
+xdotool mousemove --window "$window" 672 106 click 1
+for _ in $(seq 50); do
+    kill -0 $pid 2>/dev/null || break
+    sleep 0.1
+done
+if kill -0 $pid 2>/dev/null; then
+    fail "the program did not end after 'Закрыть'"
+fi
+wait $pid || fail "the program ended with status $?"
+trap - EXIT
+echo "1 passed, 0 failed"

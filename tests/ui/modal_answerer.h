@@ -1,0 +1,71 @@
+// Answers the next modal window from a timer, the way a user would: records
+// what it shows and then closes it (OK for a message box, a callback for
+// anything else).
+#pragma once
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+namespace trisym::testing {
+
+struct SeenBox {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QList<QAbstractButton*>::size_type buttonCount = 0;
+    bool hasOk = false;
+    Qt::WindowModality modality = Qt::NonModal;
+};
+
+class ModalAnswerer {
+public:
+    // `whileOpen` runs with the modal window up, before it is closed; for a
+    // window other than a message box it must close it itself.
+    explicit ModalAnswerer(std::function<void(QWidget*)> whileOpen = {}) : whileOpen_(std::move(whileOpen)) {
+        Poll();
+    }
+
+    [[nodiscard]] const std::optional<SeenBox>& box() const { return box_; }
+    [[nodiscard]] bool answered() const { return answered_; }
+
+private:
+    void Poll() {
+        QTimer::singleShot(10, &context_, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal == nullptr) {
+                if (++polls_ < 500) {
+                    Poll();
+                }
+                return;
+            }
+            answered_ = true;
+            auto* message = qobject_cast<QMessageBox*>(modal);
+            if (message != nullptr) {
+                box_ = SeenBox{message->windowTitle(), message->text(), message->icon(),
+                               message->buttons().size(), message->button(QMessageBox::Ok) != nullptr,
+                               message->windowModality()};
+            }
+            if (whileOpen_) {
+                whileOpen_(modal);
+            }
+            if (message != nullptr && message->isVisible()) {
+                message->button(QMessageBox::Ok)->click();
+            }
+        });
+    }
+
+    QObject context_;  // cancels a pending poll when the answerer goes
+    std::function<void(QWidget*)> whileOpen_;
+    std::optional<SeenBox> box_;
+    bool answered_ = false;
+    int polls_ = 0;
+};
+
+}  // namespace trisym::testing
