@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the program's 32 x 32, 16-colour icon: the digits 1 I 1 of the
 notation on a golden tile, with the mirror comma below. Writes trisym.png
-(indexed colour, 4 bits per pixel) beside this script."""
+(indexed colour, 4 bits per pixel) and trisym.ico beside this script."""
 import struct
 import zlib
 from pathlib import Path
@@ -71,6 +71,10 @@ def main():
     png += chunk(b"IDAT", zlib.compress(bytes(raw), 9))
     png += chunk(b"IEND", b"")
     (Path(__file__).with_name("trisym.png")).write_bytes(png)
+    # The same image as a Windows icon (an ICO file may hold a PNG).
+    ico = struct.pack("<HHH", 0, 1, 1)
+    ico += struct.pack("<BBBBHHII", 32, 32, 16, 0, 1, 4, len(png), 6 + 16)
+    (Path(__file__).with_name("trisym.ico")).write_bytes(ico + png)
 
 
 if __name__ == "__main__":

@@ -3,6 +3,8 @@
 
 #include <QGuiApplication>
 #include <QWidget>
+
+#if defined(TRISYM_HAVE_XCB)
 #include <xcb/xcb.h>
 
 #include <cstdint>
@@ -43,3 +45,13 @@ void ApplyExactCaption(QWidget* window) {
 }
 
 }  // namespace trisym::ui
+
+#else
+
+namespace trisym::ui {
+
+void ApplyExactCaption(QWidget* /*window*/) {}
+
+}  // namespace trisym::ui
+
+#endif

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the build tree and checks its name,
+# fields, dependencies and contents.
+# Usage: deb_package_test.sh BUILD_DIR VERSION
+set -euo pipefail
+
+build=$1
+version=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+(cd "$build" && cpack -G DEB -B "$work" >/dev/null)
+arch=$(dpkg --print-architecture)
+deb=$work/trisym_${version}_${arch}.deb
+[ -f "$deb" ] || fail "no $(basename "$deb"); made: $(ls "$work")"
+
+[ "$(dpkg-deb -f "$deb" Package)" = trisym ] || fail "package name"
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "version"
+[ "$(dpkg-deb -f "$deb" Architecture)" = "$arch" ] || fail "architecture"
+depends=$(dpkg-deb -f "$deb" Depends)
+for library in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
+    grep -q "$library" <<<"$depends" || fail "Depends lacks $library: $depends"
+done
+
+contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
+for file in ./usr/bin/trisym ./usr/share/applications/trisym.desktop \
+            ./usr/share/icons/hicolor/32x32/apps/trisym.png \
+            ./usr/share/metainfo/io.github.trisym.Trisym.metainfo.xml ./usr/share/trisym/help/index.html; do
+    grep -qx "$file" <<<"$contents" || fail "the package lacks $file"
+done
+echo "1 passed, 0 failed"

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Installs into a temporary prefix, checks every installed file, validates
+# the desktop entry and the metainfo, and starts the installed program on
+# an X server to see that it has its icon and finds its own help page.
+# Usage: install_test.sh BUILD_DIR
+set -euo pipefail
+
+build=$1
+if [ -z "${TRISYM_INSTALL_INSIDE:-}" ]; then
+    export TRISYM_INSTALL_INSIDE=1
+    exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
+
+work=$(mktemp -d)
+trap 'kill ${pid:-0} 2>/dev/null || true; rm -rf "$work"' EXIT
+prefix=$work/prefix
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+for file in bin/trisym share/applications/trisym.desktop share/icons/hicolor/32x32/apps/trisym.png \
+            share/metainfo/io.github.trisym.Trisym.metainfo.xml share/trisym/help/index.html; do
+    [ -f "$prefix/$file" ] || fail "$file is not installed"
+done
+[ -x "$prefix/bin/trisym" ] || fail "bin/trisym is not executable"
+file "$prefix/share/icons/hicolor/32x32/apps/trisym.png" | grep -q '32 x 32' || fail "the icon is not 32 x 32"
+
+desktop-file-validate "$prefix/share/applications/trisym.desktop"
+appstreamcli validate --no-net --explain "$prefix/share/metainfo/io.github.trisym.Trisym.metainfo.xml"
+
+# A stand-in browser records what the program asks to open.
+mkdir "$work/fake-bin"
+cat > "$work/fake-bin/xdg-open" <<FAKE
+#!/bin/sh
+printf '%s\n' "\$1" >> "$work/opened"
+FAKE
+chmod +x "$work/fake-bin/xdg-open"
+
+# Run from elsewhere, so nothing but the installed tree can supply the page.
+(cd / && PATH="$work/fake-bin:$PATH" XDG_CURRENT_DESKTOP=X-Generic "$prefix/bin/trisym") &
+pid=$!
+window=""
+for _ in $(seq 100); do
+    window=$(xdotool search --name '^Trisym$' 2>/dev/null | head -1 || true)
+    [ -n "$window" ] && break
+    sleep 0.1
+done
+[ -n "$window" ] || fail "the installed program showed no window"
+
+xprop -id "$window" _NET_WM_ICON | head -1 | grep -q 'Icon (32 x 32)' || fail "the window has no 32 x 32 icon"
+
+xdotool windowfocus --sync "$window"
+sleep 0.3
+xdotool key F1
+for _ in $(seq 50); do
+    [ -s "$work/opened" ] && break
+    sleep 0.1
+done
+[ -s "$work/opened" ] || fail "F1 opened nothing"
+opened=$(head -1 "$work/opened")
+[ "$opened" = "file://$prefix/share/trisym/help/index.html" ] || fail "F1 opened '$opened'"
+echo "1 passed, 0 failed"
