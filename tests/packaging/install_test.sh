@@ -41,7 +41,7 @@ chmod +x "$work/fake-bin/xdg-open"
 pid=$!
 window=""
 for _ in $(seq 100); do
-    window=$(xdotool search --name '^Trisym$' 2>/dev/null | head -1 || true)
+    window=$(xdotool search --onlyvisible --name '^Trisym$' 2>/dev/null | head -1 || true)
     [ -n "$window" ] && break
     sleep 0.1
 done
@@ -49,7 +49,7 @@ done
 
 xprop -id "$window" _NET_WM_ICON | head -1 | grep -q 'Icon (32 x 32)' || fail "the window has no 32 x 32 icon"
 
-xdotool windowfocus --sync "$window"
+for _ in $(seq 20); do xdotool windowfocus --sync "$window" 2>/dev/null && break; sleep 0.1; done
 sleep 0.3
 xdotool key F1
 for _ in $(seq 50); do

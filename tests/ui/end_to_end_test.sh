@@ -22,12 +22,12 @@ trap 'kill $pid 2>/dev/null || true' EXIT
 
 window=""
 for _ in $(seq 100); do
-    window=$(xdotool search --name '^Trisym$' 2>/dev/null | head -1 || true)
+    window=$(xdotool search --onlyvisible --name '^Trisym$' 2>/dev/null | head -1 || true)
     [ -n "$window" ] && break
     sleep 0.1
 done
 [ -n "$window" ] || fail "the main window did not appear"
-xdotool windowfocus --sync "$window"
+for _ in $(seq 20); do xdotool windowfocus --sync "$window" 2>/dev/null && break; sleep 0.1; done
 sleep 0.3
 
 expect_clipboard() {

@@ -459,6 +459,7 @@ void MainWindowTest::explanationWindowOpensModallyAndGoes() {
             auto* form2 = qobject_cast<TForm2*>(modal);
             QVERIFY(form2 != nullptr);
             QVERIFY(QTest::qWaitForWindowActive(form2));
+            QTRY_COMPARE(QApplication::activeWindow(), form2);  // its text is set on activation
             title = form2->windowTitle();
             text = form2->findChild<QLabel*>("Label1")->text();
             mainBlocked = !form_->isEnabled() || QApplication::activeModalWidget() == form2;
