@@ -4,6 +4,7 @@
 # an X server to see that it has its icon and finds its own help page.
 # Usage: install_test.sh BUILD_DIR
 set -euo pipefail
+source "$(dirname "$0")/../support/x11_window.sh"
 
 build=$1
 if [ -z "${TRISYM_INSTALL_INSIDE:-}" ]; then
@@ -39,18 +40,11 @@ chmod +x "$work/fake-bin/xdg-open"
 # Run from elsewhere, so nothing but the installed tree can supply the page.
 (cd / && PATH="$work/fake-bin:$PATH" XDG_CURRENT_DESKTOP=X-Generic "$prefix/bin/trisym") &
 pid=$!
-window=""
-for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --name '^Trisym$' 2>/dev/null | head -1 || true)
-    [ -n "$window" ] && break
-    sleep 0.1
-done
-[ -n "$window" ] || fail "the installed program showed no window"
+window=$(wait_for_trisym_window)
 
 xprop -id "$window" _NET_WM_ICON | head -1 | grep -q 'Icon (32 x 32)' || fail "the window has no 32 x 32 icon"
 
-for _ in $(seq 20); do xdotool windowfocus --sync "$window" 2>/dev/null && break; sleep 0.1; done
-sleep 0.3
+focus_window "$window"
 xdotool key F1
 for _ in $(seq 50); do
     [ -s "$work/opened" ] && break

@@ -3,6 +3,7 @@
 # X clipboard from another process, close it with its "Закрыть" button.
 # Usage: end_to_end_test.sh PATH_TO_TRISYM
 set -euo pipefail
+source "$(dirname "$0")/../support/x11_window.sh"
 
 program=$1
 if [ -z "${TRISYM_E2E_INSIDE:-}" ]; then
@@ -20,15 +21,8 @@ fail() {
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 
-window=""
-for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --name '^Trisym$' 2>/dev/null | head -1 || true)
-    [ -n "$window" ] && break
-    sleep 0.1
-done
-[ -n "$window" ] || fail "the main window did not appear"
-for _ in $(seq 20); do xdotool windowfocus --sync "$window" 2>/dev/null && break; sleep 0.1; done
-sleep 0.3
+window=$(wait_for_trisym_window)
+focus_window "$window"
 
 expect_clipboard() {
     local expected=$1 actual=""

@@ -10,19 +10,17 @@
 #include <memory>
 
 #include "caption_panel.h"
+#include "expected_texts.h"
 #include "modal_answerer.h"
 #include "trisym1.h"
 #include "window_fonts.h"
 
-using trisym::testing::ModalAnswerer;
+using namespace trisym::testing;  // NOLINT: the expected texts
 using trisym::ui::CaptionPanel;
 using trisym::ui::TForm1;
 
 namespace {
 
-const QString ParseErrorText = "Вы ввели не натуральное число\nили введенное число превышает 1 миллиард !";
-const QString InvalidText = "Введены недопустимые символы!";
-const QString TooBigText = "Результат - слишком большое число...";
 constexpr int Megabyte = 1 << 20;
 
 }  // namespace

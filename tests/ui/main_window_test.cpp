@@ -16,13 +16,14 @@
 
 #include "button_panel.h"
 #include "caption_panel.h"
+#include "expected_texts.h"
 #include "integer_to_ternary.h"
 #include "modal_answerer.h"
 #include "trisym1.h"
 #include "trisym2.h"
 #include "window_fonts.h"
 
-using trisym::testing::ModalAnswerer;
+using namespace trisym::testing;  // NOLINT: the expected texts
 using trisym::ui::ButtonPanel;
 using trisym::ui::CaptionPanel;
 using trisym::ui::ConversionMode;
@@ -30,15 +31,6 @@ using trisym::ui::TForm1;
 using trisym::ui::TForm2;
 
 namespace {
-
-// The texts as the user must see them.
-const QString IntegerPromptInitial = "                   Введите целое число и нажмите Enter";
-const QString IntegerPrompt = "          Введите целое число и нажмите Enter";
-const QString TernaryPrompt = "    Введите троичное число (до запятой!) и нажмите Enter";
-const QString ParseErrorText = "Вы ввели не натуральное число\nили введенное число превышает 1 миллиард !";
-const QString LimitText = "Введенное число превышает 1 миллиард...";
-const QString InvalidText = "Введены недопустимые символы!";
-const QString TooBigText = "Результат - слишком большое число...";
 
 QString LineOf(std::int32_t n) { return QString::fromStdString(trisym::IntegerToTernary(n).ResultLine); }
 QString DigitsOf(std::int32_t n) { return QString::fromStdString(trisym::IntegerToTernary(n).ClipboardText); }
