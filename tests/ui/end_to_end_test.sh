@@ -45,6 +45,35 @@ xdotool type --delay 20 -- '-5'
 xdotool key Return
 expect_clipboard 'I1I'
 
+# Message boxes carry their captions as the desktop shows them, with
+# nothing appended, and Enter closes them.
+expect_box() {
+    local caption=$1 box=""
+    for _ in $(seq 50); do
+        box=$(xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null | head -1 || true)
+        [ -n "$box" ] && break
+        sleep 0.1
+    done
+    [ -n "$box" ] || fail "no box captioned '$caption'"
+    [ "$(xdotool getwindowname "$box")" = "$caption" ] || fail "box caption '$(xdotool getwindowname "$box")'"
+    focus_window "$box"
+    xdotool key Return
+    for _ in $(seq 50); do
+        xdotool search --onlyvisible --name "^$caption\$" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    fail "the box '$caption' did not close"
+}
+xdotool key ctrl+a
+xdotool type --delay 20 '12x'
+xdotool key Return
+expect_box 'ОШИБКА'
+focus_window "$window"
+xdotool type --delay 20 '1000000001'
+xdotool key Return
+expect_box 'НЕ МОГУ !'
+expect_clipboard 'I1I'
+
 # "Закрыть" sits at (624, 72) in the client area, 97 x 25, below the menu
 # bar; its middle row stays inside it for any menu bar 20 to 30 pixels high.
 xdotool mousemove --window "$window" 672 106 click 1
