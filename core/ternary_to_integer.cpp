@@ -7,11 +7,11 @@
 #include <optional>
 #include <string>
 
+#include "conversion_limit.h"
+
 namespace trisym {
 
 namespace {
-
-constexpr std::int32_t WeightLimit = 1'000'000'000;
 
 std::optional<int> DigitOfSymbol(char symbol) {
     switch (symbol) {
@@ -50,7 +50,7 @@ TernaryOutcome TernaryToInteger(std::string_view text, DigitStore& store) {
     std::int32_t sum = 0;
     for (std::size_t k = 0; k < n; ++k) {
         weight[k] = k == 0 ? 2 : (k == 1 ? 3 : 3 * weight[k - 1] - weight[k - 2]);
-        if (weight[k] > WeightLimit) {
+        if (weight[k] > ConversionLimit) {
             return TooBig{};
         }
         const int digit = store.CellDigit(static_cast<int>(k));
@@ -58,7 +58,7 @@ TernaryOutcome TernaryToInteger(std::string_view text, DigitStore& store) {
     }
 
     const std::string decimal = std::to_string(sum);
-    return Value{sum, {"      " + decimal, decimal}};
+    return Value{sum, {DecimalLinePrefix + decimal, decimal}};
 }
 
 }  // namespace trisym

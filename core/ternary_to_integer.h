@@ -27,6 +27,9 @@ struct TooBig {
     friend bool operator==(TooBig, TooBig) = default;
 };
 
+// Prefix of every decimal result line: six spaces.
+inline constexpr const char* DecimalLinePrefix = "      ";
+
 using TernaryOutcome = std::variant<Value, InvalidCharacters, TooBig>;
 
 // Longest text that is evaluated; one more character is TooBig.

@@ -1,6 +1,5 @@
 // How much text the edit fields take. A paste is cut at this length, so the
-// limit is far above anything meaningful (a valid entry has at most 22
-// ternary digits or an 11-character integer) and high enough that a pasted
+// limit is far above anything meaningful and high enough that a pasted
 // megabyte arrives whole and gets the message its full text deserves.
 #pragma once
 

@@ -1,0 +1,19 @@
+# Cross-compiling for 64-bit Windows with Debian's mingw-w64 (POSIX thread
+# model); the programs it builds run here under Wine.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+
+set(TRISYM_MINGW_PREFIX x86_64-w64-mingw32)
+set(CMAKE_C_COMPILER ${TRISYM_MINGW_PREFIX}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${TRISYM_MINGW_PREFIX}-g++-posix)
+set(CMAKE_RC_COMPILER ${TRISYM_MINGW_PREFIX}-windres)
+
+set(CMAKE_FIND_ROOT_PATH /usr/${TRISYM_MINGW_PREFIX})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# Tests and tools built here run under Wine.
+find_program(TRISYM_WINE wine REQUIRED)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${TRISYM_WINE})

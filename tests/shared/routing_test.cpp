@@ -1,0 +1,162 @@
+// The main window's routing as tables: which character in which field in
+// which mode runs which command, what each mode shows, the tab cycle, and
+// the descriptions' consistency (every parent exists, every control lies
+// inside its parent, every command is reachable).
+#include "routing.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <set>
+#include <string>
+
+#include "form_description.h"
+
+namespace trisym::ui {
+namespace {
+
+constexpr auto Decimal = ConversionMode::DecimalToTernary;
+constexpr auto Ternary = ConversionMode::TernaryToDecimal;
+
+struct KeyCase {
+    const char* field;
+    int character;
+    ConversionMode mode;
+    Command expected;
+};
+
+std::ostream& operator<<(std::ostream& os, const KeyCase& c) {
+    return os << c.field << " char " << c.character << " mode " << static_cast<int>(c.mode);
+}
+
+class KeyRouting : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(KeyRouting, RunsTheCommandOfItsRow) {
+    const ControlDescription* field = FindControl(MainFormDescription(), GetParam().field);
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(KeyPressCommand(*field, GetParam().character, GetParam().mode), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, KeyRouting,
+    ::testing::Values(KeyCase{"ENum", 13, Decimal, Command::ActGo},       // Enter converts in its mode
+                      KeyCase{"ENum", 13, Ternary, Command::None},        // and not in the other
+                      KeyCase{"EF", 13, Ternary, Command::ActGoF},
+                      KeyCase{"EF", 13, Decimal, Command::None},
+                      KeyCase{"ENum", 10, Decimal, Command::None},        // Ctrl+Enter gives 10
+                      KeyCase{"EF", 10, Ternary, Command::None},
+                      KeyCase{"ENum", '5', Decimal, Command::None},       // typing is typing
+                      KeyCase{"EF", 'I', Ternary, Command::None},
+                      KeyCase{"Edit1", 13, Decimal, Command::None},       // the hidden carrier
+                      KeyCase{"Panel3", 13, Decimal, Command::None}));    // panels take no keys
+
+TEST(ModeView, EachModeShowsItsAreaAndFocusesItsField) {
+    const ModeView decimal = ViewOf(Decimal);
+    EXPECT_EQ(decimal.areaToBack, "Panel6");
+    EXPECT_EQ(decimal.areaInFront, "Panel5");
+    EXPECT_EQ(decimal.focus, "ENum");
+    const ModeView ternary = ViewOf(Ternary);
+    EXPECT_EQ(ternary.areaToBack, "Panel5");
+    EXPECT_EQ(ternary.areaInFront, "Panel6");
+    EXPECT_EQ(ternary.focus, "EF");
+    EXPECT_EQ(ActivationFocus, "ENum");
+}
+
+TEST(MainForm, MenuSwitchesToBothModesInOrder) {
+    const auto menu = MainFormDescription().menu;
+    ASSERT_EQ(menu.size(), 2U);
+    EXPECT_EQ(menu[0].name, "F");
+    EXPECT_EQ(menu[0].caption, "Дес. => Троичн.");
+    EXPECT_EQ(menu[0].mode, Decimal);
+    EXPECT_EQ(menu[1].name, "D");
+    EXPECT_EQ(menu[1].caption, "Троичн. => Дес.");
+    EXPECT_EQ(menu[1].mode, Ternary);
+}
+
+TEST(MainForm, ButtonPanelsRunTheirCommands) {
+    struct Row {
+        const char* name;
+        Command command;
+        const char* caption;
+    };
+    for (const Row& row : {Row{"Panel3", Command::ActGo, "Рассчитать"}, Row{"Panel7", Command::ActGoF, "Рассчитать"},
+                           Row{"Panel4", Command::ActHelp, "Help = F1"},
+                           Row{"Panel1", Command::Explain, "Что означает эта запись"},
+                           Row{"Panel2", Command::Terminate, "Закрыть"}}) {
+        const ControlDescription* panel = FindControl(MainFormDescription(), row.name);
+        ASSERT_NE(panel, nullptr) << row.name;
+        EXPECT_EQ(panel->kind, ControlKind::ButtonPanel) << row.name;
+        EXPECT_EQ(panel->click, row.command) << row.name;
+        EXPECT_EQ(panel->caption, row.caption) << row.name;
+        EXPECT_TRUE(panel->font.underline) << row.name;
+        EXPECT_EQ(panel->foreground, (Rgb{0, 0, 128})) << row.name;
+    }
+    const ControlDescription* close = FindControl(ExplanationFormDescription(), "Panel2");
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->click, Command::CloseWindow);
+    EXPECT_EQ(close->background, (Rgb{192, 192, 192}));
+}
+
+TEST(MainForm, OnlyF1IsAShortcut) {
+    int shortcuts = 0;
+    for (const ActionDescription& action : MainFormDescription().actions) {
+        if (!action.shortcut.empty()) {
+            ++shortcuts;
+            EXPECT_EQ(action.name, "ActHelp");
+            EXPECT_EQ(action.command, Command::ActHelp);
+            EXPECT_EQ(action.shortcut, "F1");
+        }
+    }
+    EXPECT_EQ(shortcuts, 1);
+}
+
+TEST(TabCycle, GoesThroughBothFieldsWhateverTheMode) {
+    const auto cycle = TabCycle(MainFormDescription());
+    ASSERT_EQ(cycle.size(), 2U);  // Edit1 is hidden, panels are no tab stops
+    EXPECT_EQ(cycle[0]->name, "ENum");
+    EXPECT_EQ(cycle[1]->name, "EF");
+    EXPECT_TRUE(TabCycle(ExplanationFormDescription()).empty());
+}
+
+TEST(Descriptions, EveryControlLiesInsideAParentThatComesFirst) {
+    for (const FormDescription* form : {&MainFormDescription(), &ExplanationFormDescription()}) {
+        std::set<std::string_view> created;
+        std::set<std::string_view> names;
+        for (const ControlDescription& control : form->controls) {
+            EXPECT_TRUE(names.insert(control.name).second) << "two controls named " << control.name;
+            int width = form->client.width;
+            int height = form->client.height;
+            if (!control.parent.empty()) {
+                ASSERT_TRUE(created.count(control.parent)) << control.name << " before its parent";
+                const ControlDescription* parent = FindControl(*form, control.parent);
+                EXPECT_EQ(parent->kind, ControlKind::Area) << control.name;
+                width = parent->bounds.width;
+                height = parent->bounds.height;
+            }
+            EXPECT_GE(control.bounds.left, 0) << control.name;
+            EXPECT_GE(control.bounds.top, 0) << control.name;
+            EXPECT_LE(control.bounds.left + control.bounds.width, width) << control.name;
+            EXPECT_LE(control.bounds.top + control.bounds.height, height) << control.name;
+            created.insert(control.name);
+        }
+    }
+}
+
+TEST(Descriptions, WindowsHaveTheirSizesAndCaptions) {
+    const FormDescription& main = MainFormDescription();
+    EXPECT_EQ(main.caption, "Trisym");
+    EXPECT_EQ(main.outer.width, 792);
+    EXPECT_EQ(main.outer.height, 185);
+    EXPECT_EQ(main.background, (Rgb{150, 154, 175}));
+    const FormDescription& explanation = ExplanationFormDescription();
+    EXPECT_EQ(explanation.caption, "Пояснение");
+    EXPECT_EQ(explanation.outer.width, 893);
+    EXPECT_EQ(explanation.outer.height, 337);
+    EXPECT_EQ(explanation.background, (Rgb{192, 192, 192}));
+    // Panel5 is created after Panel6, so the decimal area lies in front.
+    const auto& controls = main.controls;
+    EXPECT_LT(FindControl(main, "Panel6") - controls.data(), FindControl(main, "Panel5") - controls.data());
+}
+
+}  // namespace
+}  // namespace trisym::ui

@@ -1,0 +1,35 @@
+// Routing, read off the main window's description.
+#include "routing.h"
+
+#include <stdexcept>
+
+namespace trisym::ui {
+
+Command KeyPressCommand(const ControlDescription& field, int character, ConversionMode mode) {
+    if (field.kind != ControlKind::Edit || character != EnterCharacter || field.enterMode != mode) {
+        return Command::None;
+    }
+    return field.enter;
+}
+
+ModeView ViewOf(ConversionMode mode, const FormDescription& form) {
+    // The field that converts in this mode, its area, and the other area.
+    ModeView view;
+    for (const ControlDescription& control : form.controls) {
+        if (control.kind == ControlKind::Edit && control.enter != Command::None && control.enterMode == mode) {
+            view.focus = control.name;
+            view.areaInFront = control.parent;
+        }
+    }
+    for (const ControlDescription& control : form.controls) {
+        if (control.kind == ControlKind::Area && control.name != view.areaInFront) {
+            view.areaToBack = control.name;
+        }
+    }
+    if (view.focus.empty() || view.areaToBack.empty()) {
+        throw std::logic_error("the form has no area for this mode");
+    }
+    return view;
+}
+
+}  // namespace trisym::ui

@@ -1,0 +1,34 @@
+// Which user event leads where, whatever the toolkit: Enter in the edit
+// fields by mode, the menu's mode switches, the focus at activation.
+#pragma once
+
+#include <string_view>
+
+#include "command.h"
+#include "conversion_mode.h"
+#include "form_description.h"
+
+namespace trisym::ui {
+
+// The character a key press of Enter produces; Ctrl+Enter produces another.
+inline constexpr int EnterCharacter = 13;
+
+// ENumKeyPress / EFKeyPress: the command a typed character runs in that
+// field, given the mode (Command::None for every other character, or for
+// Enter in the field of the other mode).
+Command KeyPressCommand(const ControlDescription& field, int character, ConversionMode mode);
+
+// What a mode looks like: the area sent to the back (so the other one is
+// seen) and the field that gets the focus.
+struct ModeView {
+    std::string_view areaToBack;
+    std::string_view areaInFront;
+    std::string_view focus;
+};
+ModeView ViewOf(ConversionMode mode, const FormDescription& form = MainFormDescription());
+
+// FormActivate of the main window: the field that gets the focus, whatever
+// the mode.
+inline constexpr std::string_view ActivationFocus = "ENum";
+
+}  // namespace trisym::ui

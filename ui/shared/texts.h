@@ -1,0 +1,49 @@
+// Every text of the user interface, exactly as the user sees it, in UTF-8.
+// Both front-ends take their texts from here and convert them once at the
+// edge (QString::fromUtf8, MultiByteToWideChar).
+#pragma once
+
+#include <string_view>
+
+namespace trisym::ui::texts {
+
+inline constexpr std::string_view ApplicationTitle = "Trisym";
+
+inline constexpr std::string_view MenuDecimalToTernary = "Дес. => Троичн.";
+inline constexpr std::string_view MenuTernaryToDecimal = "Троичн. => Дес.";
+
+inline constexpr std::string_view Calculate = "Рассчитать";
+inline constexpr std::string_view WhatItMeans = "Что означает эта запись";
+inline constexpr std::string_view HelpButton = "Help = F1";
+inline constexpr std::string_view Close = "Закрыть";
+
+// The integer prompt of the form has 19 leading spaces, the restored one 10.
+inline constexpr std::string_view IntegerPromptInitial = "                   Введите целое число и нажмите Enter";
+inline constexpr std::string_view IntegerPrompt = "          Введите целое число и нажмите Enter";
+inline constexpr std::string_view TernaryPrompt = "    Введите троичное число (до запятой!) и нажмите Enter";
+
+inline constexpr std::string_view ParseErrorText =
+    "Вы ввели не натуральное число\nили введенное число превышает 1 миллиард !";
+inline constexpr std::string_view ParseErrorCaption = "ОШИБКА";
+inline constexpr std::string_view LimitText = "Введенное число превышает 1 миллиард...";
+inline constexpr std::string_view CannotCaption = "НЕ МОГУ !";
+inline constexpr std::string_view InvalidCharactersText = "Введены недопустимые символы!";
+inline constexpr std::string_view InvalidCharactersCaption = "";
+inline constexpr std::string_view TooBigText = "Результат - слишком большое число...";
+
+inline constexpr std::string_view ExplanationCaption = "Пояснение";
+inline constexpr std::string_view ExplanationText =
+    "Данная запись означает троичное представление Стахова для целого числа.\n\n"
+    "А именно - сумму по n слагаемых k*pow(t,2n), где t=1.618... - Золотая Пропорция, "
+    "n=...-3,-2,-1,0,1,2,3..., k=-1,0,1 .\n\n"
+    "Например, 5 = 1*pow(t,4)-1*pow(t,2)+1*pow(t,0)-1*pow(t,(-2))+1*pow(t,(-4)) .\n\n"
+    "Или сокращенная запись: 5=1I1,I1 , т.е. I=-1 (для краткости записи) .\n\n"
+    "Обратите внимание, что левая и правая части представления целого числа (кроме разряда n=0) "
+    "ВСЕГДА зеркально симметричны .\n\n"
+    "Результат расчета (до запятой) копируется в буфер .";
+
+// Shown by the standard exception display for an exception that carries no
+// message of its own.
+inline constexpr std::string_view UnknownError = "Unknown error";
+
+}  // namespace trisym::ui::texts
