@@ -4,22 +4,19 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "window_fonts.h"
 
 namespace trisym::ui {
 
-ButtonPanel::ButtonPanel(const QString& caption, const QColor& background, QWidget* parent)
+ButtonPanel::ButtonPanel(const QString& caption, const QColor& background, const QColor& foreground,
+                         QWidget* parent)
     : QWidget(parent), caption_(caption) {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::NoFocus);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, background);
-    palette.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    palette.setColor(QPalette::WindowText, foreground);
     setPalette(palette);
-    QFont font = SansSerifFont(11);
-    font.setUnderline(true);
-    setFont(font);
     setAccessibleName(caption);
 }
 

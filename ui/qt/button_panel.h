@@ -11,7 +11,7 @@ class ButtonPanel : public QWidget {
     Q_OBJECT
 
 public:
-    ButtonPanel(const QString& caption, const QColor& background, QWidget* parent);
+    ButtonPanel(const QString& caption, const QColor& background, const QColor& foreground, QWidget* parent);
 
     [[nodiscard]] QString caption() const { return caption_; }
 

@@ -3,22 +3,19 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
+
+#include "help_page_setting.h"
+#include "qt_conversions.h"
 
 namespace trisym::ui {
 
 QUrl HelpPageUrl() {
-    const QString fixed = QStringLiteral(TRISYM_HELP_PAGE_URL);
+    const QString fixed = ToQString(ConfiguredHelpPageUrl());
     if (!fixed.isEmpty()) {
         return QUrl(fixed);
     }
-    // The executable sits in <prefix>/bin in both trees.
-    const QDir bin(QCoreApplication::applicationDirPath());
-    const QString page = QDir::cleanPath(bin.filePath(QStringLiteral(TRISYM_HELP_PAGE_RELATIVE)));
-    if (QFileInfo::exists(page)) {
-        return QUrl::fromLocalFile(page);
-    }
-    return QUrl::fromLocalFile(QStringLiteral(TRISYM_HELP_PAGE_SOURCE));
+    const QDir folder(QCoreApplication::applicationDirPath());
+    return QUrl::fromLocalFile(QDir::cleanPath(folder.filePath(ToQString(ShippedHelpPagePath()))));
 }
 
 }  // namespace trisym::ui

@@ -6,8 +6,8 @@
 namespace trisym::ui {
 
 // The address fixed at build time, or, when none was given, the program's
-// own page: beside the executable in the installed tree or the build tree
-// (<prefix>/share/trisym/help/index.html).
+// own page, found from the executable's folder the same way in the
+// installed tree and the build tree (<prefix>/share/trisym/help/index.html).
 QUrl HelpPageUrl();
 
 }  // namespace trisym::ui

@@ -1,5 +1,5 @@
-// The main window: layout, mode switching, event routing and the
-// conversion and help commands.
+// The main window: built from its description, mode switching, event
+// routing, and carrying out the conversion and help commands.
 #include "trisym1.h"
 
 #include <QAction>
@@ -8,145 +8,149 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QScreen>
 
 #include <memory>
-#include <variant>
 
 #include "active_window_keeper.h"
 #include "button_panel.h"
 #include "caption_panel.h"
+#include "exception_display.h"
+#include "form_builder.h"
+#include "form_description.h"
 #include "help_page.h"
-#include "input_limits.h"
-#include "integer_syntax.h"
-#include "integer_to_ternary.h"
 #include "message_box.h"
-#include "ternary_to_integer.h"
-#include "texts.h"
+#include "qt_conversions.h"
+#include "routing.h"
 #include "trisym2.h"
-#include "window_fonts.h"
+#include "trisym_application.h"
 
 namespace trisym::ui {
 
 namespace {
 
-const QColor FormColour(150, 154, 175);
-const QColor PromptColour(203, 205, 216);
-const QColor Navy(0, 0, 128);
-
-constexpr std::int32_t DecimalLimit = 1'000'000'000;
-
-void Paint(QWidget* widget, const QColor& background) {
-    widget->setAutoFillBackground(true);
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, background);
-    widget->setPalette(palette);
+// The character a key press types, as a Windows edit field would get it:
+// Enter is 13, Ctrl+Enter 10, Alt+Enter none.
+int CharacterOf(const QKeyEvent& key) {
+    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
+        if (key.modifiers() & Qt::AltModifier) {
+            return 0;
+        }
+        return (key.modifiers() & Qt::ControlModifier) ? 10 : EnterCharacter;
+    }
+    const QString text = key.text();
+    return text.isEmpty() ? 0 : text.front().unicode();
 }
-
-QWidget* Area(const char* name, QWidget* parent) {
-    auto* area = new QWidget(parent);
-    area->setObjectName(name);
-    area->setGeometry(16, 24, 730, 81);
-    Paint(area, FormColour);
-    return area;
-}
-
-CaptionPanel* PromptPanel(const char* name, const QString& caption, const QRect& geometry, QWidget* parent) {
-    auto* panel = new CaptionPanel(caption, PromptColour, Navy, parent);
-    panel->setObjectName(name);
-    panel->setGeometry(geometry);
-    panel->setFont(TahomaFont(16, true));
-    return panel;
-}
-
-QLineEdit* EditField(const char* name, const QRect& geometry, QWidget* parent) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    edit->setGeometry(geometry);
-    edit->setMaxLength(FieldMaxLength);
-    return edit;
-}
-
-ButtonPanel* Button(const char* name, const QString& caption, const QRect& geometry, QWidget* parent) {
-    auto* button = new ButtonPanel(caption, FormColour, parent);
-    button->setObjectName(name);
-    button->setGeometry(geometry);
-    return button;
-}
-
-bool IsEnter(const QKeyEvent& key) { return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter; }
 
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
-    setObjectName("Form1");
-    setWindowTitle(texts::ApplicationTitle);
-    setFont(SansSerifFont(11));
-    Paint(this, FormColour);
-    // Outer 792 x 185 on a classic desktop: the client area with the menu.
-    resize(784, 158);
-
+    const FormDescription& form = MainFormDescription();
+    ApplyFormLook(this, form);
     auto* client = new QWidget(this);
     setCentralWidget(client);
 
-    // Creation order is stacking order: Panel5 comes after Panel6 and so
-    // lies in front; Panel4 and Panel2 come last and stay in front of both.
-    Panel6 = Area("Panel6", client);
-    EF = EditField("EF", {16, 8, 153, 21}, Panel6);
-    Panel7 = Button("Panel7", texts::Calculate, {200, 48, 113, 25}, Panel6);
-    PanelF = PromptPanel("PanelF", texts::TernaryPrompt, {200, 5, 505, 25}, Panel6);
+    controls_ = BuildControls(form, client);
+    ENum = Control<QLineEdit>(controls_, "ENum");
+    EF = Control<QLineEdit>(controls_, "EF");
+    Edit1 = Control<QLineEdit>(controls_, "Edit1");
+    PTri = Control<CaptionPanel>(controls_, "PTri");
+    PanelF = Control<CaptionPanel>(controls_, "PanelF");
 
-    Panel5 = Area("Panel5", client);
-    PTri = PromptPanel("PTri", texts::IntegerPromptInitial, {168, 5, 537, 25}, Panel5);
-    Panel3 = Button("Panel3", texts::Calculate, {168, 48, 113, 25}, Panel5);
-    Panel1 = Button("Panel1", texts::WhatItMeans, {304, 48, 169, 25}, Panel5);
-    ENum = EditField("ENum", {16, 8, 121, 21}, Panel5);
+    // Tab goes round the fields whatever the mode, so the field behind can
+    // take the focus (and typing) unseen.
+    const auto cycle = TabCycle(form);
+    for (std::size_t i = 0; i + 1 < cycle.size(); ++i) {
+        setTabOrder(controls_.value(ToQString(cycle[i]->name)), controls_.value(ToQString(cycle[i + 1]->name)));
+    }
 
-    // Carries clipboard copies; never seen.
-    Edit1 = EditField("Edit1", {64, 0, 9, 21}, client);
-    Edit1->setVisible(false);
-
-    Panel4 = Button("Panel4", texts::HelpButton, {512, 72, 89, 25}, client);
-    Panel2 = Button("Panel2", texts::Close, {624, 72, 97, 25}, client);
-
-    // Tab goes back and forth between the two fields whatever the mode, so
-    // the field behind can take the focus (and typing) unseen.
-    setTabOrder(ENum, EF);
-
-    auto* actionList = new QObject(this);
-    actionList->setObjectName("ActionList1");
-    auto action = [this, actionList](const char* name) {
-        auto* act = new QAction(QString::fromLatin1(name), actionList);
-        act->setObjectName(name);
-        addAction(act);  // shortcuts of the window's actions work in every control
-        return act;
-    };
-    ActGo = action("ActGo");
-    ActHelp = action("ActHelp");
-    ActGoF = action("ActGoF");
-    ActHelp->setShortcut(QKeySequence(Qt::Key_F1));
-    ActHelp->setShortcutContext(Qt::WindowShortcut);
-    connect(ActGo, &QAction::triggered, this, &TForm1::ActGoExecute);
-    connect(ActGoF, &QAction::triggered, this, &TForm1::ActGoFExecute);
-    connect(ActHelp, &QAction::triggered, this, &TForm1::ActHelpExecute);
-
-    QMenuBar* menu = menuBar();
-    menu->setObjectName("MainMenu1");
-    QAction* f = menu->addAction(texts::MenuDecimalToTernary);
-    f->setObjectName("F");
-    QAction* d = menu->addAction(texts::MenuTernaryToDecimal);
-    d->setObjectName("D");
-    connect(f, &QAction::triggered, this, &TForm1::FClick);
-    connect(d, &QAction::triggered, this, &TForm1::DClick);
-
-    connect(Panel1, &ButtonPanel::clicked, this, &TForm1::Panel1Click);
-    connect(Panel2, &ButtonPanel::clicked, this, &TForm1::Panel2Click);
-    connect(Panel3, &ButtonPanel::clicked, this, &TForm1::Panel3Click);
-    connect(Panel4, &ButtonPanel::clicked, this, &TForm1::Panel4Click);
-    connect(Panel7, &ButtonPanel::clicked, this, &TForm1::Panel7Click);
-
+    BuildActions();
+    BuildMenu();
+    ConnectButtonPanels();
     ENum->installEventFilter(this);
     EF->installEventFilter(this);
+}
+
+void TForm1::BuildActions() {
+    auto* actionList = new QObject(this);
+    actionList->setObjectName("ActionList1");
+    for (const ActionDescription& description : MainFormDescription().actions) {
+        auto* action = new QAction(ToQString(description.name), actionList);
+        action->setObjectName(ToQString(description.name));
+        if (!description.shortcut.empty()) {
+            action->setShortcut(QKeySequence(ToQString(description.shortcut)));
+            action->setShortcutContext(Qt::WindowShortcut);
+        }
+        addAction(action);  // shortcuts of the window's actions work in every control
+        connect(action, &QAction::triggered, this, [this, command = description.command] {
+            RunGuardedHandler([this, command] {
+                switch (command) {
+                    case Command::ActGo:
+                        ActGoExecute();
+                        break;
+                    case Command::ActGoF:
+                        ActGoFExecute();
+                        break;
+                    case Command::ActHelp:
+                        ActHelpExecute();
+                        break;
+                    default:
+                        break;
+                }
+            });
+        });
+    }
+    ActGo = findChild<QAction*>("ActGo");
+    ActHelp = findChild<QAction*>("ActHelp");
+    ActGoF = findChild<QAction*>("ActGoF");
+}
+
+void TForm1::BuildMenu() {
+    QMenuBar* menu = menuBar();
+    menu->setObjectName("MainMenu1");
+    for (const MenuItemDescription& item : MainFormDescription().menu) {
+        QAction* action = menu->addAction(ToQString(item.caption));
+        action->setObjectName(ToQString(item.name));
+        const bool decimal = item.mode == ConversionMode::DecimalToTernary;
+        connect(action, &QAction::triggered, this,
+                [this, decimal] { RunGuardedHandler([this, decimal] { decimal ? FClick() : DClick(); }); });
+    }
+}
+
+void TForm1::ConnectButtonPanels() {
+    for (const ControlDescription& control : MainFormDescription().controls) {
+        if (control.kind != ControlKind::ButtonPanel) {
+            continue;
+        }
+        auto* panel = Control<ButtonPanel>(controls_, std::string(control.name).c_str());
+        connect(panel, &ButtonPanel::clicked, this, [this, command = control.click] { Execute(command); });
+    }
+}
+
+void TForm1::Execute(Command command) {
+    switch (command) {
+        case Command::ActGo:
+            ActGo->trigger();
+            break;
+        case Command::ActGoF:
+            ActGoF->trigger();
+            break;
+        case Command::ActHelp:
+            ActHelp->trigger();
+            break;
+        case Command::Explain:
+            RunGuardedHandler([this] { Panel1Click(); });
+            break;
+        case Command::Terminate:
+            RunGuardedHandler([this] { Panel2Click(); });
+            break;
+        case Command::None:
+        case Command::CloseWindow:
+            break;
+    }
+}
+
+void TForm1::RunGuardedHandler(const std::function<void()>& handler) {
+    RunGuarded(handler, [](const std::string& text) { ShowExceptionText(ToQString(text)); });
 }
 
 bool TForm1::event(QEvent* event) {
@@ -173,36 +177,33 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (!centred_ && screen() != nullptr) {
+    if (!centred_) {
         centred_ = true;
-        const QRect frame = frameGeometry();
-        move(screen()->availableGeometry().center() - QPoint(frame.width() / 2, frame.height() / 2));
+        CentreOnScreen(this);
     }
 }
 
-void TForm1::FormActivate() { ENum->setFocus(); }
+void TForm1::FormActivate() { controls_.value(ToQString(ActivationFocus))->setFocus(); }
 
-void TForm1::FClick() {
-    Panel6->lower();
-    ENum->setFocus();
-    mode_ = ConversionMode::DecimalToTernary;
+void TForm1::FClick() { SwitchTo(ConversionMode::DecimalToTernary); }
+
+void TForm1::DClick() { SwitchTo(ConversionMode::TernaryToDecimal); }
+
+void TForm1::SwitchTo(ConversionMode mode) {
+    const ModeView view = ViewOf(mode);
+    controls_.value(ToQString(view.areaToBack))->lower();
+    controls_.value(ToQString(view.focus))->setFocus();
+    mode_ = mode;
 }
 
-void TForm1::DClick() {
-    Panel5->lower();
-    EF->setFocus();
-    mode_ = ConversionMode::TernaryToDecimal;
-}
+void TForm1::ENumKeyPress(const QKeyEvent& key) { KeyPress("ENum", key); }
 
-void TForm1::ENumKeyPress(const QKeyEvent& key) {
-    if (IsEnter(key) && mode_ == ConversionMode::DecimalToTernary) {
-        ActGo->trigger();
-    }
-}
+void TForm1::EFKeyPress(const QKeyEvent& key) { KeyPress("EF", key); }
 
-void TForm1::EFKeyPress(const QKeyEvent& key) {
-    if (IsEnter(key) && mode_ == ConversionMode::TernaryToDecimal) {
-        ActGoF->trigger();
+void TForm1::KeyPress(const char* field, const QKeyEvent& key) {
+    const ControlDescription* description = FindControl(MainFormDescription(), field);
+    if (description != nullptr) {
+        Execute(KeyPressCommand(*description, CharacterOf(key), mode_));
     }
 }
 
@@ -219,64 +220,29 @@ void TForm1::Panel2Click() {
     QCoreApplication::quit();
 }
 
-void TForm1::Panel3Click() { ActGo->trigger(); }
+void TForm1::ActGoExecute() { CarryOut(DecimalToTernaryCommand(ENum->text().toStdString()), PTri, ENum); }
 
-void TForm1::Panel4Click() { ActHelp->trigger(); }
-
-void TForm1::Panel7Click() { ActGoF->trigger(); }
-
-void TForm1::ActGoExecute() {
-    const QString text = ENum->text();
-    if (text.isEmpty()) {
-        PTri->setText(texts::IntegerPrompt);
-        ENum->setFocus();
-        return;
-    }
-
-    const std::optional<std::int32_t> n = ParseInteger(text.toStdString());
-    if (!n) {
-        ShowMessage(this, texts::ParseErrorText, texts::ParseErrorCaption);
-        PTri->setText(texts::IntegerPrompt);
-        ENum->setFocus();
-        ENum->clear();
-        return;
-    }
-    if (*n > DecimalLimit) {  // negative values pass whatever their size
-        ShowMessage(this, texts::LimitText, texts::CannotCaption);
-        PTri->setText(texts::IntegerPrompt);
-        return;
-    }
-
-    const ConversionText result = IntegerToTernary(*n);
-    PTri->setText(QString::fromStdString(result.ResultLine));
-    CopyToClipboard(QString::fromStdString(result.ClipboardText));
-}
-
-void TForm1::ActGoFExecute() {
-    const QString text = EF->text();
-    if (text.isEmpty()) {
-        return;
-    }
-
-    const TernaryOutcome outcome = TernaryToInteger(text.toStdString());
-    if (std::holds_alternative<InvalidCharacters>(outcome)) {
-        ShowMessage(this, texts::InvalidCharactersText, QString());
-        PanelF->setText(texts::TernaryPrompt);
-        EF->clear();
-        return;
-    }
-    if (std::holds_alternative<TooBig>(outcome)) {
-        ShowMessage(this, texts::TooBigText, texts::CannotCaption);
-        PanelF->setText(texts::TernaryPrompt);
-        return;
-    }
-
-    PanelF->setText(QString::fromStdString(std::get<Value>(outcome).Text.ResultLine));
-    // What is copied is what the panel shows, from its 7th character on.
-    CopyToClipboard(PanelF->text().mid(6));
-}
+void TForm1::ActGoFExecute() { CarryOut(TernaryToDecimalCommand(EF->text().toStdString()), PanelF, EF); }
 
 void TForm1::ActHelpExecute() { QDesktopServices::openUrl(HelpPageUrl()); }
+
+void TForm1::CarryOut(const CommandOutcome& outcome, CaptionPanel* panel, QLineEdit* field) {
+    if (outcome.message) {
+        ShowMessage(this, ToQString(outcome.message->text), ToQString(outcome.message->caption));
+    }
+    if (outcome.panelText) {
+        panel->setText(ToQString(*outcome.panelText));
+    }
+    if (outcome.focusField) {
+        field->setFocus();
+    }
+    if (outcome.clearField) {
+        field->clear();
+    }
+    if (outcome.clipboard) {
+        CopyToClipboard(ToQString(*outcome.clipboard));
+    }
+}
 
 void TForm1::CopyToClipboard(const QString& text) {
     Edit1->setText(text);

@@ -1,11 +1,18 @@
 // The main window: two stacked input areas (decimal to ternary in front at
 // start, ternary to decimal behind), a menu bar that switches them, button
-// panels and the actions that run the conversion and help commands.
+// panels and the actions that run the conversion and help commands. Built
+// from the shared form description; the commands' logic is the shared
+// layer's, this class only carries their outcomes out.
 #pragma once
 
+#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 
+#include <functional>
+
+#include "command.h"
+#include "conversion_commands.h"
 #include "conversion_mode.h"
 
 class QAction;
@@ -14,7 +21,6 @@ class QLineEdit;
 
 namespace trisym::ui {
 
-class ButtonPanel;
 class CaptionPanel;
 
 class TForm1 : public QMainWindow {
@@ -25,7 +31,7 @@ public:
 
     [[nodiscard]] ConversionMode conversionMode() const { return mode_; }
 
-    // Event handlers, one per row of the routing table.
+    // Event handlers.
     void FormActivate();
     void FClick();
     void DClick();
@@ -33,14 +39,17 @@ public:
     void EFKeyPress(const QKeyEvent& key);
     void Panel1Click();
     void Panel2Click();
-    void Panel3Click();
-    void Panel4Click();
-    void Panel7Click();
 
     // Execute handlers of the actions.
     void ActGoExecute();
     void ActGoFExecute();
     void ActHelpExecute();
+
+    // Runs a command where a key, a panel or the menu led to it. What the
+    // command throws is shown in the standard exception display and the
+    // window goes on.
+    void Execute(Command command);
+    void RunGuardedHandler(const std::function<void()>& handler);
 
 protected:
     bool event(QEvent* event) override;
@@ -48,24 +57,24 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void BuildActions();
+    void BuildMenu();
+    void ConnectButtonPanels();
+    void SwitchTo(ConversionMode mode);
+    void KeyPress(const char* field, const QKeyEvent& key);
+    void CarryOut(const CommandOutcome& outcome, CaptionPanel* panel, QLineEdit* field);
     void CopyToClipboard(const QString& text);
 
     ConversionMode mode_ = ConversionMode::DecimalToTernary;
     bool activated_ = false;
     bool centred_ = false;
 
-    QWidget* Panel6 = nullptr;
-    QLineEdit* EF = nullptr;
-    ButtonPanel* Panel7 = nullptr;
-    CaptionPanel* PanelF = nullptr;
-    QWidget* Panel5 = nullptr;
-    CaptionPanel* PTri = nullptr;
-    ButtonPanel* Panel3 = nullptr;
-    ButtonPanel* Panel1 = nullptr;
+    QHash<QString, QWidget*> controls_;
     QLineEdit* ENum = nullptr;
+    QLineEdit* EF = nullptr;
     QLineEdit* Edit1 = nullptr;
-    ButtonPanel* Panel4 = nullptr;
-    ButtonPanel* Panel2 = nullptr;
+    CaptionPanel* PTri = nullptr;
+    CaptionPanel* PanelF = nullptr;
 
     QAction* ActGo = nullptr;
     QAction* ActHelp = nullptr;

@@ -9,8 +9,6 @@ class QLabel;
 
 namespace trisym::ui {
 
-class ButtonPanel;
-
 class TForm2 : public QDialog {
     Q_OBJECT
 
@@ -26,7 +24,6 @@ protected:
 
 private:
     QLabel* Label1 = nullptr;
-    ButtonPanel* Panel2 = nullptr;
 };
 
 // The window now open, if any (cleared when it is destroyed).

@@ -3,8 +3,9 @@
 
 #include <QMessageBox>
 
-#include <stdexcept>
-
+#include "active_window_keeper.h"
+#include "exception_display.h"
+#include "qt_conversions.h"
 #include "texts.h"
 
 namespace trisym::ui {
@@ -12,32 +13,22 @@ namespace trisym::ui {
 TrisymApplication::TrisymApplication(int& argc, char** argv) : QApplication(argc, argv) {
     // The title is the application name; no display name is set, since Qt
     // on X11 would append it to every window's caption.
-    setApplicationName(texts::ApplicationTitle);
+    setApplicationName(ToQString(texts::ApplicationTitle));
     setApplicationVersion(QStringLiteral(TRISYM_VERSION));
 }
 
 bool TrisymApplication::notify(QObject* receiver, QEvent* event) {
-    try {
-        return QApplication::notify(receiver, event);
-    } catch (const std::exception& error) {
-        ShowException(error);
-    } catch (...) {
-        ShowException(std::runtime_error("Unknown error"));
-    }
-    return false;
+    bool handled = false;
+    RunGuarded([&] { handled = QApplication::notify(receiver, event); },
+               [](const std::string& text) { ShowExceptionText(ToQString(text)); });
+    return handled;
 }
 
-QString ExceptionDisplayText(const QString& message) {
-    if (!message.isEmpty() && message.back() > QLatin1Char('.')) {
-        return message + QLatin1Char('.');
-    }
-    return message;
-}
-
-void ShowException(const std::exception& error) {
-    QMessageBox box(QMessageBox::Critical, texts::ApplicationTitle,
-                    ExceptionDisplayText(QString::fromLocal8Bit(error.what())), QMessageBox::Ok);
+void ShowExceptionText(const QString& text) {
+    const ActiveWindowKeeper keeper;
+    QMessageBox box(QMessageBox::Critical, ToQString(texts::ApplicationTitle), text, QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 

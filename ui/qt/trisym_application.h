@@ -1,10 +1,9 @@
-// The application object: an exception that escapes an event handler is
-// shown in the standard exception display and the program goes on.
+// The application object: an exception that escapes an event handler all
+// the same (each command handler catches its own) is shown in the standard
+// exception display and the program goes on.
 #pragma once
 
 #include <QApplication>
-
-#include <exception>
 
 namespace trisym::ui {
 
@@ -16,11 +15,7 @@ public:
 };
 
 // The standard exception display: a stop icon, one OK button, the
-// application title as caption and the message, with a "." appended when
-// its last character sorts above ".".
-void ShowException(const std::exception& error);
-
-// The message as the display shows it.
-QString ExceptionDisplayText(const QString& message);
+// application title as caption and the text (see ExceptionDisplayText).
+void ShowExceptionText(const QString& text);
 
 }  // namespace trisym::ui

@@ -3,6 +3,8 @@
 
 #include <QStringList>
 
+#include "qt_conversions.h"
+
 namespace trisym::ui {
 
 void RegisterFontSubstitutions() {
@@ -11,20 +13,13 @@ void RegisterFontSubstitutions() {
     QFont::insertSubstitutions("Tahoma", fallbacks);
 }
 
-namespace {
-
-QFont Font(const QString& family, int pixelHeight, bool bold) {
-    QFont font(family);
+QFont FontOf(const FontSpec& spec) {
+    QFont font(ToQString(spec.face));
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixelHeight);
-    font.setBold(bold);
+    font.setPixelSize(spec.pixelHeight);
+    font.setBold(spec.bold);
+    font.setUnderline(spec.underline);
     return font;
 }
-
-}  // namespace
-
-QFont SansSerifFont(int pixelHeight) { return Font("MS Sans Serif", pixelHeight, false); }
-
-QFont TahomaFont(int pixelHeight, bool bold) { return Font("Tahoma", pixelHeight, bold); }
 
 }  // namespace trisym::ui

@@ -5,12 +5,15 @@
 
 #include <QFont>
 
+#include "form_description.h"
+
 namespace trisym::ui {
 
 // Registers the fall-backs; called once at start-up, before any window.
 void RegisterFontSubstitutions();
 
-QFont SansSerifFont(int pixelHeight);                  // "MS Sans Serif"
-QFont TahomaFont(int pixelHeight, bool bold = false);  // "Tahoma"
+// The font a form description asks for (face, pixel height, weight,
+// underline).
+QFont FontOf(const FontSpec& spec);
 
 }  // namespace trisym::ui

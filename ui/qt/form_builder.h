@@ -1,0 +1,35 @@
+// Builds a window's controls from its form description: one widget per
+// control, named after it, placed, coloured and given its font and caption.
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QWidget>
+
+#include "form_description.h"
+
+namespace trisym::ui {
+
+// Fills the window's background with a flat colour.
+void PaintBackground(QWidget* widget, Rgb colour);
+
+// Sets the window's title, font and background, and places it centred on its
+// screen (its frame, when the window system has one) once it is shown.
+void ApplyFormLook(QWidget* window, const FormDescription& form);
+void CentreOnScreen(QWidget* window);
+
+// Creates every control of `form` under `client` in creation order (so later
+// ones lie in front); returns them by name.
+QHash<QString, QWidget*> BuildControls(const FormDescription& form, QWidget* client);
+
+// The control of that name, of that type; throws if the form has none.
+template <typename T>
+T* Control(const QHash<QString, QWidget*>& controls, const char* name) {
+    auto* widget = qobject_cast<T*>(controls.value(QString::fromLatin1(name)));
+    if (widget == nullptr) {
+        throw std::logic_error(std::string("the form has no control ") + name);
+    }
+    return widget;
+}
+
+}  // namespace trisym::ui

@@ -1,0 +1,21 @@
+// The shared layer's plain values as Qt values: UTF-8 texts, colours and
+// fonts.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+#include <string_view>
+
+#include "form_description.h"
+
+namespace trisym::ui {
+
+inline QString ToQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+inline QColor ToQColor(Rgb colour) { return {colour.red, colour.green, colour.blue}; }
+
+}  // namespace trisym::ui
