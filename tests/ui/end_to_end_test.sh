@@ -74,6 +74,73 @@ xdotool key Return
 expect_box 'НЕ МОГУ !'
 expect_clipboard 'I1I'
 
+# The program's windows, one id a line (every window of the program has
+# its class, whatever its name).
+program_windows() { xdotool search --onlyvisible --class '^trisym$' 2>/dev/null | sort || true; }
+
+# A window that was not there before appears: it is printed.
+wait_for_new_window() {
+    local before=$1 now new
+    for _ in $(seq 50); do
+        now=$(program_windows)
+        new=$(comm -13 <(echo "$before") <(echo "$now") | head -1)
+        if [ -n "$new" ]; then
+            echo "$new"
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+# The ternary mode, from the menu bar's second command (it starts at about
+# 100 pixels from the left for any of the faces the window may get).
+xdotool mousemove --window "$window" 150 10 click 1
+sleep 0.3
+xdotool type --delay 20 '1I1'
+xdotool key Return
+expect_clipboard '5'
+
+# The invalid-character box has an empty caption, with nothing put in its
+# place.
+xdotool key ctrl+a
+xdotool type --delay 20 '12'
+before=$(program_windows)
+xdotool key Return
+box=$(wait_for_new_window "$before") || fail "no box for invalid characters"
+[ -z "$(xdotool getwindowname "$box")" ] || fail "the invalid-character box is captioned '$(xdotool getwindowname "$box")'"
+focus_window "$box"
+xdotool key Return
+for _ in $(seq 50); do
+    program_windows | grep -qx "$box" || break
+    sleep 0.1
+done
+! program_windows | grep -qx "$box" || fail "the invalid-character box did not close"
+focus_window "$window"
+xdotool type --delay 20 "$(printf 'I%.0s' $(seq 23))"
+xdotool key Return
+expect_box 'НЕ МОГУ !'
+expect_clipboard '5'
+
+# Back to the decimal mode; the explanation window opens and closes with
+# its own "Закрыть" at (743, 248), 97 x 25.
+xdotool mousemove --window "$window" 40 10 click 1
+sleep 0.3
+xdotool mousemove --window "$window" 388 106 click 1
+explanation=""
+for _ in $(seq 50); do
+    explanation=$(xdotool search --onlyvisible --name '^Пояснение$' 2>/dev/null | head -1 || true)
+    [ -n "$explanation" ] && break
+    sleep 0.1
+done
+[ -n "$explanation" ] || fail "the explanation window did not open"
+xdotool mousemove --window "$explanation" 790 260 click 1
+for _ in $(seq 50); do
+    xdotool search --onlyvisible --name '^Пояснение$' >/dev/null 2>&1 || break
+    sleep 0.1
+done
+! xdotool search --onlyvisible --name '^Пояснение$' >/dev/null 2>&1 || fail "the explanation window did not close"
+
 # "Закрыть" sits at (624, 72) in the client area, 97 x 25, below the menu
 # bar; its middle row stays inside it for any menu bar 20 to 30 pixels high.
 xdotool mousemove --window "$window" 672 106 click 1

@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <memory>
+#include <stdexcept>
 
 #include "button_panel.h"
 #include "caption_panel.h"
@@ -74,6 +75,8 @@ private slots:
     void focusReturnsAfterEachBox();
     void helpOpensOnePagePerRequest();
     void explanationWindowOpensModallyAndGoes();
+    void mainWindowTakesNoInputWhileABoxIsOpen();
+    void exceptionInACommandIsShownAndTheWindowGoesOn();
 
 private:
     template <typename T>
@@ -88,6 +91,7 @@ private:
     void clickMenu(const char* name);
     void clickPanel(const char* name);
     QWidget* frontAreaAt(const char* panel);
+    QString inputReachingTheMainWindow();
 
     std::unique_ptr<TForm1> form_;
     HelpRequests help_;
@@ -150,6 +154,37 @@ QWidget* MainWindowTest::frontAreaAt(const char* panel) {
     return hit;
 }
 
+// Clicks, a menu command and F1 sent to the main window through the window
+// system, as a user's would be while a modal window is up (events sent to
+// a widget directly would pass any modal window); names whatever got
+// through.
+QString MainWindowTest::inputReachingTheMainWindow() {
+    const QString line = child<CaptionPanel>("PTri")->text();
+    const ConversionMode mode = form_->conversionMode();
+    const int help = help_.count;
+    child<QLineEdit>("ENum")->setText("5");
+    QWindow* window = form_->windowHandle();
+    auto clickAt = [&](QWidget* widget, QPoint at) {
+        QTest::mouseClick(window, Qt::LeftButton, {}, widget->mapTo(form_.get(), at));
+    };
+    clickAt(child<QWidget>("Panel3"), QPoint(10, 10));
+    clickAt(child<QWidget>("Panel4"), QPoint(10, 10));
+    auto* menu = form_->menuBar();
+    clickAt(menu, menu->actionGeometry(form_->findChild<QAction*>("D")).center());
+    QTest::keyClick(window, Qt::Key_F1);
+    QStringList through;
+    if (child<CaptionPanel>("PTri")->text() != line) {
+        through << "Panel3";
+    }
+    if (help_.count != help) {
+        through << "help";
+    }
+    if (form_->conversionMode() != mode) {
+        through << "menu";
+    }
+    return through.isEmpty() ? QString("none") : through.join(", ");
+}
+
 void MainWindowTest::startsInDecimalModeWithFocusInTheIntegerField() {
     QCOMPARE(form_->windowTitle(), QString("Trisym"));
     QTRY_COMPARE(QApplication::focusWidget(), child<QLineEdit>("ENum"));
@@ -166,24 +201,25 @@ void MainWindowTest::startsInDecimalModeWithFocusInTheIntegerField() {
     QVERIFY(actions[0]->menu() == nullptr && actions[1]->menu() == nullptr);
 }
 
-enum class Outcome { Result, ParseError, Limit, Empty };
+enum class DecimalOutcome { Result, ParseError, Limit, Empty };
+enum class TernaryOutcome { Result, InvalidCharacters, TooBig };
 
 void MainWindowTest::decimalCommand_data() {
     QTest::addColumn<QString>("input");
-    QTest::addColumn<Outcome>("outcome");
+    QTest::addColumn<DecimalOutcome>("outcome");
     QTest::addColumn<QString>("line");     // PTri afterwards
     QTest::addColumn<QString>("copied");   // clipboard afterwards
     QTest::addColumn<QString>("fieldAfter");
 
     const QString none = "before";
     auto result = [](const char* tag, const QString& input, std::int32_t n) {
-        QTest::newRow(tag) << input << Outcome::Result << LineOf(n) << DigitsOf(n) << input;
+        QTest::newRow(tag) << input << DecimalOutcome::Result << LineOf(n) << DigitsOf(n) << input;
     };
-    QTest::newRow("5") << "5" << Outcome::Result << "  =   1I1,I1" << "1I1" << "5";
-    QTest::newRow("-5") << "-5" << Outcome::Result << "  =   I1I,1I" << "I1I" << "-5";
-    QTest::newRow("0") << "0" << Outcome::Result << "  =   0" << "0" << "0";
-    QTest::newRow("$FFFFFFFF") << "$FFFFFFFF" << Outcome::Result << "  =   I" << "I" << "$FFFFFFFF";
-    QTest::newRow("one billion") << "1000000000" << Outcome::Result
+    QTest::newRow("5") << "5" << DecimalOutcome::Result << "  =   1I1,I1" << "1I1" << "5";
+    QTest::newRow("-5") << "-5" << DecimalOutcome::Result << "  =   I1I,1I" << "I1I" << "-5";
+    QTest::newRow("0") << "0" << DecimalOutcome::Result << "  =   0" << "0" << "0";
+    QTest::newRow("$FFFFFFFF") << "$FFFFFFFF" << DecimalOutcome::Result << "  =   I" << "I" << "$FFFFFFFF";
+    QTest::newRow("one billion") << "1000000000" << DecimalOutcome::Result
                                  << "  =   1I0010I10101I1001001001,001001001I10101I0100I1"
                                  << "1I0010I10101I1001001001" << "1000000000";
     result("spaces before", "   5", 5);
@@ -193,20 +229,20 @@ void MainWindowTest::decimalCommand_data() {
     result("most negative", "-2147483648", INT32_MIN);
     result("negative beyond the limit", "-1000000001", -1'000'000'001);
 
-    QTest::newRow("above the limit") << "1000000001" << Outcome::Limit << IntegerPrompt << none << "1000000001";
-    QTest::newRow("hex above the limit") << "$3B9ACA01" << Outcome::Limit << IntegerPrompt << none << "$3B9ACA01";
-    QTest::newRow("2147483648") << "2147483648" << Outcome::ParseError << IntegerPrompt << none << "";
-    QTest::newRow("eleven nines") << "99999999999" << Outcome::ParseError << IntegerPrompt << none << "";
-    QTest::newRow("space after") << "5 " << Outcome::ParseError << IntegerPrompt << none << "";
-    QTest::newRow("space between") << "1 2" << Outcome::ParseError << IntegerPrompt << none << "";
-    QTest::newRow("-$10") << "-$10" << Outcome::ParseError << IntegerPrompt << none << "";
-    QTest::newRow("letters") << "пять" << Outcome::ParseError << IntegerPrompt << none << "";
-    QTest::newRow("empty") << "" << Outcome::Empty << IntegerPrompt << none << "";
+    QTest::newRow("above the limit") << "1000000001" << DecimalOutcome::Limit << IntegerPrompt << none << "1000000001";
+    QTest::newRow("hex above the limit") << "$3B9ACA01" << DecimalOutcome::Limit << IntegerPrompt << none << "$3B9ACA01";
+    QTest::newRow("2147483648") << "2147483648" << DecimalOutcome::ParseError << IntegerPrompt << none << "";
+    QTest::newRow("eleven nines") << "99999999999" << DecimalOutcome::ParseError << IntegerPrompt << none << "";
+    QTest::newRow("space after") << "5 " << DecimalOutcome::ParseError << IntegerPrompt << none << "";
+    QTest::newRow("space between") << "1 2" << DecimalOutcome::ParseError << IntegerPrompt << none << "";
+    QTest::newRow("-$10") << "-$10" << DecimalOutcome::ParseError << IntegerPrompt << none << "";
+    QTest::newRow("letters") << "пять" << DecimalOutcome::ParseError << IntegerPrompt << none << "";
+    QTest::newRow("empty") << "" << DecimalOutcome::Empty << IntegerPrompt << none << "";
 }
 
 void MainWindowTest::decimalCommand() {
     QFETCH(QString, input);
-    QFETCH(Outcome, outcome);
+    QFETCH(DecimalOutcome, outcome);
     QFETCH(QString, line);
     QFETCH(QString, copied);
     QFETCH(QString, fieldAfter);
@@ -218,13 +254,13 @@ void MainWindowTest::decimalCommand() {
     typeInto("ENum", input);
     QTest::keyClick(child<QLineEdit>("ENum"), Qt::Key_Return);
 
-    if (outcome == Outcome::Result || outcome == Outcome::Empty) {
+    if (outcome == DecimalOutcome::Result || outcome == DecimalOutcome::Empty) {
         QVERIFY(!answerer.answered());
     } else {
         QTRY_VERIFY(answerer.box().has_value());
         const auto& box = *answerer.box();
-        QCOMPARE(box.text, outcome == Outcome::Limit ? LimitText : ParseErrorText);
-        QCOMPARE(box.title, outcome == Outcome::Limit ? QString("НЕ МОГУ !") : QString("ОШИБКА"));
+        QCOMPARE(box.text, outcome == DecimalOutcome::Limit ? LimitText : ParseErrorText);
+        QCOMPARE(box.title, outcome == DecimalOutcome::Limit ? QString("НЕ МОГУ !") : QString("ОШИБКА"));
         QCOMPARE(box.icon, QMessageBox::NoIcon);
         QCOMPARE(box.buttonCount, 1);
         QVERIFY(box.hasOk);
@@ -241,25 +277,25 @@ void MainWindowTest::decimalCommand() {
 
 void MainWindowTest::ternaryCommand_data() {
     QTest::addColumn<QString>("input");
-    QTest::addColumn<Outcome>("outcome");
+    QTest::addColumn<TernaryOutcome>("outcome");
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("copied");
     QTest::addColumn<QString>("fieldAfter");
 
-    QTest::newRow("1I1") << "1I1" << Outcome::Result << "      5" << "5" << "1I1";
-    QTest::newRow("I") << "I" << Outcome::Result << "      -1" << "-1" << "I";
-    QTest::newRow("lower-case i") << "1i" << Outcome::Result << "      2" << "2" << "1i";
-    QTest::newRow("22 ones") << QString(22, '1') << Outcome::Result << "      969323029" << "969323029"
+    QTest::newRow("1I1") << "1I1" << TernaryOutcome::Result << "      5" << "5" << "1I1";
+    QTest::newRow("I") << "I" << TernaryOutcome::Result << "      -1" << "-1" << "I";
+    QTest::newRow("lower-case i") << "1i" << TernaryOutcome::Result << "      2" << "2" << "1i";
+    QTest::newRow("22 ones") << QString(22, '1') << TernaryOutcome::Result << "      969323029" << "969323029"
                              << QString(22, '1');
-    QTest::newRow("12") << "12" << Outcome::ParseError << TernaryPrompt << "before" << "";
-    QTest::newRow("comma") << "1,1" << Outcome::ParseError << TernaryPrompt << "before" << "";
-    QTest::newRow("23 symbols") << QString(23, 'I') << Outcome::Limit << TernaryPrompt << "before"
+    QTest::newRow("12") << "12" << TernaryOutcome::InvalidCharacters << TernaryPrompt << "before" << "";
+    QTest::newRow("comma") << "1,1" << TernaryOutcome::InvalidCharacters << TernaryPrompt << "before" << "";
+    QTest::newRow("23 symbols") << QString(23, 'I') << TernaryOutcome::TooBig << TernaryPrompt << "before"
                                 << QString(23, 'I');
 }
 
 void MainWindowTest::ternaryCommand() {
     QFETCH(QString, input);
-    QFETCH(Outcome, outcome);
+    QFETCH(TernaryOutcome, outcome);
     QFETCH(QString, line);
     QFETCH(QString, copied);
     QFETCH(QString, fieldAfter);
@@ -272,15 +308,13 @@ void MainWindowTest::ternaryCommand() {
     typeInto("EF", input);
     QTest::keyClick(child<QLineEdit>("EF"), Qt::Key_Return);
 
-    if (outcome == Outcome::Result) {
+    if (outcome == TernaryOutcome::Result) {
         QVERIFY(!answerer.answered());
     } else {
-        // ParseError stands for the invalid-character box here, Limit for the
-        // too-big one.
         QTRY_VERIFY(answerer.box().has_value());
         const auto& box = *answerer.box();
-        QCOMPARE(box.text, outcome == Outcome::Limit ? TooBigText : InvalidText);
-        QCOMPARE(box.title, outcome == Outcome::Limit ? QString("НЕ МОГУ !") : QString());
+        QCOMPARE(box.text, outcome == TernaryOutcome::TooBig ? TooBigText : InvalidText);
+        QCOMPARE(box.title, outcome == TernaryOutcome::TooBig ? QString("НЕ МОГУ !") : QString());
         QCOMPARE(box.icon, QMessageBox::NoIcon);
         QCOMPARE(box.buttonCount, 1);
         QCOMPARE(lineWhileOpen, QString("earlier result"));
@@ -445,8 +479,7 @@ void MainWindowTest::explanationWindowOpensModallyAndGoes() {
     for (int opening = 0; opening < 2; ++opening) {
         QString title;
         QString text;
-        bool mainBlocked = false;
-        int helpWhileOpen = -1;
+        QString inputWhileOpen;
         ModalAnswerer answerer([&](QWidget* modal) {
             auto* form2 = qobject_cast<TForm2*>(modal);
             QVERIFY(form2 != nullptr);
@@ -454,11 +487,8 @@ void MainWindowTest::explanationWindowOpensModallyAndGoes() {
             QTRY_COMPARE(QApplication::activeWindow(), form2);  // its text is set on activation
             title = form2->windowTitle();
             text = form2->findChild<QLabel*>("Label1")->text();
-            mainBlocked = !form_->isEnabled() || QApplication::activeModalWidget() == form2;
-            const int before = help_.count;
             QTest::keyClick(form2, Qt::Key_F1);
-            QTest::keyClick(child<QLineEdit>("ENum"), Qt::Key_F1);
-            helpWhileOpen = help_.count - before;
+            inputWhileOpen = inputReachingTheMainWindow();
             auto* close = form2->findChild<ButtonPanel*>("Panel2");
             QCOMPARE(close->caption(), QString("Закрыть"));
             QTest::mouseClick(close, Qt::LeftButton, {}, close->rect().center());
@@ -467,12 +497,36 @@ void MainWindowTest::explanationWindowOpensModallyAndGoes() {
         QVERIFY(answerer.answered());
         QCOMPARE(title, QString("Пояснение"));
         QCOMPARE(text, explanation);
-        QVERIFY(mainBlocked);
-        QCOMPARE(helpWhileOpen, 0);
+        QCOMPARE(inputWhileOpen, QString("none"));
         QTRY_COMPARE(QApplication::focusWidget(), child<QLineEdit>("ENum"));
         QTRY_VERIFY(form_->findChildren<TForm2*>().isEmpty());
         QVERIFY(trisym::ui::Form2.isNull());
     }
+}
+
+void MainWindowTest::mainWindowTakesNoInputWhileABoxIsOpen() {
+    QString inputWhileOpen;
+    ModalAnswerer answerer([&](QWidget*) { inputWhileOpen = inputReachingTheMainWindow(); });
+    typeInto("ENum", "1000000001");
+    QTest::keyClick(child<QLineEdit>("ENum"), Qt::Key_Return);
+    QTRY_VERIFY(answerer.box().has_value());
+    QCOMPARE(inputWhileOpen, QString("none"));
+    // Once it is closed the same clicks work again.
+    QCOMPARE(inputReachingTheMainWindow(), QString("Panel3, help, menu"));
+}
+
+void MainWindowTest::exceptionInACommandIsShownAndTheWindowGoesOn() {
+    ModalAnswerer answerer;
+    form_->RunGuardedHandler([] { throw std::runtime_error("Access violation at address 0"); });
+    QTRY_VERIFY(answerer.box().has_value());
+    QCOMPARE(answerer.box()->title, QString("Trisym"));
+    QCOMPARE(answerer.box()->text, QString("Access violation at address 0."));
+    QCOMPARE(answerer.box()->icon, QMessageBox::Critical);
+    QCOMPARE(answerer.box()->buttonCount, 1);
+    typeInto("ENum", "5");
+    QTest::keyClick(child<QLineEdit>("ENum"), Qt::Key_Return);
+    QCOMPARE(child<CaptionPanel>("PTri")->text(), QString("  =   1I1,I1"));
+    QCOMPARE(QApplication::clipboard()->text(), QString("1I1"));
 }
 
 QTEST_MAIN(MainWindowTest)
