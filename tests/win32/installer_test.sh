@@ -3,7 +3,8 @@
 # Wine in a prefix of its own, it puts the program, its help page and the
 # uninstaller into Program Files\Trisym, a Start-menu folder Trisym with the
 # program's shortcut, and the entry Windows lists among installed programs;
-# the uninstaller, run silently, takes all of that away again.
+# installer and uninstaller carry the program's icon; the uninstaller, run
+# silently, takes all of that away again.
 # Usage: installer_test.sh BUILD_DIR SOURCE_DIR VERSION
 set -euo pipefail
 
@@ -39,6 +40,22 @@ installer=$work/package/$name
 x86_64-w64-mingw32-objdump -f "$installer" | grep -q 'pei-x86-64' ||
     fail "$name is not a 64-bit Windows program"
 
+# The program's icon on the installer (and below on the uninstaller): the
+# same images as packaging/trisym.ico.
+icon_images() {
+    local dir
+    dir=$(mktemp -d -p "$work")
+    icotool -x -o "$dir" "$1" 2>/dev/null
+    (cd "$dir" && sha256sum -- * 2>/dev/null | cut -d' ' -f1 | sort)
+}
+program_icon=$(icon_images "$source/packaging/trisym.ico")
+[ -n "$program_icon" ] || fail "no images in packaging/trisym.ico"
+exe_icon() {
+    wrestool -x -t14 "$1" >"$work/extracted.ico" 2>/dev/null || true
+    icon_images "$work/extracted.ico"
+}
+[ "$(exe_icon "$installer")" = "$program_icon" ] || fail "the installer's icon is not packaging/trisym.ico"
+
 wineboot -i >"$work/wineboot.log" 2>&1 || fail "wineboot -i failed: $(tail -5 "$work/wineboot.log")"
 drive_c=$prefix/drive_c
 
@@ -69,6 +86,7 @@ cmp -s "$installed/help/index.html" "$source/docs/help/index.html" ||
     fail "the installed help/index.html differs from docs/help/index.html"
 x86_64-w64-mingw32-objdump -f "$installed/trisym.exe" | grep -q 'pei-x86-64' ||
     fail "the installed trisym.exe is not a 64-bit Windows program"
+[ "$(exe_icon "$installed/Uninstall.exe")" = "$program_icon" ] || fail "the uninstaller's icon is not packaging/trisym.ico"
 
 # The Start-menu entry: for all users when the installer runs as an
 # administrator (as under Wine), else for the current one.
