@@ -4,7 +4,8 @@
 # uninstaller into Program Files\Trisym, a Start-menu folder Trisym with the
 # program's shortcut, and the entry Windows lists among installed programs;
 # installer and uninstaller carry the program's icon; the uninstaller, run
-# silently, takes all of that away again.
+# silently, takes all of that away again. Installing over an installed copy
+# works silently too.
 # Usage: installer_test.sh BUILD_DIR SOURCE_DIR VERSION
 set -euo pipefail
 
@@ -37,7 +38,7 @@ unset DISPLAY WAYLAND_DISPLAY
 name=trisym-$version-win64.exe
 installer=$work/package/$name
 [ -f "$installer" ] || fail "no $name; cpack made: $(ls "$work/package")"
-x86_64-w64-mingw32-objdump -f "$installer" | grep -q 'pei-x86-64' ||
+grep -q 'pei-x86-64' <<<"$(x86_64-w64-mingw32-objdump -f "$installer")" ||
     fail "$name is not a 64-bit Windows program"
 
 # The program's icon on the installer (and below on the uninstaller): the
@@ -84,7 +85,7 @@ for file in trisym.exe help/index.html Uninstall.exe; do
 done
 cmp -s "$installed/help/index.html" "$source/docs/help/index.html" ||
     fail "the installed help/index.html differs from docs/help/index.html"
-x86_64-w64-mingw32-objdump -f "$installed/trisym.exe" | grep -q 'pei-x86-64' ||
+grep -q 'pei-x86-64' <<<"$(x86_64-w64-mingw32-objdump -f "$installed/trisym.exe")" ||
     fail "the installed trisym.exe is not a 64-bit Windows program"
 [ "$(exe_icon "$installed/Uninstall.exe")" = "$program_icon" ] || fail "the uninstaller's icon is not packaging/trisym.ico"
 
@@ -99,7 +100,7 @@ for menu in "${start_menus[@]}"; do
     fi
 done
 [ -n "$shortcut" ] || fail "no Start-menu entry Trisym\\Trisym.lnk; the menus hold: $(find "${start_menus[@]}" -name '*.lnk' 2>/dev/null | tr '\n' ' ')"
-strings "$shortcut" | grep -qiF 'C:\Program Files\Trisym\trisym.exe' ||
+grep -qiF 'C:\Program Files\Trisym\trisym.exe' <<<"$(strings "$shortcut")" ||
     fail "the Start-menu entry does not point at C:\\Program Files\\Trisym\\trisym.exe"
 [ -f "$(dirname "$shortcut")/Uninstall.lnk" ] || fail "no Start-menu entry for the uninstaller"
 
@@ -108,6 +109,16 @@ strings "$shortcut" | grep -qiF 'C:\Program Files\Trisym\trisym.exe' ||
 [ "$(uninstall_value DisplayVersion)" = "$version" ] ||
     fail "the installed-programs entry has version '$(uninstall_value DisplayVersion)', not $version"
 wait_for_prefix "reg"
+
+# Installing again over the installed copy (it first removes that copy
+# silently) leaves one working install.
+timeout 90 wine "$installer" /S >"$work/reinstall.log" 2>&1 ||
+    fail "the silent install over an installed copy failed (status $?): $(tail -5 "$work/reinstall.log")"
+wait_for_prefix "the second installer"
+for file in trisym.exe help/index.html Uninstall.exe; do
+    [ -f "$installed/$file" ] || fail "after installing again there is no $file in C:\\Program Files\\Trisym"
+done
+[ -f "$shortcut" ] || fail "after installing again there is no Start-menu entry"
 
 # Uninstall silently; it returns at once, so wait for the prefix to settle
 # and then for the files to be gone.

@@ -49,8 +49,8 @@ zip=$work/package/$name.zip
 
 # Its contents: exactly the program and the help page under $name/, with
 # no absolute or climbing paths.
-entries=$(unzip -Z1 "$zip")
-files=$(grep -v '/$' <<<"$entries" | sort)
+entries=$(unzip -Z1 "$zip") || fail "unzip cannot list $name.zip (empty or broken)"
+files=$(grep -v '/$' <<<"$entries" | sort || true)
 expected=$(printf '%s\n' "$name/help/index.html" "$name/trisym.exe")
 [ "$files" = "$expected" ] ||
     fail "the zip should hold exactly $(tr '\n' ' ' <<<"$expected")but holds: $(tr '\n' ' ' <<<"$files")"
