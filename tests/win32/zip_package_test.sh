@@ -33,6 +33,8 @@ cleanup() {
     rm -rf "$work" "$prefix"
 }
 trap cleanup EXIT
+# Killed (a timeout, Ctrl+C): clean up all the same.
+trap 'exit 1' HUP INT TERM
 
 # Wine's own temporary files stay in this test's folder; no menu entries
 # are written into the host's desktop.
