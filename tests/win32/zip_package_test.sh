@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# The portable zip: CPack makes it from the build tree; it holds the program
+# and its help page under one top folder and nothing else, and the program
+# needs no DLL that neither the zip nor Windows has. Unpacked into a fresh
+# folder, the program starts from there under Wine, in a prefix of its own,
+# shows its window "Trisym" and ends when that window is closed (Alt+F4).
+# Usage: zip_package_test.sh BUILD_DIR SOURCE_DIR VERSION
+set -euo pipefail
+
+# A display of its own; a random first number keeps tests that start at the
+# same moment off each other's display.
+if [ -z "${TRISYM_ZIP_TEST_DISPLAY:-}" ]; then
+    export TRISYM_ZIP_TEST_DISPLAY=1
+    exec xvfb-run -a -n $((100 + RANDOM % 5000)) -s "-screen 0 1024x768x24" "$0" "$@"
+fi
+
+build=$1
+source=$2
+version=$3
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+work=$(mktemp -d)
+prefix=$(mktemp -d)
+program_pid=""
+cleanup() {
+    # Ends only what runs in this test's own prefix.
+    WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
+    WINEPREFIX=$prefix timeout 20 wineserver -w 2>/dev/null || true
+    if [ -n "$program_pid" ]; then
+        wait "$program_pid" 2>/dev/null || true
+    fi
+    rm -rf "$work" "$prefix"
+}
+trap cleanup EXIT
+# Killed (a timeout, Ctrl+C): clean up all the same.
+trap 'exit 1' HUP INT TERM
+
+# Wine's own temporary files stay in this test's folder; no menu entries
+# are written into the host's desktop.
+mkdir "$work/tmp"
+export TMPDIR=$work/tmp
+export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+
+# The package.
+(cd "$build" && cpack -G ZIP -B "$work/package" >"$work/cpack.log" 2>&1) ||
+    fail "cpack -G ZIP failed: $(tail -5 "$work/cpack.log")"
+name=trisym-$version-win64
+zip=$work/package/$name.zip
+[ -f "$zip" ] || fail "no $name.zip; cpack made: $(ls "$work/package")"
+
+# Its contents: exactly the program and the help page under $name/, with
+# no absolute or climbing paths.
+entries=$(unzip -Z1 "$zip") || fail "unzip cannot list $name.zip (empty or broken)"
+files=$(grep -v '/$' <<<"$entries" | sort || true)
+expected=$(printf '%s\n' "$name/help/index.html" "$name/trisym.exe")
+[ "$files" = "$expected" ] ||
+    fail "the zip should hold exactly $(tr '\n' ' ' <<<"$expected")but holds: $(tr '\n' ' ' <<<"$files")"
+if grep -E '^/|^[A-Za-z]:|(^|/)\.\.(/|$)|\\' <<<"$entries"; then
+    fail "the zip has entries outside its top folder"
+fi
+
+unpacked="$work/unpacked here"
+mkdir "$unpacked"
+unzip -q "$zip" -d "$unpacked"
+folder=$unpacked/$name
+cmp -s "$folder/help/index.html" "$source/docs/help/index.html" ||
+    fail "help/index.html in the zip differs from docs/help/index.html"
+
+exe=$folder/trisym.exe
+headers=$(x86_64-w64-mingw32-objdump -p "$exe") || fail "trisym.exe is not a Windows executable"
+grep -q 'pei-x86-64' <<<"$headers" || fail "trisym.exe is not a 64-bit Windows executable"
+grep -Eq '^Subsystem[[:space:]]+0*2[[:space:]]' <<<"$headers" ||
+    fail "trisym.exe is not a windowed (GUI subsystem) program"
+
+# Nothing of the build machine: neither its source nor its build folder.
+for path in "$(cd "$source" && pwd)" "$(cd "$build" && pwd)"; do
+    if grep -rqaF "$path" "$folder"; then
+        fail "the zip holds the build machine's path $path in: $(grep -rlaF "$path" "$folder" | tr '\n' ' ')"
+    fi
+done
+
+# A fresh prefix: every DLL the program loads is in the zip beside it or
+# part of Windows (the GCC runtime is neither: link it statically).
+wineboot -i >"$work/wineboot.log" 2>&1 || fail "wineboot -i failed: $(tail -5 "$work/wineboot.log")"
+system32=$prefix/drive_c/windows/system32
+[ -d "$system32" ] || fail "wineboot made no $system32"
+while read -r dll; do
+    [ -n "$dll" ] || continue
+    if [ -z "$(find "$folder" "$system32" -maxdepth 1 -iname "$dll" -print -quit)" ]; then
+        fail "trisym.exe needs $dll, which is neither in the zip nor part of Windows"
+    fi
+done < <(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$headers" | tr -d '\r')
+
+# Start it from the unpacked folder and wait for its window.
+(cd "$folder" && exec wine trisym.exe >"$work/program.log" 2>&1) &
+program_pid=$!
+window=""
+for _ in $(seq 300); do
+    window=$(xdotool search --onlyvisible --name '^Trisym$' 2>/dev/null | head -1 || true)
+    [ -n "$window" ] && break
+    kill -0 "$program_pid" 2>/dev/null ||
+        fail "trisym.exe from the zip ended without showing a window: $(tail -5 "$work/program.log")"
+    sleep 0.2
+done
+[ -n "$window" ] || fail "no window named 'Trisym' within 60 s of starting trisym.exe from the zip"
+
+# Close it as a person would and expect it to end cleanly.
+for _ in $(seq 20); do
+    xdotool windowfocus --sync "$window" 2>/dev/null && break
+    sleep 0.1
+done
+sleep 0.3
+xdotool key alt+F4
+for _ in $(seq 100); do
+    kill -0 "$program_pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$program_pid" 2>/dev/null && fail "trisym.exe did not end within 10 s of Alt+F4 on its window"
+status=0
+wait "$program_pid" || status=$?
+program_pid=""
+[ "$status" -eq 0 ] || fail "trisym.exe ended with status $status after Alt+F4"
+
+echo "1 passed, 0 failed"
