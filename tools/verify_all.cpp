@@ -136,8 +136,7 @@ public:
         const auto back = trisym::TernaryToInteger(actual.ClipboardText, scratch_);
         if (actual.ClipboardText.size() <= trisym::MaxTernaryDigits) {
             const std::string decimal = std::to_string(n);
-            const trisym::Value want{static_cast<std::int32_t>(n),
-                                     {trisym::DecimalLinePrefix + decimal, decimal}};
+            const trisym::Value want{static_cast<std::int32_t>(n), {trisym::DecimalLinePrefix + decimal, decimal}};
             const auto* got = std::get_if<trisym::Value>(&back);
             if (got == nullptr || !(*got == want)) {
                 Report(n, "round trip of " + actual.ClipboardText, want.Text.ResultLine,
@@ -373,9 +372,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!found.empty()) {
-        std::sort(found.begin(), found.end(), [](const Mismatch& a, const Mismatch& b) {
-            return a.value < b.value;
-        });
+        std::sort(found.begin(), found.end(),
+                  [](const Mismatch& a, const Mismatch& b) { return a.value < b.value; });
         const std::size_t shown = std::min(found.size(), MismatchesShown);
         for (std::size_t i = 0; i < shown; ++i) {
             const auto& m = found[i];
