@@ -124,13 +124,13 @@ public:
         const auto expected = ExpectedText(counted, n < 0);
         const auto actual = trisym::IntegerToTernary(static_cast<std::int32_t>(n), fast);
         if (actual.ResultLine != expected.ResultLine) {
-            Report(n, "result line", expected.ResultLine, actual.ResultLine);
+            Report(n, "IntegerToTernary result line", expected.ResultLine, actual.ResultLine);
         }
         if (actual.ClipboardText != expected.ClipboardText) {
-            Report(n, "clipboard text", expected.ClipboardText, actual.ClipboardText);
+            Report(n, "IntegerToTernary clipboard text", expected.ClipboardText, actual.ClipboardText);
         }
         if (fast != counted) {
-            Report(n, "store bytes", Bytes(counted), Bytes(fast));
+            Report(n, "store bytes after IntegerToTernary", Bytes(counted), Bytes(fast));
         }
 
         const auto back = trisym::TernaryToInteger(actual.ClipboardText, scratch_);
@@ -139,11 +139,11 @@ public:
             const trisym::Value want{static_cast<std::int32_t>(n), {trisym::DecimalLinePrefix + decimal, decimal}};
             const auto* got = std::get_if<trisym::Value>(&back);
             if (got == nullptr || !(*got == want)) {
-                Report(n, "round trip of " + actual.ClipboardText, want.Text.ResultLine,
+                Report(n, "TernaryToInteger of " + actual.ClipboardText, want.Text.ResultLine,
                        got == nullptr ? "(no value)" : got->Text.ResultLine);
             }
         } else if (!std::holds_alternative<trisym::TooBig>(back)) {
-            Report(n, "round trip of " + actual.ClipboardText, "(too big)", "(not too big)");
+            Report(n, "TernaryToInteger of " + actual.ClipboardText, "(too big)", "(not too big)");
         }
     }
 
@@ -377,7 +377,7 @@ int main(int argc, char** argv) {
         const std::size_t shown = std::min(found.size(), MismatchesShown);
         for (std::size_t i = 0; i < shown; ++i) {
             const auto& m = found[i];
-            std::printf("MISMATCH %lld, %s:\n  counted: %s\n  fast:    %s\n", static_cast<long long>(m.value),
+            std::printf("MISMATCH %lld, %s:\n  expected: %s\n  actual:   %s\n", static_cast<long long>(m.value),
                         m.what.c_str(), m.expected.c_str(), m.actual.c_str());
         }
         std::printf("verify_all: FAILED after %.1f s (seed %llu)\n", elapsed(),
