@@ -380,8 +380,13 @@ int main(int argc, char** argv) {
             std::printf("MISMATCH %lld, %s:\n  expected: %s\n  actual:   %s\n", static_cast<long long>(m.value),
                         m.what.c_str(), m.expected.c_str(), m.actual.c_str());
         }
-        std::printf("verify_all: FAILED after %.1f s (seed %llu)\n", elapsed(),
-                    static_cast<unsigned long long>(options.seed));
+        std::printf("verify_all: FAILED after %.1f s\n", elapsed());
+        if (options.chunks) {
+            std::printf("verify_all: replay with --chunks %llu --seed %llu --below %llu\n",
+                        static_cast<unsigned long long>(*options.chunks),
+                        static_cast<unsigned long long>(options.seed),
+                        static_cast<unsigned long long>(options.below));
+        }
         return 1;
     }
     std::printf("verify_all: %llu magnitudes in %llu chunks agree, %.1f s wall time\n",
