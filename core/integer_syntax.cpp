@@ -19,7 +19,8 @@ std::optional<int> HexDigit(char c) {
 }
 
 // At least one digit; stops at the first value that cannot fit in 32
-// bits, so a megabyte of digits costs no more than eleven.
+// bits. Leading zeros never get there, so they are all read: the cost
+// grows with their count.
 std::optional<std::uint32_t> ReadHex(std::string_view digits) {
     if (digits.empty()) {
         return std::nullopt;

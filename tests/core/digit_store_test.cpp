@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <stdexcept>
 
@@ -40,11 +42,41 @@ DigitStore ResetStore() {
     return store;
 }
 
-TEST(DigitStore, ModuleStoreReadsMinusOneEverywhereUntilReset) {
-    const DigitStore& store = ModuleDigitStore();
-    for (int d = LowestPosition; d <= HighestPosition; ++d) {
-        EXPECT_EQ(store.DigitAt(d), -1) << "position " << d;
-    }
+// The store's first state shows only in a process that has not used it, so
+// it is read in a freshly started copy of this program ("threadsafe"
+// re-executes it; Windows always does), whatever ran before in this one.
+TEST(DigitStoreDeathTest, ModuleStoreStartsZeroedAndReadsMinusOneEverywhere) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const DigitStore& store = ModuleDigitStore();
+            bool asStarted = true;
+            for (int cell = 0; cell < CellCount; ++cell) {
+                if (store.ZeroFlag[cell] != 0 || store.PlusFlag[cell] != 0) {
+                    std::fprintf(stderr, "cell %d holds %d/%d\n", cell, store.ZeroFlag[cell],
+                                 store.PlusFlag[cell]);
+                    asStarted = false;
+                }
+            }
+            for (int d = LowestPosition; d <= HighestPosition; ++d) {
+                if (store.DigitAt(d) != -1) {
+                    std::fprintf(stderr, "position %d reads %d\n", d, store.DigitAt(d));
+                    asStarted = false;
+                }
+            }
+            std::exit(asStarted ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+// Uses the module store in this process, so that running every test in one
+// process shows the test above does not depend on the order.
+TEST(DigitStore, ModuleStoreIsOneStoreForTheWholeProgram) {
+    ASSERT_EQ(&ModuleDigitStore(), &ModuleDigitStore());
+    ModuleDigitStore().ResetDigits();
+    ModuleDigitStore().IncrementAt(0);
+    EXPECT_EQ(ModuleDigitStore().DigitAt(0), 1);
+    EXPECT_EQ(ModuleDigitStore().DigitAt(1), 0);
 }
 
 TEST(DigitStore, ResetZeroesEveryPositionAndKeepsPlusFlags) {

@@ -12,8 +12,12 @@ if [ -z "${TRISYM_INSTALL_INSIDE:-}" ]; then
     exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
 fi
 
+# The program's pid once started; until then there is nothing to stop (a
+# bare "kill 0" would signal the whole process group, CTest included).
+pid=""
 work=$(mktemp -d)
-trap 'kill ${pid:-0} 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi; rm -rf "$work"' EXIT
+trap 'status=$?; echo "FAIL: ${0##*/} line $LINENO: \"$BASH_COMMAND\" exited with status $status" >&2' ERR
 prefix=$work/prefix
 fail() { echo "FAIL: $*" >&2; exit 1; }
 

@@ -1,0 +1,396 @@
+// Checks IntegerToTernary against literal counting (ResetDigits, then
+// IncrementAt(0) once per unit) for every 32-bit input of both signs, and
+// TernaryToInteger on the round trip of each result. Counting is
+// sequential, so one thread counts and hands copies of its store at chunk
+// starts to workers; each re-counts its chunk from the copy and compares
+// the fast path with the counted store at every value.
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <variant>
+#include <vector>
+
+#include "digit_store.h"
+#include "integer_to_ternary.h"
+#include "ternary_to_integer.h"
+
+namespace {
+
+using trisym::DigitStore;
+
+constexpr int ChunkBits = 20;
+constexpr std::uint64_t ChunkSize = std::uint64_t{1} << ChunkBits;
+constexpr std::uint64_t TopMagnitude = std::uint64_t{1} << 31;  // |INT32_MIN|
+// Chunk 2048 holds 2^31 alone.
+constexpr std::uint64_t ChunkCount = TopMagnitude / ChunkSize + 1;
+constexpr std::size_t MismatchesShown = 10;
+
+// Stale PlusFlag bytes differ from cell to cell, so a fast path that wrote
+// cells the counting never touches shows in the byte comparison.
+DigitStore PatternedStore() {
+    DigitStore store;
+    for (int cell = 0; cell < trisym::CellCount; ++cell) {
+        store.PlusFlag[cell] = static_cast<std::uint8_t>((cell * 7 / 3) % 2);
+        store.ZeroFlag[cell] = static_cast<std::uint8_t>(cell % 2);
+    }
+    return store;
+}
+
+struct Snapshot {
+    std::uint64_t chunk = 0;
+    DigitStore counted;  // the store after counting to the chunk's start
+};
+
+struct Mismatch {
+    std::int64_t value = 0;
+    std::string what;
+    std::string expected;
+    std::string actual;
+};
+
+struct Options {
+    std::optional<std::uint64_t> chunks;  // nullopt: every chunk
+    std::uint64_t seed = 0;
+    bool seedGiven = false;
+    std::uint64_t below = TopMagnitude + 1;
+    unsigned threads = 0;
+};
+
+char Symbol(int digit) {
+    if (digit == 0) {
+        return '0';
+    }
+    return digit > 0 ? '1' : 'I';
+}
+
+// The texts read straight off the counted store: positions top..0, then
+// the fraction -1..-top, digits negated for a negative value.
+trisym::ConversionText ExpectedText(const DigitStore& counted, bool negative) {
+    const int sign = negative ? -1 : 1;
+    int top = trisym::HighestPosition;
+    while (top >= 0 && counted.DigitAt(top) == 0) {
+        --top;
+    }
+    std::string integer;
+    std::string fraction;
+    for (int p = top; p >= 0; --p) {
+        integer += Symbol(sign * counted.DigitAt(p));
+    }
+    for (int p = -1; p >= -top; --p) {
+        fraction += Symbol(sign * counted.DigitAt(p));
+    }
+    if (integer.empty()) {
+        integer.push_back('0');
+    }
+    trisym::ConversionText text;
+    text.ClipboardText = integer;
+    text.ResultLine = std::string(trisym::TernaryLinePrefix) + integer;
+    if (!fraction.empty()) {
+        text.ResultLine += "," + fraction;
+    }
+    return text;
+}
+
+std::string Bytes(const DigitStore& store) {
+    std::string out = "zero ";
+    for (const auto b : store.ZeroFlag) {
+        out += static_cast<char>('0' + b);
+    }
+    out += " plus ";
+    for (const auto b : store.PlusFlag) {
+        out += static_cast<char>('0' + b);
+    }
+    return out;
+}
+
+class Checker {
+public:
+    explicit Checker(std::vector<Mismatch>& found, std::mutex& foundLock, std::atomic<bool>& stop)
+        : found_(found), foundLock_(foundLock), stop_(stop) {}
+
+    // Checks value n, whose magnitude the store `counted` holds counted.
+    void Check(std::int64_t n, const DigitStore& counted, DigitStore& fast) {
+        const auto expected = ExpectedText(counted, n < 0);
+        const auto actual = trisym::IntegerToTernary(static_cast<std::int32_t>(n), fast);
+        if (actual.ResultLine != expected.ResultLine) {
+            Report(n, "IntegerToTernary result line", expected.ResultLine, actual.ResultLine);
+        }
+        if (actual.ClipboardText != expected.ClipboardText) {
+            Report(n, "IntegerToTernary clipboard text", expected.ClipboardText, actual.ClipboardText);
+        }
+        if (fast != counted) {
+            Report(n, "store bytes after IntegerToTernary", Bytes(counted), Bytes(fast));
+        }
+
+        const auto back = trisym::TernaryToInteger(actual.ClipboardText, scratch_);
+        if (actual.ClipboardText.size() <= trisym::MaxTernaryDigits) {
+            const std::string decimal = std::to_string(n);
+            const trisym::Value want{static_cast<std::int32_t>(n), {trisym::DecimalLinePrefix + decimal, decimal}};
+            const auto* got = std::get_if<trisym::Value>(&back);
+            if (got == nullptr || !(*got == want)) {
+                Report(n, "TernaryToInteger of " + actual.ClipboardText, want.Text.ResultLine,
+                       got == nullptr ? "(no value)" : got->Text.ResultLine);
+            }
+        } else if (!std::holds_alternative<trisym::TooBig>(back)) {
+            Report(n, "TernaryToInteger of " + actual.ClipboardText, "(too big)", "(not too big)");
+        }
+    }
+
+private:
+    void Report(std::int64_t n, std::string what, std::string expected, std::string actual) {
+        const std::lock_guard lock(foundLock_);
+        found_.push_back({n, std::move(what), std::move(expected), std::move(actual)});
+        stop_ = true;
+    }
+
+    std::vector<Mismatch>& found_;
+    std::mutex& foundLock_;
+    std::atomic<bool>& stop_;
+    DigitStore scratch_;
+};
+
+[[noreturn]] void Usage(const char* message) {
+    std::fprintf(stderr,
+                 "verify_all: %s\n"
+                 "usage: verify_all [--all | --chunks N [--seed S] [--below M]] [--threads T]\n"
+                 "  --all         every magnitude 0..2^31 (the default)\n"
+                 "  --chunks N    only N random chunks of 2^%d magnitudes\n"
+                 "  --seed S      the chunks' seed (default: a random one, printed)\n"
+                 "  --below M     draw only chunks starting below magnitude M\n"
+                 "  --threads T   checking threads besides the counting one\n",
+                 message, ChunkBits);
+    std::exit(2);
+}
+
+std::uint64_t Number(const char* text) {
+    char* end = nullptr;
+    const auto value = std::strtoull(text, &end, 0);
+    if (end == text || *end != '\0') {
+        Usage("not a number");
+    }
+    return value;
+}
+
+Options Parse(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        const auto next = [&]() -> std::uint64_t {
+            if (i + 1 >= argc) {
+                Usage("missing value");
+            }
+            return Number(argv[++i]);
+        };
+        if (arg == "--all") {
+            options.chunks.reset();
+        } else if (arg == "--chunks") {
+            options.chunks = next();
+        } else if (arg == "--seed") {
+            options.seed = next();
+            options.seedGiven = true;
+        } else if (arg == "--below") {
+            options.below = next();
+        } else if (arg == "--threads") {
+            options.threads = static_cast<unsigned>(next());
+        } else {
+            Usage("unknown option");
+        }
+    }
+    if (options.threads == 0) {
+        options.threads = std::max(1U, std::thread::hardware_concurrency() - 1);
+    }
+    return options;
+}
+
+std::vector<std::uint64_t> ChosenChunks(Options& options) {
+    std::vector<std::uint64_t> chunks;
+    if (!options.chunks) {
+        for (std::uint64_t c = 0; c < ChunkCount; ++c) {
+            chunks.push_back(c);
+        }
+        return chunks;
+    }
+    if (!options.seedGiven) {
+        options.seed = std::random_device{}();
+    }
+    const std::uint64_t available = std::min(ChunkCount, (options.below + ChunkSize - 1) / ChunkSize);
+    if (*options.chunks == 0 || *options.chunks > available) {
+        Usage("--chunks must lie in 1..the chunks available below --below");
+    }
+    std::mt19937_64 random(options.seed);
+    std::uniform_int_distribution<std::uint64_t> pick(0, available - 1);
+    while (chunks.size() < *options.chunks) {
+        const auto c = pick(random);
+        if (std::find(chunks.begin(), chunks.end(), c) == chunks.end()) {
+            chunks.push_back(c);
+        }
+    }
+    std::sort(chunks.begin(), chunks.end());
+    return chunks;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options = Parse(argc, argv);
+    const std::vector<std::uint64_t> chunks = ChosenChunks(options);
+    const auto started = std::chrono::steady_clock::now();
+    const auto elapsed = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    };
+    if (options.chunks) {
+        std::printf("verify_all: %zu random chunks of %llu magnitudes, seed %llu, %u checking threads\n",
+                    chunks.size(), static_cast<unsigned long long>(ChunkSize),
+                    static_cast<unsigned long long>(options.seed), options.threads);
+    } else {
+        std::printf("verify_all: every magnitude 0..2^31, both signs, %u checking threads\n", options.threads);
+    }
+    std::fflush(stdout);
+
+    std::mutex queueLock;
+    std::condition_variable queueChanged;
+    std::deque<Snapshot> queue;
+    bool countingDone = false;
+
+    std::vector<Mismatch> found;
+    std::mutex foundLock;
+    std::atomic<bool> stop = false;
+    std::atomic<std::uint64_t> counted = 0;
+    std::atomic<std::uint64_t> chunksChecked = 0;
+    std::atomic<std::uint64_t> valuesChecked = 0;
+
+    std::thread counter([&] {
+        DigitStore store = PatternedStore();
+        store.ResetDigits();
+        std::uint64_t n = 0;
+        for (const std::uint64_t chunk : chunks) {
+            for (const std::uint64_t start = chunk * ChunkSize; n < start && !stop; ++n) {
+                store.IncrementAt(0);
+                if ((n & 0xFFFFF) == 0) {
+                    counted = n;
+                }
+            }
+            if (stop) {
+                break;
+            }
+            counted = n;
+            {
+                const std::lock_guard lock(queueLock);
+                queue.push_back({chunk, store});
+            }
+            queueChanged.notify_one();
+        }
+        {
+            const std::lock_guard lock(queueLock);
+            countingDone = true;
+        }
+        queueChanged.notify_all();
+    });
+
+    std::vector<std::thread> workers;
+    for (unsigned t = 0; t < options.threads; ++t) {
+        workers.emplace_back([&] {
+            Checker checker(found, foundLock, stop);
+            for (;;) {
+                Snapshot task;
+                {
+                    std::unique_lock lock(queueLock);
+                    queueChanged.wait(lock, [&] { return !queue.empty() || countingDone; });
+                    if (queue.empty()) {
+                        return;
+                    }
+                    task = queue.front();
+                    queue.pop_front();
+                }
+                const std::uint64_t first = task.chunk * ChunkSize;
+                const std::uint64_t end = std::min(first + ChunkSize, TopMagnitude + 1);
+                // Reused across the chunk: cells a larger count touches
+                // include those a smaller one did, so stale bytes stay
+                // those of the pattern.
+                DigitStore fast = PatternedStore();
+                DigitStore& store = task.counted;
+                for (std::uint64_t m = first; m < end && !stop; ++m) {
+                    if (m != first) {
+                        store.IncrementAt(0);
+                    }
+                    const auto n = static_cast<std::int64_t>(m);
+                    if (m < TopMagnitude) {
+                        checker.Check(n, store, fast);
+                    }
+                    if (m != 0) {
+                        checker.Check(-n, store, fast);
+                    }
+                }
+                valuesChecked += end - first;
+                ++chunksChecked;
+            }
+        });
+    }
+
+    // Progress every ten seconds until the workers are done.
+    std::atomic<bool> finished = false;
+    std::thread progress([&] {
+        auto next = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!finished) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            if (std::chrono::steady_clock::now() >= next && !finished) {
+                next += std::chrono::seconds(10);
+                std::printf("verify_all: %.0f s, counted to %llu, %llu of %zu chunks checked\n", elapsed(),
+                            static_cast<unsigned long long>(counted.load()),
+                            static_cast<unsigned long long>(chunksChecked.load()), chunks.size());
+                std::fflush(stdout);
+            }
+        }
+    });
+
+    counter.join();
+    for (auto& worker : workers) {
+        worker.join();
+    }
+    finished = true;
+    progress.join();
+
+    std::uint64_t expectedValues = 0;
+    for (const std::uint64_t chunk : chunks) {
+        expectedValues += std::min(ChunkSize, TopMagnitude + 1 - chunk * ChunkSize);
+    }
+    if (found.empty() && valuesChecked != expectedValues) {
+        std::printf("verify_all: FAILED: checked %llu magnitudes instead of %llu\n",
+                    static_cast<unsigned long long>(valuesChecked.load()),
+                    static_cast<unsigned long long>(expectedValues));
+        return 1;
+    }
+    if (!found.empty()) {
+        std::sort(found.begin(), found.end(),
+                  [](const Mismatch& a, const Mismatch& b) { return a.value < b.value; });
+        const std::size_t shown = std::min(found.size(), MismatchesShown);
+        for (std::size_t i = 0; i < shown; ++i) {
+            const auto& m = found[i];
+            std::printf("MISMATCH %lld, %s:\n  expected: %s\n  actual:   %s\n", static_cast<long long>(m.value),
+                        m.what.c_str(), m.expected.c_str(), m.actual.c_str());
+        }
+        std::printf("verify_all: FAILED after %.1f s\n", elapsed());
+        if (options.chunks) {
+            std::printf("verify_all: replay with --chunks %llu --seed %llu --below %llu\n",
+                        static_cast<unsigned long long>(*options.chunks),
+                        static_cast<unsigned long long>(options.seed),
+                        static_cast<unsigned long long>(options.below));
+        }
+        return 1;
+    }
+    std::printf("verify_all: %llu magnitudes in %llu chunks agree, %.1f s wall time\n",
+                static_cast<unsigned long long>(valuesChecked.load()),
+                static_cast<unsigned long long>(chunksChecked.load()), elapsed());
+    return 0;
+}
