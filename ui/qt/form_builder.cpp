@@ -1,12 +1,14 @@
 // Building the windows from their descriptions.
 #include "form_builder.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 
 #include "button_panel.h"
 #include "caption_panel.h"
+#include "input_field.h"
 #include "input_limits.h"
 #include "qt_conversions.h"
 #include "window_fonts.h"
@@ -36,8 +38,51 @@ void CentreOnScreen(QWidget* window) {
         return;
     }
     const QRect frame = window->frameGeometry();
-    window->move(screen->availableGeometry().center() - QPoint(frame.width() / 2, frame.height() / 2));
+    const QPoint frameTopLeft = screen->availableGeometry().center() - QPoint(frame.width() / 2, frame.height() / 2);
+    // move() places the frame's top-left corner.
+    window->move(frameTopLeft);
 }
+
+namespace {
+
+// The frame's size is known only once the window manager has framed the
+// window, after it is shown; until then it is the client's. Centres on
+// showing and once more when a frame has come, so the frame, not the client
+// area, ends up centred; after that the window stays where the user puts it.
+class FrameCentring : public QObject {
+public:
+    explicit FrameCentring(QWidget* window) : QObject(window), window_(window) { window->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != window_ || settled_) {
+            return false;
+        }
+        const bool shown = event->type() == QEvent::Show && !shownOnce_;
+        const bool framed = shownOnce_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+                            FrameExtra() != centredWith_;
+        if (shown || framed) {
+            shownOnce_ = true;
+            centredWith_ = FrameExtra();
+            settled_ = !centredWith_.isNull() || window_->windowState() != Qt::WindowNoState;
+            if (window_->windowState() == Qt::WindowNoState) {
+                CentreOnScreen(window_);
+            }
+        }
+        return false;
+    }
+
+private:
+    [[nodiscard]] QSize FrameExtra() const { return window_->frameGeometry().size() - window_->size(); }
+
+    QWidget* window_;
+    bool shownOnce_ = false;
+    bool settled_ = false;
+    QSize centredWith_;
+};
+
+}  // namespace
+
+void KeepCentredByFrame(QWidget* window) { new FrameCentring(window); }
 
 namespace {
 
@@ -50,7 +95,7 @@ QWidget* Create(const ControlDescription& control, QWidget* parent) {
             return area;
         }
         case ControlKind::Edit: {
-            auto* edit = new QLineEdit(parent);
+            auto* edit = new InputField(parent);
             edit->setMaxLength(FieldMaxLength);
             return edit;
         }
@@ -88,6 +133,18 @@ QHash<QString, QWidget*> BuildControls(const FormDescription& form, QWidget* cli
         }
         widget->setVisible(control.visible);
         controls.insert(widget->objectName(), widget);
+    }
+    // A field is labelled by the prompt of its area, as a screen reader
+    // tells it.
+    for (const ControlDescription& control : form.controls) {
+        if (control.kind != ControlKind::PromptPanel) {
+            continue;
+        }
+        for (const ControlDescription& field : form.controls) {
+            if (field.kind == ControlKind::Edit && field.parent == control.parent) {
+                controls.value(ToQString(field.name))->setAccessibleName(ToQString(control.caption).trimmed());
+            }
+        }
     }
     return controls;
 }
