@@ -49,8 +49,11 @@ void InputField::keyPressEvent(QKeyEvent* event) {
 
 void InputField::contextMenuEvent(QContextMenuEvent* event) {
     const std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    // QLineEdit's own Paste item, known by its text in whatever language.
+    const QString paste = QLineEdit::tr("&Paste");
     for (QAction* action : menu->actions()) {
-        if (action->objectName() == QLatin1String("edit-paste")) {
+        if (action->text() == paste || action->text().startsWith(paste + QLatin1Char('\t'))) {
+            action->setObjectName(QStringLiteral("edit-paste"));
             action->disconnect(this);
             connect(action, &QAction::triggered, this, [this] { PasteFrom(QClipboard::Clipboard); });
         }
