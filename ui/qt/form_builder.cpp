@@ -38,8 +38,9 @@ void CentreOnScreen(QWidget* window) {
         return;
     }
     const QRect frame = window->frameGeometry();
-    const QPoint frameTopLeft = screen->availableGeometry().center() - QPoint(frame.width() / 2, frame.height() / 2);
-    // move() places the frame's top-left corner.
+    const QRect available = screen->availableGeometry();
+    const QPoint frameTopLeft = available.topLeft() + QPoint((available.width() - frame.width()) / 2,
+                                                             (available.height() - frame.height()) / 2);
     window->move(frameTopLeft);
 }
 
