@@ -84,18 +84,23 @@ void PasteTest::cleanup() {
     QApplication::clipboard()->clear(QClipboard::Selection);
 }
 
+// Through the X server, as a user's keys and clicks come: their timestamps
+// are what the selection owner checks a request against.
 void PasteTest::pasteBy(Way way, QLineEdit* into) {
     into->setFocus();
+    const QPoint at = into->mapToGlobal(QPoint(5, 5)) * into->devicePixelRatioF();
+    const QStringList mouse = {"mousemove", QString::number(at.x()), QString::number(at.y()), "click"};
     switch (way) {
         case Way::CtrlV:
-            QTest::keyClick(into, Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(QProcess::execute("xdotool", {"key", "ctrl+v"}), 0);
             break;
         case Way::ShiftInsert:
-            QTest::keyClick(into, Qt::Key_Insert, Qt::ShiftModifier);
+            QCOMPARE(QProcess::execute("xdotool", {"key", "shift+Insert"}), 0);
             break;
         case Way::ContextMenu: {
             bool chosen = false;
-            QTimer::singleShot(50, this, [&chosen] {
+            QTimer chooser;
+            connect(&chooser, &QTimer::timeout, this, [&chosen] {
                 auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
                 if (menu == nullptr) {
                     return;
@@ -108,13 +113,13 @@ void PasteTest::pasteBy(Way way, QLineEdit* into) {
                 }
                 menu->close();
             });
-            QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), into->mapToGlobal(QPoint(5, 5)));
-            QApplication::sendEvent(into, &event);
-            QVERIFY(chosen);
+            chooser.start(20);
+            QCOMPARE(QProcess::execute("xdotool", mouse + QStringList{"3"}), 0);
+            QTRY_VERIFY(chosen);
             break;
         }
         case Way::MiddleButton:
-            QTest::mouseClick(into, Qt::MiddleButton, {}, QPoint(5, 5));
+            QCOMPARE(QProcess::execute("xdotool", mouse + QStringList{"2"}), 0);
             break;
     }
 }
@@ -165,14 +170,17 @@ void PasteTest::paste() {
     }
     QLineEdit* into = field(fieldName);
     auto* panel = form_->findChild<CaptionPanel*>(fieldName == "EF" ? "PanelF" : "PTri");
-    QVERIFY(OfferFromAnotherProgram(offered, way == Way::MiddleButton ? QClipboard::Selection
-                                                                      : QClipboard::Clipboard));
+    const QClipboard::Mode mode = way == Way::MiddleButton ? QClipboard::Selection : QClipboard::Clipboard;
+    QVERIFY(OfferFromAnotherProgram(offered, mode));
+    // Once Qt has heard that it no longer owns it.
+    QTRY_VERIFY(!(mode == QClipboard::Selection ? QApplication::clipboard()->ownsSelection()
+                                                : QApplication::clipboard()->ownsClipboard()));
 
     QElapsedTimer timer;
     timer.start();
     pasteBy(way, into);
+    QTRY_COMPARE_WITH_TIMEOUT(into->text().size(), lands.size(), 3 * FewSeconds);
     const qint64 pasteTime = timer.elapsed();
-    QCOMPARE(into->text().size(), lands.size());
     QVERIFY(into->text() == lands);  // not QCOMPARE: megabytes in a failure message
 
     timer.restart();

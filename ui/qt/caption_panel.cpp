@@ -58,7 +58,8 @@ void CaptionPanel::setText(const QString& text) {
     QAccessible::updateAccessibility(&changed);
 }
 
-void CaptionPanel::FitText() { shownFont_ = FittingFont(font(), text_, size()); }
+// A text that reaches the panel's last column would look cut off.
+void CaptionPanel::FitText() { shownFont_ = FittingFont(font(), text_, size() - QSize(1, 0)); }
 
 void CaptionPanel::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
