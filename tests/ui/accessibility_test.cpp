@@ -181,6 +181,10 @@ void AccessibilityTest::panelsKeepTheirLookAndClicks() {
     QCOMPARE(shown->cursor().shape(), Qt::PointingHandCursor);
     QVERIFY(shown->font().underline());
     QCOMPARE(shown->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    // Filled with the panel colour, not a push button's, inside the bevels.
+    const QImage look = shown->grab().toImage();
+    QCOMPARE(look.pixelColor(4, 4), QColor(150, 154, 175));
+    QCOMPARE(look.pixelColor(look.width() - 5, look.height() - 5), QColor(150, 154, 175));
 
     QWidget window;
     window.resize(200, 100);
