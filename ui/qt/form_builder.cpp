@@ -12,6 +12,7 @@
 #include "input_limits.h"
 #include "qt_conversions.h"
 #include "window_fonts.h"
+#include "window_frame.h"
 
 namespace trisym::ui {
 
@@ -37,19 +38,21 @@ void CentreOnScreen(QWidget* window) {
     if (screen == nullptr) {
         return;
     }
-    const QRect frame = window->frameGeometry();
+    const QMargins frame = FrameOf(window);
+    const QSize outer = window->size().grownBy(frame);
     const QRect available = screen->availableGeometry();
-    const QPoint frameTopLeft = available.topLeft() + QPoint((available.width() - frame.width()) / 2,
-                                                             (available.height() - frame.height()) / 2);
-    window->move(frameTopLeft);
+    const QPoint frameTopLeft = available.topLeft() + QPoint((available.width() - outer.width()) / 2,
+                                                             (available.height() - outer.height()) / 2);
+    // setGeometry places the client area, whatever Qt thinks of the frame.
+    window->setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), window->size()));
 }
 
 namespace {
 
-// The frame's size is known only once the window manager has framed the
-// window, after it is shown; until then it is the client's. Centres on
-// showing and once more when a frame has come, so the frame, not the client
-// area, ends up centred; after that the window stays where the user puts it.
+// The frame is known only once the window manager has framed the window,
+// after it is shown. Centres on showing and once more when a frame has
+// come, so the frame, not the client area, ends up centred; after that the
+// window stays where the user puts it.
 class FrameCentring : public QObject {
 public:
     explicit FrameCentring(QWidget* window) : QObject(window), window_(window) { window->installEventFilter(this); }
@@ -58,12 +61,17 @@ public:
         if (watched != window_ || settled_) {
             return false;
         }
-        const bool shown = event->type() == QEvent::Show && !shownOnce_;
-        const bool framed = shownOnce_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
-                            FrameExtra() != centredWith_;
+        // Qt tells no event when the frame comes; it is known by the first
+        // paint, which follows the window manager's mapping of the frame.
+        const auto type = event->type();
+        const bool shown = type == QEvent::Show && !shownOnce_;
+        const bool framed = shownOnce_ &&
+                            (type == QEvent::Paint || type == QEvent::Move || type == QEvent::Resize ||
+                             type == QEvent::WindowActivate) &&
+                            FrameOf(window_) != centredWith_;
         if (shown || framed) {
             shownOnce_ = true;
-            centredWith_ = FrameExtra();
+            centredWith_ = FrameOf(window_);
             settled_ = !centredWith_.isNull() || window_->windowState() != Qt::WindowNoState;
             if (window_->windowState() == Qt::WindowNoState) {
                 CentreOnScreen(window_);
@@ -73,12 +81,10 @@ public:
     }
 
 private:
-    [[nodiscard]] QSize FrameExtra() const { return window_->frameGeometry().size() - window_->size(); }
-
     QWidget* window_;
     bool shownOnce_ = false;
     bool settled_ = false;
-    QSize centredWith_;
+    QMargins centredWith_;
 };
 
 }  // namespace
