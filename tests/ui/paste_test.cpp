@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QProcess>
 #include <QTemporaryFile>
 #include <QTest>
@@ -58,6 +59,8 @@ private slots:
 
     void paste_data();
     void paste();
+    void drop_data();
+    void drop();
 
 private:
     QLineEdit* field(const QString& name) { return form_->findChild<QLineEdit*>(name); }
@@ -207,6 +210,32 @@ void PasteTest::paste() {
     field("ENum")->setText("5");
     QTest::keyClick(field("ENum"), Qt::Key_Return);
     QCOMPARE(form_->findChild<CaptionPanel*>("PTri")->text(), QString("  =   1I1,I1"));
+}
+
+// A dragged text dropped into a field arrives the same way.
+void PasteTest::drop_data() {
+    QTest::addColumn<QString>("dropped");
+    QTest::addColumn<QString>("lands");
+    QTest::newRow("5 and a line break") << "5\n" << "5";
+    QTest::newRow("64 MiB") << QString(64 * Mebibyte, '7') << QString(trisym::ui::FieldMaxLength, '7');
+}
+
+void PasteTest::drop() {
+    QFETCH(QString, dropped);
+    QFETCH(QString, lands);
+    QLineEdit* into = field("ENum");
+    QMimeData data;
+    data.setText(dropped);
+    QElapsedTimer timer;
+    timer.start();
+    // Qt delivers a drop only to the widget a drag entered.
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(into, &enter);
+    QDropEvent event(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(into, &event);
+    QVERIFY2(timer.elapsed() < FewSeconds, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(into->text().size(), lands.size());
+    QVERIFY(into->text() == lands);
 }
 
 QTEST_MAIN(PasteTest)
