@@ -77,11 +77,18 @@ public:
                 CentreOnScreen(window_);
             }
         }
+        // Without a window manager no frame ever comes: stop asking.
+        if (type == QEvent::Paint && ++paints_ >= FramingPaints) {
+            settled_ = true;
+        }
         return false;
     }
 
 private:
+    static constexpr int FramingPaints = 3;
+
     QWidget* window_;
+    int paints_ = 0;
     bool shownOnce_ = false;
     bool settled_ = false;
     QMargins centredWith_;
