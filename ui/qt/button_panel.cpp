@@ -1,27 +1,41 @@
 // The button panel.
 #include "button_panel.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
+#include "text_fit.h"
 
 namespace trisym::ui {
 
+namespace {
+
+constexpr int BevelWidth = 2;  // the outer and the inner bevel, one pixel each
+
+}  // namespace
+
 ButtonPanel::ButtonPanel(const QString& caption, const QColor& background, const QColor& foreground,
                          QWidget* parent)
-    : QWidget(parent), caption_(caption) {
+    : QAbstractButton(parent) {
+    setText(caption);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::NoFocus);
+    // A panel's colours, not a push button's.
+    setBackgroundRole(QPalette::Window);
+    setForegroundRole(QPalette::WindowText);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, background);
     palette.setColor(QPalette::WindowText, foreground);
     setPalette(palette);
-    setAccessibleName(caption);
 }
+
+QRect ButtonPanel::captionRoom() const { return rect().adjusted(BevelWidth, BevelWidth, -BevelWidth, -BevelWidth); }
+
+QFont ButtonPanel::shownFont() const { return FittingFont(font(), text(), captionRoom().size()); }
 
 void ButtonPanel::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
+    const bool pressed = isDown();
     const QRect outer = rect().adjusted(0, 0, -1, -1);
     const QRect inner = outer.adjusted(1, 1, -1, -1);
     const QColor light = palette().color(QPalette::Window).lighter(150);
@@ -37,27 +51,10 @@ void ButtonPanel::paintEvent(QPaintEvent* /*event*/) {
         painter.drawLine(r.topRight(), r.bottomRight());
     };
     bevel(outer, dark, light);
-    bevel(inner, pressed_ ? dark : light, pressed_ ? light : dark);
+    bevel(inner, pressed ? dark : light, pressed ? light : dark);
+    painter.setFont(shownFont());
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(rect().translated(pressed_ ? 1 : 0, pressed_ ? 1 : 0), Qt::AlignCenter, caption_);
-}
-
-void ButtonPanel::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) {
-        pressed_ = true;
-        update();
-    }
-}
-
-void ButtonPanel::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || !pressed_) {
-        return;
-    }
-    pressed_ = false;
-    update();
-    if (rect().contains(event->position().toPoint())) {
-        emit clicked();
-    }
+    painter.drawText(captionRoom().translated(pressed ? 1 : 0, pressed ? 1 : 0), Qt::AlignCenter, text());
 }
 
 }  // namespace trisym::ui

@@ -1,15 +1,18 @@
 // Building the windows from their descriptions.
 #include "form_builder.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 
 #include "button_panel.h"
 #include "caption_panel.h"
+#include "input_field.h"
 #include "input_limits.h"
 #include "qt_conversions.h"
 #include "window_fonts.h"
+#include "window_frame.h"
 
 namespace trisym::ui {
 
@@ -35,9 +38,65 @@ void CentreOnScreen(QWidget* window) {
     if (screen == nullptr) {
         return;
     }
-    const QRect frame = window->frameGeometry();
-    window->move(screen->availableGeometry().center() - QPoint(frame.width() / 2, frame.height() / 2));
+    const QMargins frame = FrameOf(window);
+    const QSize outer = window->size().grownBy(frame);
+    const QRect available = screen->availableGeometry();
+    const QPoint frameTopLeft = available.topLeft() + QPoint((available.width() - outer.width()) / 2,
+                                                             (available.height() - outer.height()) / 2);
+    // setGeometry places the client area, whatever Qt thinks of the frame.
+    window->setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), window->size()));
 }
+
+namespace {
+
+// The frame is known only once the window manager has framed the window,
+// after it is shown. Centres on showing and once more when a frame has
+// come, so the frame, not the client area, ends up centred; after that the
+// window stays where the user puts it.
+class FrameCentring : public QObject {
+public:
+    explicit FrameCentring(QWidget* window) : QObject(window), window_(window) { window->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != window_ || settled_) {
+            return false;
+        }
+        // Qt tells no event when the frame comes; it is known by the first
+        // paint, which follows the window manager's mapping of the frame.
+        const auto type = event->type();
+        const bool shown = type == QEvent::Show && !shownOnce_;
+        const bool framed = shownOnce_ &&
+                            (type == QEvent::Paint || type == QEvent::Move || type == QEvent::Resize ||
+                             type == QEvent::WindowActivate) &&
+                            FrameOf(window_) != centredWith_;
+        if (shown || framed) {
+            shownOnce_ = true;
+            centredWith_ = FrameOf(window_);
+            settled_ = !centredWith_.isNull() || window_->windowState() != Qt::WindowNoState;
+            if (window_->windowState() == Qt::WindowNoState) {
+                CentreOnScreen(window_);
+            }
+        }
+        // Without a window manager no frame ever comes: stop asking.
+        if (type == QEvent::Paint && ++paints_ >= FramingPaints) {
+            settled_ = true;
+        }
+        return false;
+    }
+
+private:
+    static constexpr int FramingPaints = 3;
+
+    QWidget* window_;
+    int paints_ = 0;
+    bool shownOnce_ = false;
+    bool settled_ = false;
+    QMargins centredWith_;
+};
+
+}  // namespace
+
+void KeepCentredByFrame(QWidget* window) { new FrameCentring(window); }
 
 namespace {
 
@@ -50,7 +109,7 @@ QWidget* Create(const ControlDescription& control, QWidget* parent) {
             return area;
         }
         case ControlKind::Edit: {
-            auto* edit = new QLineEdit(parent);
+            auto* edit = new InputField(parent);
             edit->setMaxLength(FieldMaxLength);
             return edit;
         }
@@ -88,6 +147,18 @@ QHash<QString, QWidget*> BuildControls(const FormDescription& form, QWidget* cli
         }
         widget->setVisible(control.visible);
         controls.insert(widget->objectName(), widget);
+    }
+    // A field is labelled by the prompt of its area, as a screen reader
+    // tells it.
+    for (const ControlDescription& control : form.controls) {
+        if (control.kind != ControlKind::PromptPanel) {
+            continue;
+        }
+        for (const ControlDescription& field : form.controls) {
+            if (field.kind == ControlKind::Edit && field.parent == control.parent) {
+                controls.value(ToQString(field.name))->setAccessibleName(ToQString(control.caption).trimmed());
+            }
+        }
     }
     return controls;
 }

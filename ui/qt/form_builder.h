@@ -13,10 +13,16 @@ namespace trisym::ui {
 // Fills the window's background with a flat colour.
 void PaintBackground(QWidget* widget, Rgb colour);
 
-// Sets the window's title, font and background, and places it centred on its
-// screen (its frame, when the window system has one) once it is shown.
+// Sets the window's title, font, background and size.
 void ApplyFormLook(QWidget* window, const FormDescription& form);
+
+// Places the window so its frame (the client area where it has none) is
+// centred on its screen's available area.
 void CentreOnScreen(QWidget* window);
+
+// Centres the window when it is first shown, and again once the window
+// manager has framed it.
+void KeepCentredByFrame(QWidget* window);
 
 // Creates every control of `form` under `client` in creation order (so later
 // ones lie in front); returns them by name.

@@ -13,7 +13,13 @@ int main(int argc, char* argv[]) {
     trisym::ui::RunGuarded(
         [&application] {
             trisym::ui::RegisterFontSubstitutions();
-            application.setWindowIcon(QIcon(QStringLiteral(":/trisym/trisym.png")));
+            // The 16-colour 32 x 32 original first, then the sizes a scaled
+            // desktop asks for.
+            QIcon icon(QStringLiteral(":/trisym/trisym.png"));
+            for (const int size : {16, 48, 64, 128}) {
+                icon.addFile(QStringLiteral(":/trisym/trisym-%1.png").arg(size), QSize(size, size));
+            }
+            application.setWindowIcon(icon);
             trisym::ui::TForm1 form;
             trisym::ui::Form1 = &form;
             form.show();

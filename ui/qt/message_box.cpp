@@ -14,8 +14,7 @@ class MessageBox : public QMessageBox {
 public:
     MessageBox(QWidget* parent, const QString& text, const QString& caption)
         : QMessageBox(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, parent) {
-        setWindowModality(Qt::ApplicationModal);
-        setTextFormat(Qt::PlainText);
+        PrepareBox(*this);
     }
 
 protected:
@@ -26,6 +25,16 @@ protected:
 };
 
 }  // namespace
+
+void PrepareBox(QMessageBox& box) {
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    box.setAccessibleDescription(box.text());
+    if (box.windowTitle().isEmpty()) {
+        box.setAccessibleName(box.text());  // a box without a caption is named by its message
+    }
+}
 
 void ShowMessage(QWidget* parent, const QString& text, const QString& caption) {
     const ActiveWindowKeeper keeper;

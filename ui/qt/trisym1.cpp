@@ -46,6 +46,7 @@ int CharacterOf(const QKeyEvent& key) {
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     const FormDescription& form = MainFormDescription();
     ApplyFormLook(this, form);
+    KeepCentredByFrame(this);
     auto* client = new QWidget(this);
     setCentralWidget(client);
 
@@ -173,14 +174,6 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return false;  // the key still reaches the field itself
-}
-
-void TForm1::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    if (!centred_) {
-        centred_ = true;
-        CentreOnScreen(this);
-    }
 }
 
 void TForm1::FormActivate() { controls_.value(ToQString(ActivationFocus))->setFocus(); }

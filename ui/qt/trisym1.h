@@ -54,7 +54,6 @@ public:
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void BuildActions();
@@ -67,7 +66,6 @@ private:
 
     ConversionMode mode_ = ConversionMode::DecimalToTernary;
     bool activated_ = false;
-    bool centred_ = false;
 
     QHash<QString, QWidget*> controls_;
     QLineEdit* ENum = nullptr;

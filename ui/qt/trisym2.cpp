@@ -8,6 +8,7 @@
 #include "form_builder.h"
 #include "form_description.h"
 #include "qt_conversions.h"
+#include "text_fit.h"
 #include "texts.h"
 
 namespace trisym::ui {
@@ -15,9 +16,16 @@ namespace trisym::ui {
 TForm2::TForm2(QWidget* parent) : QDialog(parent) {
     const FormDescription& form = ExplanationFormDescription();
     ApplyFormLook(this, form);
+    KeepCentredByFrame(this);
     const auto controls = BuildControls(form, this);
     Label1 = Control<QLabel>(controls, "Label1");
-    connect(Control<ButtonPanel>(controls, "Panel2"), &ButtonPanel::clicked, this, &TForm2::Panel2Click);
+    labelFont_ = Label1->font();
+    auto* close = Control<ButtonPanel>(controls, "Panel2");
+    connect(close, &ButtonPanel::clicked, this, &TForm2::Panel2Click);
+    // The text's room: as far from the right edge as from the left, and
+    // clear of the button below.
+    const int left = Label1->x();
+    labelRoom_ = QSize(form.client.width - 2 * left, close->y() - Label1->y());
 }
 
 bool TForm2::event(QEvent* event) {
@@ -27,13 +35,12 @@ bool TForm2::event(QEvent* event) {
     return QDialog::event(event);
 }
 
-void TForm2::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    CentreOnScreen(this);
-}
-
 void TForm2::FormActivate() {
-    Label1->setText(ToQString(texts::ExplanationText));
+    const QString text = ToQString(texts::ExplanationText);
+    // Its eleven lines keep their breaks; a face wider than the intended one
+    // is drawn smaller, chosen once for the whole text.
+    Label1->setFont(FittingFont(labelFont_, text, labelRoom_));
+    Label1->setText(text);
     Label1->adjustSize();  // the label grows with its text
 }
 

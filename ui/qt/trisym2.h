@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QFont>
 #include <QPointer>
 
 class QLabel;
@@ -20,10 +21,11 @@ public:
 
 protected:
     bool event(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     QLabel* Label1 = nullptr;
+    QFont labelFont_;  // as the form asks
+    QSize labelRoom_;
 };
 
 // The window now open, if any (cleared when it is destroyed).

@@ -1,10 +1,14 @@
 // The application object and the standard exception display.
 #include "trisym_application.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
+#include <QTranslator>
 
 #include "active_window_keeper.h"
 #include "exception_display.h"
+#include "message_box.h"
 #include "qt_conversions.h"
 #include "texts.h"
 
@@ -15,6 +19,7 @@ TrisymApplication::TrisymApplication(int& argc, char** argv) : QApplication(argc
     // on X11 would append it to every window's caption.
     setApplicationName(ToQString(texts::ApplicationTitle));
     setApplicationVersion(QStringLiteral(TRISYM_VERSION));
+    LoadQtTranslations();
 }
 
 bool TrisymApplication::notify(QObject* receiver, QEvent* event) {
@@ -27,9 +32,21 @@ bool TrisymApplication::notify(QObject* receiver, QEvent* event) {
 void ShowExceptionText(const QString& text) {
     const ActiveWindowKeeper keeper;
     QMessageBox box(QMessageBox::Critical, ToQString(texts::ApplicationTitle), text, QMessageBox::Ok);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.setTextFormat(Qt::PlainText);
+    PrepareBox(box);
     box.exec();
+}
+
+bool LoadQtTranslations() {
+    // Every text of the program is Russian, whatever the user's locale; so
+    // are the texts Qt draws for it (the fields' context menu, buttons).
+    auto* translator = new QTranslator(qApp);
+    if (!translator->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
+                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    QCoreApplication::installTranslator(translator);
+    return true;
 }
 
 }  // namespace trisym::ui

@@ -18,4 +18,8 @@ public:
 // application title as caption and the text (see ExceptionDisplayText).
 void ShowExceptionText(const QString& text);
 
+// Installs Qt's own Russian translations (Debian's qt6-translations-l10n);
+// false where the machine has none. Called by the application object.
+bool LoadQtTranslations();
+
 }  // namespace trisym::ui

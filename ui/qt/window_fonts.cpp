@@ -1,20 +1,55 @@
-// Fonts with their fall-backs.
+// Fonts: the intended faces where the machine has them, and the fall-backs.
 #include "window_fonts.h"
 
+#include <QDir>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QStringList>
+
+#include <algorithm>
 
 #include "qt_conversions.h"
 
 namespace trisym::ui {
 
-void RegisterFontSubstitutions() {
+namespace {
+
+bool EveryScreenUnscaled() {
+    const auto screens = QGuiApplication::screens();
+    return std::all_of(screens.begin(), screens.end(),
+                       [](const QScreen* screen) { return screen->devicePixelRatio() == 1.0; });
+}
+
+}  // namespace
+
+void RegisterFontSubstitutions(const QString& facesFolder) {
+    if (!facesFolder.isEmpty()) {
+        const QDir folder(facesFolder);
+        QStringList files = {"tahoma.ttf", "tahomabd.ttf"};
+        if (EveryScreenUnscaled()) {
+            files << "ms_sans_serif.ttf";  // bitmap strikes for 96 dpi only
+        }
+        for (const QString& file : files) {
+            if (folder.exists(file)) {
+                QFontDatabase::addApplicationFont(folder.filePath(file));
+            }
+        }
+    }
+    // Tahoma is the outline face Windows itself draws dialogs with where
+    // MS Sans Serif would be a bitmap.
     const QStringList fallbacks = {"Liberation Sans", "Arimo", "Arial", "Nimbus Sans", "DejaVu Sans"};
-    QFont::insertSubstitutions("MS Sans Serif", fallbacks);
+    QFont::insertSubstitutions("MS Sans Serif", QStringList{"Tahoma"} + fallbacks);
     QFont::insertSubstitutions("Tahoma", fallbacks);
 }
 
 QFont FontOf(const FontSpec& spec) {
-    QFont font(ToQString(spec.face));
+    QString face = ToQString(spec.face);
+    // A bitmap face of the system's would stay at its 96-dpi size.
+    if (!EveryScreenUnscaled() && QFontDatabase::hasFamily(face) && !QFontDatabase::isSmoothlyScalable(face)) {
+        face = QFont::substitutes(face).value(0, face);
+    }
+    QFont font(face);
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(spec.pixelHeight);
     font.setBold(spec.bold);

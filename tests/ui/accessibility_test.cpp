@@ -1,0 +1,208 @@
+// What assistive technology finds in the windows: button panels are buttons
+// with their captions as names and a press action that works; the prompt
+// and result lines are static text; each field is named by its prompt; a
+// message box reads its text. And the panels still look and act as before.
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+#include "button_panel.h"
+#include "caption_panel.h"
+#include "expected_texts.h"
+#include "message_box.h"
+#include "modal_answerer.h"
+#include "test_faces.h"
+#include "trisym1.h"
+#include "trisym2.h"
+
+using namespace trisym::testing;  // NOLINT: the expected texts
+using trisym::ui::ButtonPanel;
+using trisym::ui::CaptionPanel;
+using trisym::ui::TForm1;
+using trisym::ui::TForm2;
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { RegisterTestFaces(); }
+    void init();
+    void cleanup() { form_.reset(); }
+
+    void buttonPanelsAreButtons_data();
+    void buttonPanelsAreButtons();
+    void explanationCloseIsAButton();
+    void pressActionRunsTheCommand();
+    void promptsAreStaticText_data();
+    void promptsAreStaticText();
+    void fieldsAreNamedByTheirPrompts_data();
+    void fieldsAreNamedByTheirPrompts();
+    void messageBoxReadsItsText_data();
+    void messageBoxReadsItsText();
+    void panelsKeepTheirLookAndClicks();
+
+private:
+    std::unique_ptr<TForm1> form_;
+};
+
+void AccessibilityTest::init() {
+    form_ = std::make_unique<TForm1>();
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+}
+
+namespace {
+
+void ExpectButton(QWidget* panel, const QString& caption) {
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(panel);
+    QVERIFY(button != nullptr);
+    QCOMPARE(button->role(), QAccessible::Button);
+    QCOMPARE(button->text(QAccessible::Name), caption);
+    QVERIFY(!button->state().focusable);  // not a tab stop
+    QAccessibleActionInterface* actions = button->actionInterface();
+    QVERIFY(actions != nullptr);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+}
+
+}  // namespace
+
+void AccessibilityTest::buttonPanelsAreButtons_data() {
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("Panel7") << "Panel7" << "Рассчитать";
+    QTest::newRow("Panel3") << "Panel3" << "Рассчитать";
+    QTest::newRow("Panel1") << "Panel1" << "Что означает эта запись";
+    QTest::newRow("Panel4") << "Panel4" << "Help = F1";
+    QTest::newRow("Panel2") << "Panel2" << "Закрыть";
+}
+
+void AccessibilityTest::buttonPanelsAreButtons() {
+    QFETCH(QString, panel);
+    QFETCH(QString, caption);
+    ExpectButton(form_->findChild<QWidget*>(panel), caption);
+}
+
+void AccessibilityTest::explanationCloseIsAButton() {
+    TForm2 form;
+    ExpectButton(form.findChild<QWidget*>("Panel2"), "Закрыть");
+}
+
+void AccessibilityTest::pressActionRunsTheCommand() {
+    form_->findChild<QLineEdit*>("ENum")->setText("5");
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(form_->findChild<QWidget*>("Panel3"));
+    button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(form_->findChild<CaptionPanel*>("PTri")->text(), QString("  =   1I1,I1"));
+}
+
+void AccessibilityTest::promptsAreStaticText_data() {
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("PTri") << "PTri" << "ENum" << "5" << IntegerPromptInitial << "  =   1I1,I1";
+    QTest::newRow("PanelF") << "PanelF" << "EF" << "1I1" << TernaryPrompt << "      5";
+}
+
+void AccessibilityTest::promptsAreStaticText() {
+    QFETCH(QString, panel);
+    QFETCH(QString, field);
+    QFETCH(QString, input);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QAccessibleInterface* text = QAccessible::queryAccessibleInterface(form_->findChild<QWidget*>(panel));
+    QVERIFY(text != nullptr);
+    QCOMPARE(text->role(), QAccessible::StaticText);
+    QCOMPARE(text->text(QAccessible::Name), before);
+    if (field == "EF") {
+        form_->DClick();
+    }
+    form_->findChild<QLineEdit*>(field)->setText(input);
+    QTest::keyClick(form_->findChild<QLineEdit*>(field), Qt::Key_Return);
+    QCOMPARE(text->text(QAccessible::Name), after);  // the line shown now
+}
+
+void AccessibilityTest::fieldsAreNamedByTheirPrompts_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("ENum") << "ENum" << "Введите целое число и нажмите Enter";
+    QTest::newRow("EF") << "EF" << "Введите троичное число (до запятой!) и нажмите Enter";
+}
+
+void AccessibilityTest::fieldsAreNamedByTheirPrompts() {
+    QFETCH(QString, field);
+    QFETCH(QString, name);
+    QAccessibleInterface* edit = QAccessible::queryAccessibleInterface(form_->findChild<QWidget*>(field));
+    QCOMPARE(edit->role(), QAccessible::EditableText);
+    QCOMPARE(edit->text(QAccessible::Name), name);
+}
+
+void AccessibilityTest::messageBoxReadsItsText_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("with a caption") << LimitText << "НЕ МОГУ !";
+    QTest::newRow("without a caption") << InvalidText << "";
+}
+
+void AccessibilityTest::messageBoxReadsItsText() {
+    QFETCH(QString, text);
+    QFETCH(QString, caption);
+    QString name;
+    QString description;
+    bool childReadsText = false;
+    ModalAnswerer answerer([&](QWidget* modal) {
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(modal);
+        name = box->text(QAccessible::Name);
+        description = box->text(QAccessible::Description);
+        for (int i = 0; i < box->childCount(); ++i) {
+            QAccessibleInterface* child = box->child(i);
+            childReadsText = childReadsText ||
+                             (child->role() == QAccessible::StaticText && child->text(QAccessible::Name) == text);
+        }
+    });
+    trisym::ui::ShowMessage(form_.get(), text, caption);
+    QVERIFY(answerer.answered());
+    QCOMPARE(name, caption.isEmpty() ? text : caption);
+    QCOMPARE(description, text);
+    QVERIFY(childReadsText);
+}
+
+void AccessibilityTest::panelsKeepTheirLookAndClicks() {
+    auto* shown = form_->findChild<ButtonPanel*>("Panel1");
+    QVERIFY(qobject_cast<QAbstractButton*>(shown) != nullptr);
+    QCOMPARE(shown->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(shown->cursor().shape(), Qt::PointingHandCursor);
+    QVERIFY(shown->font().underline());
+    QCOMPARE(shown->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    // Filled with the panel colour, not a push button's, inside the bevels.
+    const QImage look = shown->grab().toImage();
+    QCOMPARE(look.pixelColor(4, 4), QColor(150, 154, 175));
+    QCOMPARE(look.pixelColor(look.width() - 5, look.height() - 5), QColor(150, 154, 175));
+
+    QWidget window;
+    window.resize(200, 100);
+    ButtonPanel panel("Рассчитать", QColor(150, 154, 175), QColor(0, 0, 128), &window);
+    panel.setGeometry(10, 10, 113, 25);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy clicks(&panel, &ButtonPanel::clicked);
+    QTest::mouseClick(&panel, Qt::LeftButton, {}, panel.rect().center());
+    QCOMPARE(clicks.count(), 1);
+    QVERIFY(QApplication::focusWidget() != &panel);
+    // Pressed inside, released outside: no click; a right click is none.
+    QTest::mousePress(&panel, Qt::LeftButton, {}, panel.rect().center());
+    QVERIFY(panel.isDown());
+    QTest::mouseRelease(&panel, Qt::LeftButton, {}, QPoint(150, 80));
+    QTest::mouseClick(&panel, Qt::RightButton, {}, panel.rect().center());
+    QCOMPARE(clicks.count(), 1);
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"

@@ -1,0 +1,138 @@
+// Small rules of the windows: only a plain Enter converts (Ctrl+Enter and
+// Alt+Enter type other characters); message boxes offer only a close
+// button; windows are centred by their frame. Offscreen windows here have
+// frames, as under a window manager.
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTest>
+
+#include <cstdlib>
+#include <memory>
+
+#include "caption_panel.h"
+#include "expected_texts.h"
+#include "message_box.h"
+#include "modal_answerer.h"
+#include "test_faces.h"
+#include "trisym1.h"
+#include "trisym2.h"
+#include "trisym_application.h"
+
+using namespace trisym::testing;  // NOLINT: the expected texts
+using trisym::ui::CaptionPanel;
+using trisym::ui::TForm1;
+using trisym::ui::TForm2;
+
+class WindowRulesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { RegisterTestFaces(); }
+    void init();
+    void cleanup() { form_.reset(); }
+
+    void onlyPlainEnterConverts_data();
+    void onlyPlainEnterConverts();
+    void boxesOfferOnlyClosing_data();
+    void boxesOfferOnlyClosing();
+    void windowsAreCentredByTheirFrame();
+
+private:
+    std::unique_ptr<TForm1> form_;
+};
+
+void WindowRulesTest::init() {
+    form_ = std::make_unique<TForm1>();
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+}
+
+void WindowRulesTest::onlyPlainEnterConverts_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("converts");
+    for (const char* field : {"ENum", "EF"}) {
+        for (const int key : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
+            const char* keyName = key == Qt::Key_Return ? "Return" : "keypad Enter";
+            QTest::addRow("%s, %s", field, keyName) << field << key << Qt::KeyboardModifiers() << true;
+            QTest::addRow("%s, Shift+%s", field, keyName) << field << key << Qt::KeyboardModifiers(Qt::ShiftModifier)
+                                                          << true;
+            QTest::addRow("%s, Ctrl+%s", field, keyName)
+                << field << key << Qt::KeyboardModifiers(Qt::ControlModifier) << false;
+            QTest::addRow("%s, Alt+%s", field, keyName) << field << key << Qt::KeyboardModifiers(Qt::AltModifier)
+                                                        << false;
+            QTest::addRow("%s, Ctrl+Alt+%s", field, keyName)
+                << field << key << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::AltModifier) << false;
+        }
+    }
+}
+
+void WindowRulesTest::onlyPlainEnterConverts() {
+    QFETCH(QString, field);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, converts);
+    const bool ternary = field == "EF";
+    if (ternary) {
+        form_->DClick();
+    }
+    auto* edit = form_->findChild<QLineEdit*>(field);
+    auto* panel = form_->findChild<CaptionPanel*>(ternary ? "PanelF" : "PTri");
+    const QString before = panel->text();
+    edit->setText(ternary ? "1I1" : "5");
+    QTest::keyClick(edit, Qt::Key(key), modifiers);
+    QCOMPARE(panel->text(), converts ? QString(ternary ? "      5" : "  =   1I1,I1") : before);
+}
+
+void WindowRulesTest::boxesOfferOnlyClosing_data() {
+    QTest::addColumn<bool>("exceptionDisplay");
+    QTest::newRow("message box") << false;
+    QTest::newRow("standard exception display") << true;
+}
+
+void WindowRulesTest::boxesOfferOnlyClosing() {
+    QFETCH(bool, exceptionDisplay);
+    Qt::WindowFlags flags;
+    ModalAnswerer answerer([&flags](QWidget* modal) { flags = modal->windowFlags(); });
+    if (exceptionDisplay) {
+        trisym::ui::ShowExceptionText("Сбой.");
+    } else {
+        trisym::ui::ShowMessage(form_.get(), LimitText, "НЕ МОГУ !");
+    }
+    QVERIFY(answerer.answered());
+    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
+    QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));  // only the hints asked for
+    QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+}
+
+namespace {
+
+void ExpectCentredByFrame(const QWidget* window) {
+    const QRect frame = window->frameGeometry();
+    QVERIFY2(frame != window->geometry(), "the window has a frame");
+    const QRect screen = window->screen()->availableGeometry();
+    // As much room left as right, above as below (to the odd pixel).
+    const int horizontal = (frame.left() - screen.left()) - (screen.right() - frame.right());
+    const int vertical = (frame.top() - screen.top()) - (screen.bottom() - frame.bottom());
+    QVERIFY2(std::abs(horizontal) <= 1 && std::abs(vertical) <= 1,
+             qPrintable(QString("%1, %2 off centre").arg(horizontal).arg(vertical)));
+}
+
+}  // namespace
+
+void WindowRulesTest::windowsAreCentredByTheirFrame() {
+    ExpectCentredByFrame(form_.get());
+    TForm2 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    ExpectCentredByFrame(&form);
+}
+
+QTEST_MAIN(WindowRulesTest)
+#include "window_rules_test.moc"
