@@ -22,8 +22,8 @@ TEST(BulkCountSlow, EqualsCountingAtCheckpointsUpTo2Pow31) {
     checkpoints.insert(checkpoints.end(), {2'147'483'646U, 2'147'483'647U, 2'147'483'648U});
     std::sort(checkpoints.begin(), checkpoints.end());
 
-    DigitStore counted = testing::PatternedStore();
-    DigitStore bulk = testing::PatternedStore();
+    DigitStore counted = test_support::PatternedStore();
+    DigitStore bulk = test_support::PatternedStore();
     counted.ResetDigits();
     std::uint32_t n = 0;
     for (const std::uint32_t checkpoint : checkpoints) {

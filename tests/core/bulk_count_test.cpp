@@ -12,8 +12,8 @@ namespace trisym {
 namespace {
 
 TEST(BulkCount, EqualsCountingForEveryCountUpToOneMillion) {
-    DigitStore counted = testing::PatternedStore();
-    DigitStore bulk = testing::PatternedStore();
+    DigitStore counted = test_support::PatternedStore();
+    DigitStore bulk = test_support::PatternedStore();
     counted.ResetDigits();
     for (std::uint32_t n = 0; n <= 1'000'000; ++n) {
         if (n > 0) {

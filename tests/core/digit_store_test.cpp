@@ -14,8 +14,8 @@
 namespace trisym {
 namespace {
 
-using testing::ValueOf;
-using testing::ZPhi;
+using test_support::ValueOf;
+using test_support::ZPhi;
 
 std::map<int, int> Digits(const DigitStore& store) {
     std::map<int, int> digits;
@@ -107,7 +107,7 @@ TEST(DigitStore, IncrementAddsOnePowerOfTheBaseAnywhere) {
     for (int round = 0; round < 3; ++round) {
         for (int d = -10; d <= 10; d += 3) {
             store.IncrementAt(d);
-            expected = expected + testing::BasePower(d);
+            expected = expected + test_support::BasePower(d);
             ASSERT_EQ(ValueOf(Digits(store)), expected) << "after IncrementAt(" << d << ")";
         }
     }

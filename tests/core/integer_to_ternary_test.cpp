@@ -70,10 +70,10 @@ TEST(IntegerToTernary, UsesTheModuleStoreByDefault) {
 // how it was computed.
 void ExpectSoundResult(std::int32_t n, DigitStore& store) {
     const ConversionText text = IntegerToTernary(n, store);
-    const auto parsed = testing::ParseTernaryLine(text.ResultLine);
+    const auto parsed = test_support::ParseTernaryLine(text.ResultLine);
     ASSERT_TRUE(parsed) << n << ": " << text.ResultLine;
     EXPECT_EQ(parsed->integerPart, text.ClipboardText) << n;
-    EXPECT_EQ(testing::ValueOf(parsed->digits), (testing::ZPhi{n, 0})) << n << ": " << text.ResultLine;
+    EXPECT_EQ(test_support::ValueOf(parsed->digits), (test_support::ZPhi{n, 0})) << n << ": " << text.ResultLine;
     EXPECT_LE(text.ClipboardText.size(), 23U) << n;
     EXPECT_LE(text.ResultLine.size(), 52U) << n;
 

@@ -53,7 +53,7 @@ std::int64_t ExactSum(const std::string& text) {
             digits[-k] += digit;
         }
     }
-    const testing::ZPhi value = testing::ValueOf(digits);
+    const test_support::ZPhi value = test_support::ValueOf(digits);
     EXPECT_EQ(value.b, 0) << text;
     return value.a;
 }

@@ -6,7 +6,7 @@
 
 #include "digit_store.h"
 
-namespace trisym::testing {
+namespace trisym::test_support {
 
 inline DigitStore PatternedStore() {
     DigitStore store;
@@ -17,4 +17,4 @@ inline DigitStore PatternedStore() {
     return store;
 }
 
-}  // namespace trisym::testing
+}  // namespace trisym::test_support

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace trisym::testing {
+namespace trisym::test_support {
 
 inline std::optional<int> SymbolDigit(char c) {
     switch (c) {
@@ -62,4 +62,4 @@ inline std::optional<ParsedLine> ParseTernaryLine(std::string_view line) {
     return parsed;
 }
 
-}  // namespace trisym::testing
+}  // namespace trisym::test_support

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <map>
 
-namespace trisym::testing {
+namespace trisym::test_support {
 
 struct ZPhi {
     std::int64_t a = 0;  // rational part
@@ -39,4 +39,4 @@ inline ZPhi ValueOf(const std::map<int, int>& digits) {
     return sum;
 }
 
-}  // namespace trisym::testing
+}  // namespace trisym::test_support

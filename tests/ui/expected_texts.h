@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace trisym::testing {
+namespace trisym::test_support {
 
 inline const QString IntegerPromptInitial = "                   Введите целое число и нажмите Enter";
 inline const QString IntegerPrompt = "          Введите целое число и нажмите Enter";
@@ -14,4 +14,4 @@ inline const QString LimitText = "Введенное число превышае
 inline const QString InvalidText = "Введены недопустимые символы!";
 inline const QString TooBigText = "Результат - слишком большое число...";
 
-}  // namespace trisym::testing
+}  // namespace trisym::test_support

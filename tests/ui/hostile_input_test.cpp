@@ -15,7 +15,7 @@
 #include "trisym1.h"
 #include "window_fonts.h"
 
-using namespace trisym::testing;  // NOLINT: the expected texts
+using namespace trisym::test_support;  // NOLINT: the expected texts
 using trisym::ui::CaptionPanel;
 using trisym::ui::TForm1;
 

@@ -24,7 +24,7 @@
 #include "trisym2.h"
 #include "window_fonts.h"
 
-using namespace trisym::testing;  // NOLINT: the expected texts
+using namespace trisym::test_support;  // NOLINT: the expected texts
 using trisym::ui::ButtonPanel;
 using trisym::ui::CaptionPanel;
 using trisym::ui::ConversionMode;

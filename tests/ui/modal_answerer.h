@@ -13,7 +13,7 @@
 #include <functional>
 #include <optional>
 
-namespace trisym::testing {
+namespace trisym::test_support {
 
 struct SeenBox {
     QString title;
@@ -68,4 +68,4 @@ private:
     int polls_ = 0;
 };
 
-}  // namespace trisym::testing
+}  // namespace trisym::test_support

@@ -24,7 +24,7 @@
 #include "test_faces.h"
 #include "trisym1.h"
 
-using namespace trisym::testing;  // NOLINT: the expected texts
+using namespace trisym::test_support;  // NOLINT: the expected texts
 using trisym::ui::CaptionPanel;
 using trisym::ui::TForm1;
 

@@ -21,7 +21,7 @@
 #include "trisym1.h"
 #include "trisym2.h"
 
-using namespace trisym::testing;  // NOLINT: the expected texts
+using namespace trisym::test_support;  // NOLINT: the expected texts
 using trisym::ui::ButtonPanel;
 using trisym::ui::CaptionPanel;
 using trisym::ui::TForm1;

@@ -11,7 +11,7 @@
 
 #include "window_fonts.h"
 
-namespace trisym::testing {
+namespace trisym::test_support {
 
 inline bool IntendedFaces() { return qEnvironmentVariable("TRISYM_TEST_FACES") != QLatin1String("fallback"); }
 
@@ -33,4 +33,4 @@ inline QString ExpectedFace(const QString& face) {
     return face;
 }
 
-}  // namespace trisym::testing
+}  // namespace trisym::test_support

@@ -17,7 +17,7 @@
 #include "trisym1.h"
 #include "trisym_application.h"
 
-using trisym::testing::ModalAnswerer;
+using trisym::test_support::ModalAnswerer;
 using trisym::ui::TForm1;
 
 class TranslationTest : public QObject {

@@ -20,7 +20,7 @@
 #include "trisym2.h"
 #include "trisym_application.h"
 
-using namespace trisym::testing;  // NOLINT: the expected texts
+using namespace trisym::test_support;  // NOLINT: the expected texts
 using trisym::ui::CaptionPanel;
 using trisym::ui::TForm1;
 using trisym::ui::TForm2;
