@@ -121,27 +121,37 @@ void FormControls::Place(const Built& built) const {
     int height = Scale(bounds.height, dpi_);
     if (built.description->kind == ControlKind::Label) {
         // Sized to its text, which has no word wrap.
-        const std::wstring text = WindowText(built.window);
-        HDC dc = GetDC(built.window);
-        const HGDIOBJ oldFont = SelectObject(dc, built.font.get());
-        RECT rect{0, 0, 0, 0};
-        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &rect, DT_CALCRECT | DT_NOPREFIX | DT_LEFT);
-        SelectObject(dc, oldFont);
-        ReleaseDC(built.window, dc);
-        width = rect.right;
-        height = rect.bottom;
+        const SIZE extent = Extent(built, WindowText(built.window));
+        width = extent.cx;
+        height = extent.cy;
     }
     SetWindowPos(built.window, nullptr, Scale(bounds.left, dpi_), Scale(bounds.top, dpi_), width, height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-HWND FormControls::Window(std::string_view name) const {
+SIZE FormControls::Extent(const Built& built, const std::wstring& text) {
+    HDC dc = GetDC(built.window);
+    const HGDIOBJ oldFont = SelectObject(dc, built.font ? built.font.get() : built.look->font.get());
+    RECT rect{0, 0, 0, 0};
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &rect, DT_CALCRECT | DT_NOPREFIX | DT_LEFT);
+    SelectObject(dc, oldFont);
+    ReleaseDC(built.window, dc);
+    return {rect.right, rect.bottom};
+}
+
+const FormControls::Built& FormControls::Find(std::string_view name) const {
     const auto it = std::find_if(controls_.begin(), controls_.end(),
                                  [name](const Built& built) { return built.description->name == name; });
     if (it == controls_.end()) {
         throw std::logic_error("no control " + std::string(name));
     }
-    return it->window;
+    return *it;
+}
+
+HWND FormControls::Window(std::string_view name) const { return Find(name).window; }
+
+SIZE FormControls::TextExtent(std::string_view name, std::string_view utf8) const {
+    return Extent(Find(name), WideLines(utf8));
 }
 
 const ui::ControlDescription* FormControls::DescriptionOf(HWND control) const {
@@ -151,14 +161,10 @@ const ui::ControlDescription* FormControls::DescriptionOf(HWND control) const {
 }
 
 void FormControls::SetCaption(std::string_view name, std::string_view utf8) {
-    const auto it = std::find_if(controls_.begin(), controls_.end(),
-                                 [name](const Built& built) { return built.description->name == name; });
-    if (it == controls_.end()) {
-        throw std::logic_error("no control " + std::string(name));
-    }
-    SetWindowTextW(it->window, WideLines(utf8).c_str());
-    if (it->description->kind == ControlKind::Label) {
-        Place(*it);
+    const Built& built = Find(name);
+    SetWindowTextW(built.window, WideLines(utf8).c_str());
+    if (built.description->kind == ControlKind::Label) {
+        Place(built);
     }
 }
 

@@ -29,6 +29,9 @@ public:
     // Sets a control's caption (UTF-8); a label grows with its text.
     void SetCaption(std::string_view name, std::string_view utf8);
 
+    // The size a text (UTF-8, several lines) takes in a control's font.
+    SIZE TextExtent(std::string_view name, std::string_view utf8) const;
+
     // Positions and fonts for the new DPI.
     void ApplyDpi(int dpi);
 
@@ -43,6 +46,8 @@ private:
     void Create(const ui::ControlDescription& control);
     void CreateFonts(Built& built) const;
     void Place(const Built& built) const;
+    const Built& Find(std::string_view name) const;
+    static SIZE Extent(const Built& built, const std::wstring& text);
 
     HWND form_;
     const ui::FormDescription& description_;

@@ -8,6 +8,28 @@ namespace trisym::win32 {
 
 namespace {
 
+int TextWidth(HDC dc, HFONT font, const std::wstring& text) {
+    const HGDIOBJ oldFont = SelectObject(dc, font);
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    SelectObject(dc, oldFont);
+    return size.cx;
+}
+
+// The look's font, or a smaller one of the same face when the caption would
+// not fit (where the system's font is wider than the one designed for).
+Font FittingFont(HDC dc, HFONT font, const std::wstring& caption, int width) {
+    LOGFONTW logFont{};
+    GetObjectW(font, sizeof logFont, &logFont);
+    Font smaller;
+    for (LONG height = logFont.lfHeight; height < -8 && TextWidth(dc, smaller ? smaller.get() : font, caption) > width;) {
+        logFont.lfHeight = ++height;
+        logFont.lfWidth = 0;
+        smaller.reset(CreateFontIndirectW(&logFont));
+    }
+    return smaller;
+}
+
 void Paint(HWND panel) {
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(panel, &paint);
@@ -17,7 +39,8 @@ void Paint(HWND panel) {
         FillRect(dc, &rect, look->background.get());
         if (look->font) {
             const std::wstring caption = WindowText(panel);
-            const HGDIOBJ oldFont = SelectObject(dc, look->font.get());
+            const Font smaller = FittingFont(dc, look->font.get(), caption, rect.right - rect.left);
+            const HGDIOBJ oldFont = SelectObject(dc, smaller ? smaller.get() : look->font.get());
             SetTextColor(dc, look->textColour);
             SetBkMode(dc, TRANSPARENT);
             // One line, leading spaces kept: they are part of the prompts.
