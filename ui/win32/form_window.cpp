@@ -1,6 +1,7 @@
 // Window class and placement shared by both forms.
 #include "form_window.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -63,9 +64,20 @@ void FormWindow::CreateFormWindow(HWND owner, DWORD style, HMENU menu) {
     const int dpi = WindowDpi(window_);
     const int width = Scale(description_.outer.width, dpi);
     const int height = Scale(description_.outer.height, dpi);
+    SetWindowPos(window_, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    CentreOnWorkArea();
+}
+
+void FormWindow::CentreOnWorkArea() {
+    RECT outer{};
+    GetWindowRect(window_, &outer);
+    const int width = outer.right - outer.left;
+    const int height = outer.bottom - outer.top;
     const RECT work = WorkAreaOf(window_);
-    SetWindowPos(window_, nullptr, work.left + (work.right - work.left - width) / 2,
-                 work.top + (work.bottom - work.top - height) / 2, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    // A window larger than the work area keeps its top left corner on it.
+    const int left = std::max(work.left, work.left + (work.right - work.left - width) / 2);
+    const int top = std::max(work.top, work.top + (work.bottom - work.top - height) / 2);
+    SetWindowPos(window_, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void FormWindow::CreateControls() {

@@ -32,6 +32,9 @@ protected:
     // area, not yet shown. `owner` may be null.
     void CreateFormWindow(HWND owner, DWORD style, HMENU menu);
 
+    // Centres the window at its present size on its monitor's work area.
+    void CentreOnWorkArea();
+
     // Creates the child controls of the description (after the window).
     void CreateControls();
     FormControls& Controls() const { return *controls_; }

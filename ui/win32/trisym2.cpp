@@ -30,9 +30,9 @@ void TForm2::WidenForText() {
     }
     RECT outer{};
     GetWindowRect(window, &outer);
-    const int grow = needed - client.right;
-    SetWindowPos(window, nullptr, outer.left - grow / 2, outer.top, outer.right - outer.left + grow,
-                 outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left + needed - client.right, outer.bottom - outer.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    CentreOnWorkArea();
 }
 
 TForm2::~TForm2() {
