@@ -15,7 +15,7 @@
 namespace trisym::win32 {
 
 class FormWindow {
-public:
+  public:
     FormWindow(const FormWindow&) = delete;
     FormWindow& operator=(const FormWindow&) = delete;
 
@@ -23,7 +23,7 @@ public:
 
     static void RegisterClass(HINSTANCE instance);
 
-protected:
+  protected:
     explicit FormWindow(const ui::FormDescription& description);
     // Destroys the window if it is still there.
     virtual ~FormWindow();
@@ -51,7 +51,7 @@ protected:
 
     const ui::FormDescription& description_;
 
-private:
+  private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
     HWND window_ = nullptr;

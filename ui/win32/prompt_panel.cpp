@@ -22,7 +22,8 @@ Font FittingFont(HDC dc, HFONT font, const std::wstring& caption, int width) {
     LOGFONTW logFont{};
     GetObjectW(font, sizeof logFont, &logFont);
     Font smaller;
-    for (LONG height = logFont.lfHeight; height < -8 && TextWidth(dc, smaller ? smaller.get() : font, caption) > width;) {
+    for (LONG height = logFont.lfHeight;
+         height < -8 && TextWidth(dc, smaller ? smaller.get() : font, caption) > width;) {
         logFont.lfHeight = ++height;
         logFont.lfWidth = 0;
         smaller.reset(CreateFontIndirectW(&logFont));

@@ -22,7 +22,8 @@ void TForm2::WidenForText() {
     const HWND window = Handle();
     const int dpi = WindowDpi(window);
     const ui::ControlDescription* label = ui::FindControl(description_, "Label1");
-    const int needed = Scale(2 * label->bounds.left, dpi) + Controls().TextExtent("Label1", ui::texts::ExplanationText).cx;
+    const int needed =
+        Scale(2 * label->bounds.left, dpi) + Controls().TextExtent("Label1", ui::texts::ExplanationText).cx;
     RECT client{};
     GetClientRect(window, &client);
     if (client.right >= needed) {
@@ -30,8 +31,8 @@ void TForm2::WidenForText() {
     }
     RECT outer{};
     GetWindowRect(window, &outer);
-    SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left + needed - client.right, outer.bottom - outer.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left + needed - client.right,
+                 outer.bottom - outer.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     CentreOnWorkArea();
 }
 
@@ -96,7 +97,9 @@ LRESULT TForm2::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return FormWindow::HandleMessage(message, wParam, lParam);
 }
 
-void TForm2::FormActivate() { Controls().SetCaption("Label1", ui::texts::ExplanationText); }
+void TForm2::FormActivate() {
+    Controls().SetCaption("Label1", ui::texts::ExplanationText);
+}
 
 void TForm2::Panel2Click() {
     if (Form2 != nullptr) {
