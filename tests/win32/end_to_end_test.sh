@@ -96,13 +96,16 @@ find_box() {
     return 1
 }
 expect_box() {
-    local caption=$1 box=""
+    local caption=$1 key=${2:-} box=""
     for _ in $(seq 100); do
         box=$(find_box "$caption") && break
         sleep 0.1
     done
     [ -n "$box" ] || fail "no box captioned '$caption'"
     focus_window "$box"
+    if [ -n "$key" ]; then
+        xdotool key "$key"
+    fi
     xdotool key Return
     for _ in $(seq 100); do
         if ! find_box "$caption" >/dev/null; then
@@ -123,8 +126,9 @@ expect_help_requests() {
     done
     sleep "$settle"
     [ "$(help_requests)" -eq "$expected" ] || fail "$(help_requests) help page requests, expected $expected"
-    if [ "$expected" -gt 0 ]; then
-        grep -q 'help/index.html' "$work/browser.log" || fail "the browser was asked for '$(tail -1 "$work/browser.log")'"
+    # Each one for the page shipped beside the executable.
+    if grep -v -x -F "file://$(dirname "$program")/help/index.html" "$work/browser.log" >"$work/other.log"; then
+        fail "the browser was asked for '$(head -1 "$work/other.log")'"
     fi
 }
 
@@ -148,7 +152,8 @@ expect_clipboard 'I1I'
 xdotool key ctrl+a
 xdotool type --delay 20 '12x'
 xdotool key Return
-expect_box 'ОШИБКА'
+# F1 while a box is open opens no help page (counted below).
+expect_box 'ОШИБКА' F1
 expect_field '' '7'
 xdotool key ctrl+a
 xdotool type --delay 20 '1000000001'
@@ -194,28 +199,33 @@ expect_help_requests 2 2
 click_client 556 84
 expect_help_requests 3
 
-# The explanation window: F1 does nothing while it is open; its "Закрыть"
-# closes it and the focus is back in the integer field.
-click_client 404 84
-explanation=""
-for _ in $(seq 100); do
-    explanation=$(xdotool search --onlyvisible --name '^Пояснение$' 2>/dev/null | head -1 || true)
-    [ -n "$explanation" ] && break
-    sleep 0.1
+# The explanation window, opened twice: one window each time, F1 does
+# nothing while it is open, its "Закрыть" closes it and the focus is back
+# in the integer field.
+explanation_windows() { xdotool search --onlyvisible --name '^Пояснение$' 2>/dev/null || true; }
+for opening in 1 2; do
+    click_client 404 84
+    explanation=""
+    for _ in $(seq 100); do
+        explanation=$(explanation_windows | head -1)
+        [ -n "$explanation" ] && break
+        sleep 0.1
+    done
+    [ -n "$explanation" ] || fail "the explanation window did not open (opening $opening)"
+    [ "$(explanation_windows | wc -l)" -eq 1 ] || fail "more than one explanation window"
+    focus_window "$explanation"
+    if [ "$opening" -eq 1 ]; then
+        xdotool key F1
+        expect_help_requests 3 2
+    fi
+    xdotool mousemove --window "$explanation" 791 260 click 1
+    for _ in $(seq 100); do
+        [ -z "$(explanation_windows)" ] && break
+        sleep 0.1
+    done
+    [ -z "$(explanation_windows)" ] || fail "the explanation window did not close (opening $opening)"
+    focus_window "$window"
 done
-[ -n "$explanation" ] || fail "the explanation window did not open"
-focus_window "$explanation"
-xdotool key F1
-expect_help_requests 3 2
-xdotool mousemove --window "$explanation" 791 260 click 1
-for _ in $(seq 100); do
-    xdotool search --onlyvisible --name '^Пояснение$' >/dev/null 2>&1 || break
-    sleep 0.1
-done
-if xdotool search --onlyvisible --name '^Пояснение$' >/dev/null 2>&1; then
-    fail "the explanation window did not close"
-fi
-focus_window "$window"
 xdotool key ctrl+a
 xdotool type --delay 20 '5'
 xdotool key Return
