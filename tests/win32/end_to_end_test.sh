@@ -200,8 +200,9 @@ click_client 556 84
 expect_help_requests 3
 
 # The explanation window, opened twice: one window each time, F1 does
-# nothing while it is open, its "Закрыть" closes it and the focus is back
-# in the integer field.
+# nothing while it is open, its "Закрыть" closes it the first time and the
+# system's close command (Alt+F4) the second; the focus is back in the
+# integer field.
 explanation_windows() { xdotool search --onlyvisible --name '^Пояснение$' 2>/dev/null || true; }
 for opening in 1 2; do
     click_client 404 84
@@ -218,7 +219,11 @@ for opening in 1 2; do
         xdotool key F1
         expect_help_requests 3 2
     fi
-    xdotool mousemove --window "$explanation" 791 260 click 1
+    if [ "$opening" -eq 1 ]; then
+        xdotool mousemove --window "$explanation" 791 260 click 1
+    else
+        xdotool key alt+F4
+    fi
     for _ in $(seq 100); do
         [ -z "$(explanation_windows)" ] && break
         sleep 0.1
