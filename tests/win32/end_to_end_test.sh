@@ -248,4 +248,22 @@ fi
 status=0
 wait "$pid" || status=$?
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
+
+# Started again, the system's close command (Alt+F4) ends it the same way.
+wine "$program" >/dev/null 2>&1 &
+pid=$!
+window=$(wait_for_trisym_window)
+[ -n "$window" ] || fail "the main window did not appear the second time"
+focus_window "$window"
+xdotool key alt+F4
+for _ in $(seq 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+if kill -0 "$pid" 2>/dev/null; then
+    fail "the program did not end after Alt+F4"
+fi
+status=0
+wait "$pid" || status=$?
+[ "$status" -eq 0 ] || fail "the program ended with status $status after Alt+F4"
 echo "1 passed, 0 failed"
