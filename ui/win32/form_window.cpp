@@ -43,7 +43,7 @@ void FormWindow::DestroyFormWindow() {
     }
 }
 
-void FormWindow::RegisterClass(HINSTANCE instance) {
+void FormWindow::RegisterFormClass(HINSTANCE instance) {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.style = CS_HREDRAW | CS_VREDRAW;

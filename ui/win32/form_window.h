@@ -21,7 +21,7 @@ class FormWindow {
 
     HWND Handle() const { return window_; }
 
-    static void RegisterClass(HINSTANCE instance);
+    static void RegisterFormClass(HINSTANCE instance);
 
   protected:
     explicit FormWindow(const ui::FormDescription& description);

@@ -45,7 +45,7 @@ int RunApplication(HINSTANCE instance, int showCommand) {
     const ComApartment com;
     INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
-    FormWindow::RegisterClass(instance);
+    FormWindow::RegisterFormClass(instance);
     RegisterControlClasses(instance);
 
     TForm1 form;
