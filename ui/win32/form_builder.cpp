@@ -38,7 +38,7 @@ WindowKind KindOf(const ui::ControlDescription& control) {
         case ControlKind::Edit:
             return {L"EDIT", child | ES_AUTOHSCROLL | (control.visible ? WS_TABSTOP : 0), WS_EX_CLIENTEDGE};
         case ControlKind::Label:
-            return {L"STATIC", child | SS_LEFT | SS_NOPREFIX, 0};
+            return {L"STATIC", child | SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0};
     }
     throw std::logic_error("unknown control kind");
 }
@@ -90,7 +90,8 @@ void FormControls::Create(const ui::ControlDescription& control) {
     if (control.kind == ControlKind::Edit) {
         SendMessageW(built.window, EM_SETLIMITTEXT, ui::FieldMaxLength, 0);
     }
-    // Child windows are linked in at the bottom; later ones must lie in front.
+    // New children do not come in front of their siblings by themselves;
+    // later ones must lie in front.
     SetWindowPos(built.window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     Place(built);
     if (control.visible) {
