@@ -163,7 +163,7 @@ const ui::ControlDescription* FormControls::DescriptionOf(HWND control) const {
     return it == controls_.end() ? nullptr : it->description;
 }
 
-void FormControls::SetCaption(std::string_view name, std::string_view utf8) {
+void FormControls::SetCaption(std::string_view name, std::string_view utf8) const {
     const Built& built = Find(name);
     SetWindowTextW(built.window, WideLines(utf8).c_str());
     if (built.description->kind == ControlKind::Label) {

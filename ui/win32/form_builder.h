@@ -27,7 +27,7 @@ class FormControls {
     const ui::ControlDescription* DescriptionOf(HWND control) const;
 
     // Sets a control's caption (UTF-8); a label grows with its text.
-    void SetCaption(std::string_view name, std::string_view utf8);
+    void SetCaption(std::string_view name, std::string_view utf8) const;
 
     // The size a text (UTF-8, several lines) takes in a control's font.
     SIZE TextExtent(std::string_view name, std::string_view utf8) const;

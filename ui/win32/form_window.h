@@ -20,6 +20,9 @@ class FormWindow {
     FormWindow& operator=(const FormWindow&) = delete;
 
     HWND Handle() const { return window_; }
+    // The controls by the names of the description (the form's published
+    // fields).
+    const FormControls& Controls() const { return *controls_; }
 
     static void RegisterFormClass(HINSTANCE instance);
 
@@ -37,7 +40,6 @@ class FormWindow {
 
     // Creates the child controls of the description (after the window).
     void CreateControls();
-    FormControls& Controls() const { return *controls_; }
     bool HasControls() const { return controls_ != nullptr; }
 
     // Messages not handled here go to DefWindowProcW.
