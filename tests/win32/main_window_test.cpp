@@ -67,7 +67,8 @@ std::wstring ClipboardText() {
 
 // True when `upper` lies in front of `lower` among the same parent's children.
 bool InFrontOf(HWND upper, HWND lower) {
-    for (HWND window = GetWindow(upper, GW_HWNDNEXT); window != nullptr; window = GetWindow(window, GW_HWNDNEXT)) {
+    for (HWND window = GetWindow(upper, GW_HWNDNEXT); window != nullptr;
+         window = GetWindow(window, GW_HWNDNEXT)) {
         if (window == lower) {
             return true;
         }
@@ -75,26 +76,41 @@ bool InFrontOf(HWND upper, HWND lower) {
     return false;
 }
 
-void PressEnter(HWND field) { SendMessageW(field, WM_CHAR, L'\r', 0); }
+void PressEnter(HWND field) {
+    SendMessageW(field, WM_CHAR, L'\r', 0);
+}
 
 void ChooseMode(const TForm1& form, ui::ConversionMode mode) {
     SendMessageW(form.Handle(), WM_COMMAND, MAKEWPARAM(ModeId(mode), 0), 0);
 }
 
+// One window for the suite (showing and destroying one costs Wine seconds
+// without a window manager); each test starts from the state at start-up.
 class MainWindow : public ::testing::Test {
   protected:
-    void SetUp() override {
+    static void SetUpTestSuite() {
         RegisterClassesOnce();
         form_ = std::make_unique<TForm1>();
         form_->Show(SW_SHOWNORMAL);
         Pump();
     }
-    void TearDown() override { form_.reset(); }
+    static void TearDownTestSuite() { form_.reset(); }
 
-    HWND Control(std::string_view name) const { return form_->Controls().Window(name); }
+    void SetUp() override {
+        ChooseMode(*form_, ui::ConversionMode::DecimalToTernary);
+        for (const ui::ControlDescription& control : ui::MainFormDescription().controls) {
+            if (control.kind == ui::ControlKind::Edit || control.kind == ui::ControlKind::PromptPanel) {
+                form_->Controls().SetCaption(control.name, control.caption);
+            }
+        }
+        Pump();
+    }
 
-    std::unique_ptr<TForm1> form_;
+    static HWND Control(std::string_view name) { return form_->Controls().Window(name); }
+
+    static std::unique_ptr<TForm1> form_;
 };
+std::unique_ptr<TForm1> MainWindow::form_;
 
 TEST_F(MainWindow, HasItsOuterSizeCaptionAndMenu) {
     const int dpi = WindowDpi(form_->Handle());
@@ -205,8 +221,8 @@ void CALLBACK CloseExplanation(HWND, UINT, UINT_PTR timer, DWORD) {
     probe.form2Set = Form2 != nullptr;
     if (Form2 != nullptr) {
         probe.label = WindowText(Form2->Controls().Window("Label1"));
-        SendMessageW(Form2->Handle(), WM_COMMAND,
-                     MAKEWPARAM(CommandId(ui::Command::CloseWindow), BN_CLICKED), 0);
+        SendMessageW(Form2->Handle(), WM_COMMAND, MAKEWPARAM(CommandId(ui::Command::CloseWindow), BN_CLICKED),
+                     0);
     }
 }
 
