@@ -132,9 +132,10 @@ expect_help_requests() {
     fi
 }
 
-# Places in the window: the menu bar is its top row; the client area's
-# controls lie below it (menu bar 20 pixels; the middle rows of the button
-# panels stay inside them for a menu bar 17 to 23 pixels high).
+# Places in the X window, which Wine makes of the client area with the menu
+# bar on top (about 20 pixels; a click 20 pixels below a button panel's
+# middle row stays inside the panel for a menu bar of 8 to 32 pixels). The
+# menu items are about 100 pixels wide each.
 menu_decimal() { xdotool mousemove --window "$window" 55 9 click 1; sleep 0.3; }
 menu_ternary() { xdotool mousemove --window "$window" 170 9 click 1; sleep 0.3; }
 click_client() { xdotool mousemove --window "$window" "$1" $(($2 + 20)) click 1; }
