@@ -1,118 +1,21 @@
 // The Win32 windows driven from inside the process: the main window's
 // layout, stacking, menu, routing of Enter and Tab, both conversions with
-// their clipboard copy, and the explanation window's modal showing. The
-// message boxes and the help page are the end-to-end test's part.
+// their clipboard copy, the explanation window's modal showing, and the
+// small pieces (shortcuts, help page, UTF-16). The help page's opening is
+// the end-to-end test's part.
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "action_keys.h"
-#include "command_ids.h"
 #include "dpi.h"
-#include "form_builder.h"
-#include "form_window.h"
 #include "help_command.h"
 #include "input_limits.h"
-#include "message_box.h"
-#include "trisym1.h"
 #include "trisym2.h"
-#include "wide_text.h"
+#include "window_test_support.h"
 
-namespace trisym::win32 {
+namespace trisym::win32::testing {
 namespace {
-
-// Written out here, so a changed byte shows.
-const std::wstring IntegerPromptInitial = L"                   Введите целое число и нажмите Enter";
-const std::wstring TernaryPrompt = L"    Введите троичное число (до запятой!) и нажмите Enter";
-// Eleven lines, as the label holds them.
-const std::wstring ExplanationLines =
-    L"Данная запись означает троичное представление Стахова для целого числа.\r\n\r\n"
-    L"А именно - сумму по n слагаемых k*pow(t,2n), где t=1.618... - Золотая Пропорция, "
-    L"n=...-3,-2,-1,0,1,2,3..., k=-1,0,1 .\r\n\r\n"
-    L"Например, 5 = 1*pow(t,4)-1*pow(t,2)+1*pow(t,0)-1*pow(t,(-2))+1*pow(t,(-4)) .\r\n\r\n"
-    L"Или сокращенная запись: 5=1I1,I1 , т.е. I=-1 (для краткости записи) .\r\n\r\n"
-    L"Обратите внимание, что левая и правая части представления целого числа (кроме разряда n=0) "
-    L"ВСЕГДА зеркально симметричны .\r\n\r\n"
-    L"Результат расчета (до запятой) копируется в буфер .";
-
-void RegisterClassesOnce() {
-    static const bool registered = [] {
-        FormWindow::RegisterFormClass(GetModuleHandleW(nullptr));
-        RegisterControlClasses(GetModuleHandleW(nullptr));
-        return true;
-    }();
-    (void)registered;
-}
-
-void Pump() {
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-}
-
-std::wstring ClipboardText() {
-    std::wstring text;
-    if (OpenClipboard(nullptr)) {
-        if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-            if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
-                text = chars;
-                GlobalUnlock(data);
-            }
-        }
-        CloseClipboard();
-    }
-    return text;
-}
-
-// True when `upper` lies in front of `lower` among the same parent's children.
-bool InFrontOf(HWND upper, HWND lower) {
-    for (HWND window = GetWindow(upper, GW_HWNDNEXT); window != nullptr;
-         window = GetWindow(window, GW_HWNDNEXT)) {
-        if (window == lower) {
-            return true;
-        }
-    }
-    return false;
-}
-
-void PressEnter(HWND field) {
-    SendMessageW(field, WM_CHAR, L'\r', 0);
-}
-
-void ChooseMode(const TForm1& form, ui::ConversionMode mode) {
-    SendMessageW(form.Handle(), WM_COMMAND, MAKEWPARAM(ModeId(mode), 0), 0);
-}
-
-// One window for the suite (showing and destroying one costs Wine seconds
-// without a window manager); each test starts from the state at start-up.
-class MainWindow : public ::testing::Test {
-  protected:
-    static void SetUpTestSuite() {
-        RegisterClassesOnce();
-        form_ = std::make_unique<TForm1>();
-        form_->Show(SW_SHOWNORMAL);
-        Pump();
-    }
-    static void TearDownTestSuite() { form_.reset(); }
-
-    void SetUp() override {
-        ChooseMode(*form_, ui::ConversionMode::DecimalToTernary);
-        for (const ui::ControlDescription& control : ui::MainFormDescription().controls) {
-            if (control.kind == ui::ControlKind::Edit || control.kind == ui::ControlKind::PromptPanel) {
-                form_->Controls().SetCaption(control.name, control.caption);
-            }
-        }
-        Pump();
-    }
-
-    static HWND Control(std::string_view name) { return form_->Controls().Window(name); }
-
-    static std::unique_ptr<TForm1> form_;
-};
-std::unique_ptr<TForm1> MainWindow::form_;
 
 TEST_F(MainWindow, HasItsOuterSizeCaptionAndMenu) {
     const int dpi = WindowDpi(form_->Handle());
@@ -246,120 +149,6 @@ TEST_F(MainWindow, ExplanationWindowIsModalShowsItsTextAndGoes) {
     }
 }
 
-// Message boxes, caught as they are activated and closed with OK: what
-// they showed, and what the rest of the program looked like meanwhile.
-struct SeenBox {
-    std::wstring caption;
-    std::wstring text;
-    bool icon = false;
-    bool cancelButton = false;
-    bool ownerEnabled = true;
-};
-std::vector<SeenBox> seenBoxes;
-HWND boxOwner = nullptr;
-
-LRESULT CALLBACK CatchBox(int code, WPARAM wParam, LPARAM lParam) {
-    if (code == HCBT_ACTIVATE) {
-        const auto box = reinterpret_cast<HWND>(wParam);
-        wchar_t className[16] = {};
-        GetClassNameW(box, className, 16);
-        if (std::wstring(className) == L"#32770") {
-            SeenBox seen;
-            seen.caption = WindowText(box);
-            if (HWND text = GetDlgItem(box, 0xFFFF)) {
-                seen.text = WindowText(text);
-            }
-            // The icon's static (20 on Windows, 1088 in Wine) holds an icon only
-            // when the box has one.
-            for (const int id : {20, 1088}) {
-                if (HWND icon = GetDlgItem(box, id)) {
-                    seen.icon = seen.icon || SendMessageW(icon, STM_GETICON, 0, 0) != 0;
-                }
-            }
-            seen.cancelButton = GetDlgItem(box, IDCANCEL) != nullptr;
-            seen.ownerEnabled = IsWindowEnabled(boxOwner) != FALSE;
-            seenBoxes.push_back(seen);
-            PostMessageW(box, WM_COMMAND, IDOK, 0);
-        }
-    }
-    return CallNextHookEx(nullptr, code, wParam, lParam);
-}
-
-class BoxCatcher {
-  public:
-    explicit BoxCatcher(HWND owner)
-        : hook_(SetWindowsHookExW(WH_CBT, CatchBox, nullptr, GetCurrentThreadId())) {
-        seenBoxes.clear();
-        boxOwner = owner;
-    }
-    ~BoxCatcher() { UnhookWindowsHookEx(hook_); }
-    BoxCatcher(const BoxCatcher&) = delete;
-    BoxCatcher& operator=(const BoxCatcher&) = delete;
-
-  private:
-    HHOOK hook_;
-};
-
-const std::wstring IntegerPrompt = L"          Введите целое число и нажмите Enter";
-
-TEST_F(MainWindow, ParseErrorShowsItsBoxThenClearsTheField) {
-    const BoxCatcher catcher(form_->Handle());
-    SetWindowTextW(Control("ENum"), L"12x");
-    PressEnter(Control("ENum"));
-    ASSERT_EQ(seenBoxes.size(), 1u);
-    EXPECT_EQ(seenBoxes[0].caption, L"ОШИБКА");
-    EXPECT_EQ(seenBoxes[0].text,
-              L"Вы ввели не натуральное число\nили введенное число превышает 1 миллиард !");
-    EXPECT_FALSE(seenBoxes[0].icon);
-    EXPECT_FALSE(seenBoxes[0].cancelButton);
-    EXPECT_FALSE(seenBoxes[0].ownerEnabled);  // modal for the whole program
-    EXPECT_EQ(WindowText(Control("ENum")), L"");
-    EXPECT_EQ(WindowText(Control("PTri")), IntegerPrompt);
-    EXPECT_EQ(GetFocus(), Control("ENum"));
-}
-
-TEST_F(MainWindow, LimitKeepsTheFieldAndTheClipboard) {
-    SetWindowTextW(Control("ENum"), L"5");
-    PressEnter(Control("ENum"));
-    const BoxCatcher catcher(form_->Handle());
-    SetWindowTextW(Control("ENum"), L"1000000001");
-    PressEnter(Control("ENum"));
-    ASSERT_EQ(seenBoxes.size(), 1u);
-    EXPECT_EQ(seenBoxes[0].caption, L"НЕ МОГУ !");
-    EXPECT_EQ(seenBoxes[0].text, L"Введенное число превышает 1 миллиард...");
-    EXPECT_EQ(WindowText(Control("ENum")), L"1000000001");
-    EXPECT_EQ(WindowText(Control("PTri")), IntegerPrompt);
-    EXPECT_EQ(ClipboardText(), L"1I1");
-}
-
-TEST_F(MainWindow, TernaryFailuresShowTheirBoxesAndKeepTheFocus) {
-    ChooseMode(*form_, ui::ConversionMode::TernaryToDecimal);
-    const BoxCatcher catcher(form_->Handle());
-    SetWindowTextW(Control("EF"), L"12");
-    PressEnter(Control("EF"));
-    SetWindowTextW(Control("EF"), L"11111111111111111111111");
-    PressEnter(Control("EF"));
-    ASSERT_EQ(seenBoxes.size(), 2u);
-    EXPECT_EQ(seenBoxes[0].caption, L"");
-    EXPECT_EQ(seenBoxes[0].text, L"Введены недопустимые символы!");
-    EXPECT_EQ(seenBoxes[1].caption, L"НЕ МОГУ !");
-    EXPECT_EQ(seenBoxes[1].text, L"Результат - слишком большое число...");
-    EXPECT_FALSE(seenBoxes[1].icon);
-    EXPECT_EQ(WindowText(Control("EF")), L"11111111111111111111111");
-    EXPECT_EQ(WindowText(Control("PanelF")), TernaryPrompt);
-    EXPECT_EQ(GetFocus(), Control("EF"));
-}
-
-TEST_F(MainWindow, ExceptionDisplayHasTheStopIconAndTheTitle) {
-    const BoxCatcher catcher(form_->Handle());
-    ShowExceptionDisplay(form_->Handle(), "Сбой.");
-    ASSERT_EQ(seenBoxes.size(), 1u);
-    EXPECT_EQ(seenBoxes[0].caption, L"Trisym");
-    EXPECT_EQ(seenBoxes[0].text, L"Сбой.");
-    EXPECT_TRUE(seenBoxes[0].icon);
-    EXPECT_FALSE(seenBoxes[0].cancelButton);
-}
-
 TEST(Shortcuts, OnlyF1WithoutModifiers) {
     const AcceleratorTable table = CreateActionAccelerators(ui::MainFormDescription().actions);
     ASSERT_TRUE(table);
@@ -386,4 +175,4 @@ TEST(WideText, RoundTripsCyrillicAndBreaksLinesForControls) {
 }
 
 }  // namespace
-}  // namespace trisym::win32
+}  // namespace trisym::win32::testing
