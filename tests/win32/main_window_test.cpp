@@ -110,6 +110,40 @@ TEST_F(MainWindow, AnEmptyIntegerFieldRestoresThePrompt) {
     EXPECT_EQ(GetFocus(), Control("ENum"));
 }
 
+RECT BoundsInParent(HWND control) {
+    RECT rect{};
+    GetWindowRect(control, &rect);
+    MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+LONG FontHeight(HWND control) {
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof font, &font);
+    return font.lfHeight;
+}
+
+TEST_F(MainWindow, LaysItselfOutAgainForANewDpi) {
+    const int dpi = WindowDpi(form_->Handle());
+    RECT before{};
+    GetWindowRect(form_->Handle(), &before);
+    for (const int newDpi : {120, dpi}) {  // 120: still fits the test screen
+        RECT suggested{before.left, before.top, before.left + Scale(792, newDpi),
+                       before.top + Scale(185, newDpi)};
+        SendMessageW(form_->Handle(), WM_DPICHANGED, MAKEWPARAM(newDpi, newDpi),
+                     reinterpret_cast<LPARAM>(&suggested));
+        RECT outer{};
+        GetWindowRect(form_->Handle(), &outer);
+        EXPECT_EQ(outer.right - outer.left, Scale(792, newDpi));
+        const RECT prompt = BoundsInParent(Control("PTri"));
+        EXPECT_EQ(prompt.left, Scale(168, newDpi));
+        EXPECT_EQ(prompt.top, Scale(5, newDpi));
+        EXPECT_EQ(prompt.right - prompt.left, Scale(537, newDpi));
+        EXPECT_EQ(prompt.bottom - prompt.top, Scale(25, newDpi));
+        EXPECT_EQ(FontHeight(Control("ENum")), -Scale(11, newDpi)) << newDpi;
+    }
+}
+
 // Closes the explanation window from inside its modal showing, noting what
 // the owner looked like meanwhile.
 struct ModalProbe {
