@@ -1,0 +1,270 @@
+#!/usr/bin/env bash
+# The real trisym.exe under Wine on a real X server: convert both ways, read
+# the X clipboard from another process, close each message box with Enter,
+# open and close the explanation window, count the help page requests that
+# reach a stand-in browser, end with "Закрыть".
+# Usage: end_to_end_test.sh PATH_TO_TRISYM_EXE
+set -euo pipefail
+source "$(dirname "$0")/../support/x11_window.sh"
+
+program=$(realpath "$1")
+if [ -z "${TRISYM_E2E_INSIDE:-}" ]; then
+    export TRISYM_E2E_INSIDE=1
+    exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
+
+fail() {
+    echo "FAIL: $*" >&2
+    import -window root "${TMPDIR:-/tmp}/trisym-win32-e2e-failure.png" 2>/dev/null || true
+    exit 1
+}
+
+# A Wine prefix of our own; ending its wineserver ends every process the
+# test started in it, and nothing else.
+work=$(mktemp -d)
+export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+cleanup() {
+    if [ -d "$WINEPREFIX" ]; then
+        wineserver -k 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+wineboot -i >/dev/null 2>&1 || fail "wineboot failed"
+
+# The stand-in browser notes each page it is asked to open. Wine's shell
+# hands .html files to winebrowser, which starts the first of its Browsers;
+# the association itself comes with mshtml, which the prefix goes without.
+cat >"$work/browser" <<STANDIN
+#!/bin/sh
+echo "\$*" >>"$work/browser.log"
+STANDIN
+chmod +x "$work/browser"
+: >"$work/browser.log"
+cat >"$work/setup.reg" <<REG
+REGEDIT4
+
+[HKEY_LOCAL_MACHINE\\Software\\Classes\\.html]
+@="htmlfile"
+
+[HKEY_LOCAL_MACHINE\\Software\\Classes\\htmlfile\\shell\\open\\command]
+@="\\"C:\\\\windows\\\\system32\\\\winebrowser.exe\\" \\"%1\\""
+
+[HKEY_CURRENT_USER\\Software\\Wine\\WineBrowser]
+"Browsers"="$work/browser"
+REG
+wine regedit /S "$(winepath -w "$work/setup.reg")" >/dev/null 2>&1 || fail "cannot set up the stand-in browser"
+
+wine "$program" >/dev/null 2>&1 &
+pid=$!
+
+window=$(wait_for_trisym_window)
+[ -n "$window" ] || fail "the main window did not appear"
+focus_window "$window"
+
+expect_clipboard() {
+    local expected=$1 actual=""
+    for _ in $(seq 50); do
+        actual=$(xclip -o -selection clipboard 2>/dev/null || true)
+        [ "$actual" = "$expected" ] && return 0
+        sleep 0.1
+    done
+    fail "clipboard holds '$actual', expected '$expected'"
+}
+
+# The focused field's text with `marker` typed at its end, read by copying
+# it: a cleared field gives the marker alone.
+expect_field() {
+    local expected=$1 marker=$2
+    xdotool key End
+    xdotool type --delay 20 -- "$marker"
+    xdotool key ctrl+a ctrl+c
+    expect_clipboard "$expected$marker"
+}
+
+# Message boxes: a window of the program other than the main one, named
+# exactly by its caption (which may be empty); Enter closes it.
+find_box() {
+    local id
+    for id in $(xdotool search --onlyvisible --classname '^trisym\.exe$' 2>/dev/null); do
+        [ "$id" = "$window" ] && continue
+        if [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ]; then
+            echo "$id"
+            return 0
+        fi
+    done
+    return 1
+}
+expect_box() {
+    local caption=$1 key=${2:-} box=""
+    for _ in $(seq 100); do
+        box=$(find_box "$caption") && break
+        sleep 0.1
+    done
+    [ -n "$box" ] || fail "no box captioned '$caption'"
+    focus_window "$box"
+    if [ -n "$key" ]; then
+        xdotool key "$key"
+    fi
+    xdotool key Return
+    for _ in $(seq 100); do
+        if ! find_box "$caption" >/dev/null; then
+            focus_window "$window"
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "the box '$caption' did not close"
+}
+
+help_requests() { wc -l <"$work/browser.log"; }
+expect_help_requests() {
+    local expected=$1 settle=${2:-0}
+    for _ in $(seq 100); do
+        [ "$(help_requests)" -ge "$expected" ] && break
+        sleep 0.1
+    done
+    sleep "$settle"
+    [ "$(help_requests)" -eq "$expected" ] || fail "$(help_requests) help page requests, expected $expected"
+    # Each one for the page shipped beside the executable.
+    if grep -v -x -F "file://$(dirname "$program")/help/index.html" "$work/browser.log" >"$work/other.log"; then
+        fail "the browser was asked for '$(head -1 "$work/other.log")'"
+    fi
+}
+
+# Places in the X window, which Wine makes of the client area with the menu
+# bar on top (about 20 pixels; a click 20 pixels below a button panel's
+# middle row stays inside the panel for a menu bar of 8 to 32 pixels). The
+# menu items are about 100 pixels wide each.
+menu_decimal() { xdotool mousemove --window "$window" 55 9 click 1; sleep 0.3; }
+menu_ternary() { xdotool mousemove --window "$window" 170 9 click 1; sleep 0.3; }
+click_client() { xdotool mousemove --window "$window" "$1" $(($2 + 20)) click 1; }
+
+# Decimal to ternary.
+xdotool type --delay 20 '1000'
+xdotool key Return
+expect_clipboard '1011I1I1'
+[ "$(xclip -o -selection clipboard | od -An -c | tr -d ' \n')" = "1011I1I1" ] || fail "extra bytes on the clipboard"
+xdotool key ctrl+a
+xdotool type --delay 20 -- '-5'
+xdotool key Return
+expect_clipboard 'I1I'
+
+xdotool key ctrl+a
+xdotool type --delay 20 '12x'
+xdotool key Return
+# F1 while a box is open opens no help page (counted below).
+expect_box 'ОШИБКА' F1
+expect_field '' '7'
+xdotool key ctrl+a
+xdotool type --delay 20 '1000000001'
+xdotool key Return
+expect_box 'НЕ МОГУ !'
+expect_clipboard '7'
+expect_field '1000000001' '7'
+
+# Ternary to decimal, chosen from the menu.
+menu_ternary
+xdotool type --delay 20 '1I1'
+xdotool key Return
+expect_clipboard '5'
+# Tab reaches the integer field behind; Enter there does nothing in this mode.
+xdotool key Tab
+xdotool key ctrl+a
+xdotool type --delay 20 '3'
+xdotool key Return
+sleep 1
+expect_clipboard '5'
+xdotool key Tab
+xdotool key ctrl+a
+xdotool type --delay 20 '12'
+xdotool key Return
+expect_box ''
+expect_field '' '1'
+xdotool key ctrl+a
+xdotool type --delay 20 '11111111111111111111111'
+xdotool key Return
+expect_box 'НЕ МОГУ !'
+expect_field '11111111111111111111111' '0'
+
+# Help: F1 in either mode and the "Help = F1" button, one request each;
+# Shift+F1 and Ctrl+F1 are not the shortcut.
+xdotool key F1
+expect_help_requests 1
+menu_decimal
+xdotool key F1
+expect_help_requests 2
+xdotool key shift+F1
+xdotool key ctrl+F1
+expect_help_requests 2 2
+click_client 556 84
+expect_help_requests 3
+
+# The explanation window, opened twice: one window each time, F1 does
+# nothing while it is open, its "Закрыть" closes it the first time and the
+# system's close command (Alt+F4) the second; the focus is back in the
+# integer field.
+explanation_windows() { xdotool search --onlyvisible --name '^Пояснение$' 2>/dev/null || true; }
+for opening in 1 2; do
+    click_client 404 84
+    explanation=""
+    for _ in $(seq 100); do
+        explanation=$(explanation_windows | head -1)
+        [ -n "$explanation" ] && break
+        sleep 0.1
+    done
+    [ -n "$explanation" ] || fail "the explanation window did not open (opening $opening)"
+    [ "$(explanation_windows | wc -l)" -eq 1 ] || fail "more than one explanation window"
+    focus_window "$explanation"
+    if [ "$opening" -eq 1 ]; then
+        xdotool key F1
+        expect_help_requests 3 2
+    fi
+    if [ "$opening" -eq 1 ]; then
+        xdotool mousemove --window "$explanation" 791 260 click 1
+    else
+        xdotool key alt+F4
+    fi
+    for _ in $(seq 100); do
+        [ -z "$(explanation_windows)" ] && break
+        sleep 0.1
+    done
+    [ -z "$(explanation_windows)" ] || fail "the explanation window did not close (opening $opening)"
+    focus_window "$window"
+done
+xdotool key ctrl+a
+xdotool type --delay 20 '5'
+xdotool key Return
+expect_clipboard '1I1'
+
+# "Закрыть" at (624, 72), 97 x 25, ends the program with status 0.
+click_client 672 84
+for _ in $(seq 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+if kill -0 "$pid" 2>/dev/null; then
+    fail "the program did not end after 'Закрыть'"
+fi
+status=0
+wait "$pid" || status=$?
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+
+# Started again, the system's close command (Alt+F4) ends it the same way.
+wine "$program" >/dev/null 2>&1 &
+pid=$!
+window=$(wait_for_trisym_window)
+[ -n "$window" ] || fail "the main window did not appear the second time"
+focus_window "$window"
+xdotool key alt+F4
+for _ in $(seq 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+if kill -0 "$pid" 2>/dev/null; then
+    fail "the program did not end after Alt+F4"
+fi
+status=0
+wait "$pid" || status=$?
+[ "$status" -eq 0 ] || fail "the program ended with status $status after Alt+F4"
+echo "1 passed, 0 failed"

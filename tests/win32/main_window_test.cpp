@@ -1,0 +1,212 @@
+// The Win32 windows driven from inside the process: the main window's
+// layout, stacking, menu, routing of Enter and Tab, both conversions with
+// their clipboard copy, the explanation window's modal showing, and the
+// small pieces (shortcuts, help page, UTF-16). The help page's opening is
+// the end-to-end test's part.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "action_keys.h"
+#include "dpi.h"
+#include "help_command.h"
+#include "input_limits.h"
+#include "trisym2.h"
+#include "window_test_support.h"
+
+namespace trisym::win32::testing {
+namespace {
+
+TEST_F(MainWindow, HasItsOuterSizeCaptionAndMenu) {
+    const int dpi = WindowDpi(form_->Handle());
+    RECT outer{};
+    GetWindowRect(form_->Handle(), &outer);
+    EXPECT_EQ(outer.right - outer.left, Scale(792, dpi));
+    EXPECT_EQ(outer.bottom - outer.top, Scale(185, dpi));
+    EXPECT_EQ(WindowText(form_->Handle()), L"Trisym");
+    EXPECT_NE(GetWindowLongW(form_->Handle(), GWL_STYLE) & WS_THICKFRAME, 0);
+
+    HMENU menu = GetMenu(form_->Handle());
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(GetMenuItemCount(menu), 2);
+    wchar_t caption[64] = {};
+    GetMenuStringW(menu, 0, caption, 64, MF_BYPOSITION);
+    EXPECT_EQ(std::wstring(caption), L"Дес. => Троичн.");
+    GetMenuStringW(menu, 1, caption, 64, MF_BYPOSITION);
+    EXPECT_EQ(std::wstring(caption), L"Троичн. => Дес.");
+    EXPECT_EQ(GetSubMenu(menu, 0), nullptr);
+    EXPECT_EQ(GetSubMenu(menu, 1), nullptr);
+}
+
+TEST_F(MainWindow, StartsWithTheDecimalAreaInFrontAndTheFocusInENum) {
+    EXPECT_TRUE(InFrontOf(Control("Panel5"), Control("Panel6")));
+    EXPECT_TRUE(InFrontOf(Control("Panel4"), Control("Panel5")));
+    EXPECT_TRUE(InFrontOf(Control("Panel2"), Control("Panel5")));
+    EXPECT_EQ(GetFocus(), Control("ENum"));
+    EXPECT_EQ(WindowText(Control("PTri")), IntegerPromptInitial);
+    EXPECT_EQ(WindowText(Control("PanelF")), TernaryPrompt);
+    EXPECT_FALSE(IsWindowVisible(Control("Edit1")));
+    for (const char* field : {"ENum", "EF", "Edit1"}) {
+        EXPECT_EQ(SendMessageW(Control(field), EM_GETLIMITTEXT, 0, 0), ui::FieldMaxLength) << field;
+    }
+}
+
+TEST_F(MainWindow, MenuSwitchesTheAreaInFrontAndTheFocus) {
+    ChooseMode(*form_, ui::ConversionMode::TernaryToDecimal);
+    EXPECT_TRUE(InFrontOf(Control("Panel6"), Control("Panel5")));
+    EXPECT_TRUE(InFrontOf(Control("Panel2"), Control("Panel6")));
+    EXPECT_EQ(GetFocus(), Control("EF"));
+    ChooseMode(*form_, ui::ConversionMode::DecimalToTernary);
+    EXPECT_TRUE(InFrontOf(Control("Panel5"), Control("Panel6")));
+    EXPECT_EQ(GetFocus(), Control("ENum"));
+}
+
+TEST_F(MainWindow, TabCyclesBothFieldsWhateverTheMode) {
+    SendMessageW(Control("ENum"), WM_KEYDOWN, VK_TAB, 0);
+    EXPECT_EQ(GetFocus(), Control("EF"));  // behind, unseen
+    SendMessageW(Control("EF"), WM_KEYDOWN, VK_TAB, 0);
+    EXPECT_EQ(GetFocus(), Control("ENum"));
+}
+
+TEST_F(MainWindow, EnterConvertsInItsOwnModeOnly) {
+    SetWindowTextW(Control("ENum"), L"5");
+    PressEnter(Control("ENum"));
+    EXPECT_EQ(WindowText(Control("PTri")), L"  =   1I1,I1");
+    EXPECT_EQ(ClipboardText(), L"1I1");
+    EXPECT_EQ(WindowText(Control("ENum")), L"5");
+    EXPECT_EQ(GetFocus(), Control("ENum"));
+
+    // Ctrl+Enter gives character 10: no conversion.
+    SetWindowTextW(Control("ENum"), L"-5");
+    SendMessageW(Control("ENum"), WM_CHAR, 10, 0);
+    EXPECT_EQ(WindowText(Control("PTri")), L"  =   1I1,I1");
+
+    // The ternary field does nothing on Enter in decimal mode, and the other way round.
+    SetWindowTextW(Control("EF"), L"1I1");
+    PressEnter(Control("EF"));
+    EXPECT_EQ(WindowText(Control("PanelF")), TernaryPrompt);
+    ChooseMode(*form_, ui::ConversionMode::TernaryToDecimal);
+    PressEnter(Control("ENum"));
+    EXPECT_EQ(WindowText(Control("PTri")), L"  =   1I1,I1");
+
+    PressEnter(Control("EF"));
+    EXPECT_EQ(WindowText(Control("PanelF")), L"      5");
+    EXPECT_EQ(ClipboardText(), L"5");
+    EXPECT_EQ(WindowText(Control("PTri")), L"  =   1I1,I1");  // the other mode keeps its line
+}
+
+TEST_F(MainWindow, ButtonPanelsConvertWhateverTheMode) {
+    SetWindowTextW(Control("ENum"), L"-5");
+    ChooseMode(*form_, ui::ConversionMode::TernaryToDecimal);
+    SendMessageW(form_->Handle(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(Control("Panel3")), BN_CLICKED),
+                 reinterpret_cast<LPARAM>(Control("Panel3")));
+    EXPECT_EQ(WindowText(Control("PTri")), L"  =   I1I,1I");
+    EXPECT_EQ(ClipboardText(), L"I1I");
+}
+
+TEST_F(MainWindow, AnEmptyIntegerFieldRestoresThePrompt) {
+    PressEnter(Control("ENum"));
+    EXPECT_EQ(WindowText(Control("PTri")), L"          Введите целое число и нажмите Enter");
+    EXPECT_EQ(GetFocus(), Control("ENum"));
+}
+
+RECT BoundsInParent(HWND control) {
+    RECT rect{};
+    GetWindowRect(control, &rect);
+    MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+LONG FontHeight(HWND control) {
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof font, &font);
+    return font.lfHeight;
+}
+
+TEST_F(MainWindow, LaysItselfOutAgainForANewDpi) {
+    const int dpi = WindowDpi(form_->Handle());
+    RECT before{};
+    GetWindowRect(form_->Handle(), &before);
+    for (const int newDpi : {120, dpi}) {  // 120: still fits the test screen
+        RECT suggested{before.left, before.top, before.left + Scale(792, newDpi),
+                       before.top + Scale(185, newDpi)};
+        SendMessageW(form_->Handle(), WM_DPICHANGED, MAKEWPARAM(newDpi, newDpi),
+                     reinterpret_cast<LPARAM>(&suggested));
+        RECT outer{};
+        GetWindowRect(form_->Handle(), &outer);
+        EXPECT_EQ(outer.right - outer.left, Scale(792, newDpi));
+        const RECT prompt = BoundsInParent(Control("PTri"));
+        EXPECT_EQ(prompt.left, Scale(168, newDpi));
+        EXPECT_EQ(prompt.top, Scale(5, newDpi));
+        EXPECT_EQ(prompt.right - prompt.left, Scale(537, newDpi));
+        EXPECT_EQ(prompt.bottom - prompt.top, Scale(25, newDpi));
+        EXPECT_EQ(FontHeight(Control("ENum")), -Scale(11, newDpi)) << newDpi;
+    }
+}
+
+// Closes the explanation window from inside its modal showing, noting what
+// the owner looked like meanwhile.
+struct ModalProbe {
+    HWND owner = nullptr;
+    bool ownerEnabled = true;
+    bool form2Set = false;
+    std::wstring label;
+};
+ModalProbe probe;
+
+void CALLBACK CloseExplanation(HWND, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    probe.ownerEnabled = IsWindowEnabled(probe.owner) != FALSE;
+    probe.form2Set = Form2 != nullptr;
+    if (Form2 != nullptr) {
+        probe.label = WindowText(Form2->Controls().Window("Label1"));
+        SendMessageW(Form2->Handle(), WM_COMMAND, MAKEWPARAM(CommandId(ui::Command::CloseWindow), BN_CLICKED),
+                     0);
+    }
+}
+
+TEST_F(MainWindow, ExplanationWindowIsModalShowsItsTextAndGoes) {
+    for (int opening = 0; opening < 2; ++opening) {
+        probe = ModalProbe{form_->Handle(), true, false, {}};
+        {
+            TForm2 explanation(form_->Handle());
+            EXPECT_EQ(WindowText(explanation.Handle()), L"Пояснение");
+            EXPECT_EQ(WindowText(explanation.Controls().Window("Label1")), L"");  // empty until activated
+            SetTimer(nullptr, 0, 200, CloseExplanation);
+            explanation.ShowModal();
+        }
+        EXPECT_FALSE(probe.ownerEnabled);
+        EXPECT_TRUE(probe.form2Set);
+        EXPECT_EQ(probe.label, ExplanationLines);
+        EXPECT_EQ(Form2, nullptr);  // does not dangle
+        EXPECT_TRUE(IsWindowEnabled(form_->Handle()));
+    }
+}
+
+TEST(Shortcuts, OnlyF1WithoutModifiers) {
+    const AcceleratorTable table = CreateActionAccelerators(ui::MainFormDescription().actions);
+    ASSERT_TRUE(table);
+    ACCEL entries[4] = {};
+    ASSERT_EQ(CopyAcceleratorTableW(table.get(), entries, 4), 1);
+    EXPECT_EQ(entries[0].fVirt & (FVIRTKEY | FSHIFT | FCONTROL | FALT), FVIRTKEY);
+    EXPECT_EQ(entries[0].key, VK_F1);
+    EXPECT_EQ(entries[0].cmd, CommandId(ui::Command::ActHelp));
+}
+
+TEST(HelpPage, IsTheShippedPageBesideTheExecutable) {
+    wchar_t path[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring folder(path);
+    folder.resize(folder.find_last_of(L'\\') + 1);
+    EXPECT_EQ(HelpPageTarget(), folder + L"help\\index.html");
+}
+
+TEST(WideText, RoundTripsCyrillicAndBreaksLinesForControls) {
+    EXPECT_EQ(Wide("ОШИБКА"), L"ОШИБКА");
+    EXPECT_EQ(Utf8(L"НЕ МОГУ !"), "НЕ МОГУ !");
+    EXPECT_EQ(WideLines("a\nb\n\nc"), L"a\r\nb\r\n\r\nc");
+    EXPECT_EQ(Wide(""), L"");
+}
+
+}  // namespace
+}  // namespace trisym::win32::testing

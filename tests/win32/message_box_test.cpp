@@ -1,0 +1,127 @@
+// The message boxes of the main window, caught as they are activated and
+// closed with OK: their captions, texts, buttons and icons, what the rest of
+// the program looked like meanwhile and what the commands leave behind.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "message_box.h"
+#include "window_test_support.h"
+
+namespace trisym::win32::testing {
+namespace {
+
+// What a box showed, and whether its owner took input meanwhile.
+struct SeenBox {
+    std::wstring caption;
+    std::wstring text;
+    bool icon = false;
+    bool cancelButton = false;
+    bool ownerEnabled = true;
+};
+std::vector<SeenBox> seenBoxes;
+HWND boxOwner = nullptr;
+
+LRESULT CALLBACK CatchBox(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HCBT_ACTIVATE) {
+        const auto box = reinterpret_cast<HWND>(wParam);
+        wchar_t className[16] = {};
+        GetClassNameW(box, className, 16);
+        if (std::wstring(className) == L"#32770") {
+            SeenBox seen;
+            seen.caption = WindowText(box);
+            if (HWND text = GetDlgItem(box, 0xFFFF)) {
+                seen.text = WindowText(text);
+            }
+            // The icon's static (20 on Windows, 1088 in Wine) holds an icon only
+            // when the box has one.
+            for (const int id : {20, 1088}) {
+                if (HWND icon = GetDlgItem(box, id)) {
+                    seen.icon = seen.icon || SendMessageW(icon, STM_GETICON, 0, 0) != 0;
+                }
+            }
+            seen.cancelButton = GetDlgItem(box, IDCANCEL) != nullptr;
+            seen.ownerEnabled = IsWindowEnabled(boxOwner) != FALSE;
+            seenBoxes.push_back(seen);
+            PostMessageW(box, WM_COMMAND, IDOK, 0);
+        }
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+class BoxCatcher {
+  public:
+    explicit BoxCatcher(HWND owner)
+        : hook_(SetWindowsHookExW(WH_CBT, CatchBox, nullptr, GetCurrentThreadId())) {
+        seenBoxes.clear();
+        boxOwner = owner;
+    }
+    ~BoxCatcher() { UnhookWindowsHookEx(hook_); }
+    BoxCatcher(const BoxCatcher&) = delete;
+    BoxCatcher& operator=(const BoxCatcher&) = delete;
+
+  private:
+    HHOOK hook_;
+};
+
+TEST_F(MainWindow, ParseErrorShowsItsBoxThenClearsTheField) {
+    const BoxCatcher catcher(form_->Handle());
+    SetWindowTextW(Control("ENum"), L"12x");
+    PressEnter(Control("ENum"));
+    ASSERT_EQ(seenBoxes.size(), 1u);
+    EXPECT_EQ(seenBoxes[0].caption, L"ОШИБКА");
+    EXPECT_EQ(seenBoxes[0].text,
+              L"Вы ввели не натуральное число\nили введенное число превышает 1 миллиард !");
+    EXPECT_FALSE(seenBoxes[0].icon);
+    EXPECT_FALSE(seenBoxes[0].cancelButton);
+    EXPECT_FALSE(seenBoxes[0].ownerEnabled);  // modal for the whole program
+    EXPECT_EQ(WindowText(Control("ENum")), L"");
+    EXPECT_EQ(WindowText(Control("PTri")), IntegerPrompt);
+    EXPECT_EQ(GetFocus(), Control("ENum"));
+}
+
+TEST_F(MainWindow, LimitKeepsTheFieldAndTheClipboard) {
+    SetWindowTextW(Control("ENum"), L"5");
+    PressEnter(Control("ENum"));
+    const BoxCatcher catcher(form_->Handle());
+    SetWindowTextW(Control("ENum"), L"1000000001");
+    PressEnter(Control("ENum"));
+    ASSERT_EQ(seenBoxes.size(), 1u);
+    EXPECT_EQ(seenBoxes[0].caption, L"НЕ МОГУ !");
+    EXPECT_EQ(seenBoxes[0].text, L"Введенное число превышает 1 миллиард...");
+    EXPECT_EQ(WindowText(Control("ENum")), L"1000000001");
+    EXPECT_EQ(WindowText(Control("PTri")), IntegerPrompt);
+    EXPECT_EQ(ClipboardText(), L"1I1");
+}
+
+TEST_F(MainWindow, TernaryFailuresShowTheirBoxesAndKeepTheFocus) {
+    ChooseMode(*form_, ui::ConversionMode::TernaryToDecimal);
+    const BoxCatcher catcher(form_->Handle());
+    SetWindowTextW(Control("EF"), L"12");
+    PressEnter(Control("EF"));
+    SetWindowTextW(Control("EF"), L"11111111111111111111111");
+    PressEnter(Control("EF"));
+    ASSERT_EQ(seenBoxes.size(), 2u);
+    EXPECT_EQ(seenBoxes[0].caption, L"");
+    EXPECT_EQ(seenBoxes[0].text, L"Введены недопустимые символы!");
+    EXPECT_EQ(seenBoxes[1].caption, L"НЕ МОГУ !");
+    EXPECT_EQ(seenBoxes[1].text, L"Результат - слишком большое число...");
+    EXPECT_FALSE(seenBoxes[1].icon);
+    EXPECT_EQ(WindowText(Control("EF")), L"11111111111111111111111");
+    EXPECT_EQ(WindowText(Control("PanelF")), TernaryPrompt);
+    EXPECT_EQ(GetFocus(), Control("EF"));
+}
+
+TEST_F(MainWindow, ExceptionDisplayHasTheStopIconAndTheTitle) {
+    const BoxCatcher catcher(form_->Handle());
+    ShowExceptionDisplay(form_->Handle(), "Сбой.");
+    ASSERT_EQ(seenBoxes.size(), 1u);
+    EXPECT_EQ(seenBoxes[0].caption, L"Trisym");
+    EXPECT_EQ(seenBoxes[0].text, L"Сбой.");
+    EXPECT_TRUE(seenBoxes[0].icon);
+    EXPECT_FALSE(seenBoxes[0].cancelButton);
+}
+
+}  // namespace
+}  // namespace trisym::win32::testing

@@ -1,0 +1,111 @@
+// What the window tests share: the expected texts, a message pump, the
+// clipboard's text, and the main window fixture (one window per program
+// run, since showing and destroying one costs Wine seconds without a window
+// manager; each test starts from the state at start-up).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "command_ids.h"
+#include "form_builder.h"
+#include "form_window.h"
+#include "trisym1.h"
+#include "wide_text.h"
+
+namespace trisym::win32::testing {
+
+// Written out here, so a changed byte shows.
+inline const std::wstring IntegerPromptInitial = L"                   Введите целое число и нажмите Enter";
+inline const std::wstring TernaryPrompt = L"    Введите троичное число (до запятой!) и нажмите Enter";
+inline const std::wstring IntegerPrompt = L"          Введите целое число и нажмите Enter";
+// Eleven lines, as the label holds them.
+inline const std::wstring ExplanationLines =
+    L"Данная запись означает троичное представление Стахова для целого числа.\r\n\r\n"
+    L"А именно - сумму по n слагаемых k*pow(t,2n), где t=1.618... - Золотая Пропорция, "
+    L"n=...-3,-2,-1,0,1,2,3..., k=-1,0,1 .\r\n\r\n"
+    L"Например, 5 = 1*pow(t,4)-1*pow(t,2)+1*pow(t,0)-1*pow(t,(-2))+1*pow(t,(-4)) .\r\n\r\n"
+    L"Или сокращенная запись: 5=1I1,I1 , т.е. I=-1 (для краткости записи) .\r\n\r\n"
+    L"Обратите внимание, что левая и правая части представления целого числа (кроме разряда n=0) "
+    L"ВСЕГДА зеркально симметричны .\r\n\r\n"
+    L"Результат расчета (до запятой) копируется в буфер .";
+
+inline void RegisterClassesOnce() {
+    static const bool registered = [] {
+        FormWindow::RegisterFormClass(GetModuleHandleW(nullptr));
+        RegisterControlClasses(GetModuleHandleW(nullptr));
+        return true;
+    }();
+    (void)registered;
+}
+
+inline void Pump() {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+inline std::wstring ClipboardText() {
+    std::wstring text;
+    if (OpenClipboard(nullptr)) {
+        if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+            if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
+                text = chars;
+                GlobalUnlock(data);
+            }
+        }
+        CloseClipboard();
+    }
+    return text;
+}
+
+// True when `upper` lies in front of `lower` among the same parent's children.
+inline bool InFrontOf(HWND upper, HWND lower) {
+    for (HWND window = GetWindow(upper, GW_HWNDNEXT); window != nullptr;
+         window = GetWindow(window, GW_HWNDNEXT)) {
+        if (window == lower) {
+            return true;
+        }
+    }
+    return false;
+}
+
+inline void PressEnter(HWND field) {
+    SendMessageW(field, WM_CHAR, L'\r', 0);
+}
+
+inline void ChooseMode(const TForm1& form, ui::ConversionMode mode) {
+    SendMessageW(form.Handle(), WM_COMMAND, MAKEWPARAM(ModeId(mode), 0), 0);
+}
+
+class MainWindow : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        RegisterClassesOnce();
+        form_ = std::make_unique<TForm1>();
+        form_->Show(SW_SHOWNORMAL);
+        Pump();
+    }
+    static void TearDownTestSuite() { form_.reset(); }
+
+    void SetUp() override {
+        ChooseMode(*form_, ui::ConversionMode::DecimalToTernary);
+        for (const ui::ControlDescription& control : ui::MainFormDescription().controls) {
+            if (control.kind == ui::ControlKind::Edit || control.kind == ui::ControlKind::PromptPanel) {
+                form_->Controls().SetCaption(control.name, control.caption);
+            }
+        }
+        Pump();
+    }
+
+    static HWND Control(std::string_view name) { return form_->Controls().Window(name); }
+
+    inline static std::unique_ptr<TForm1> form_;
+};
+
+}  // namespace trisym::win32::testing

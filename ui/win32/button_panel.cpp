@@ -1,0 +1,87 @@
+// Button panel: paints itself, tracks the mouse with capture, reports the
+// click on button-up inside.
+#include "button_panel.h"
+
+#include "panel_look.h"
+#include "wide_text.h"
+
+namespace trisym::win32 {
+
+namespace {
+
+void Paint(HWND panel) {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(panel, &paint);
+    RECT rect;
+    GetClientRect(panel, &rect);
+    if (const PanelLook* look = LookOf(panel)) {
+        FillRect(dc, &rect, look->background.get());
+        // Outer bevel lowered, inner bevel raised, one pixel each.
+        DrawEdge(dc, &rect, BDR_SUNKENOUTER | BDR_RAISEDINNER, BF_RECT | BF_ADJUST);
+        const std::wstring caption = WindowText(panel);
+        const HGDIOBJ oldFont = SelectObject(dc, look->font.get());
+        SetTextColor(dc, look->textColour);
+        SetBkMode(dc, TRANSPARENT);
+        DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &rect,
+                  DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        SelectObject(dc, oldFont);
+    }
+    EndPaint(panel, &paint);
+}
+
+bool Inside(HWND panel, LPARAM point) {
+    RECT rect;
+    GetClientRect(panel, &rect);
+    const POINT p{static_cast<short>(LOWORD(point)), static_cast<short>(HIWORD(point))};
+    return PtInRect(&rect, p) != FALSE;
+}
+
+LRESULT CALLBACK ButtonPanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_NCCREATE:
+            KeepLook(panel, lParam);
+            break;
+        case WM_PAINT:
+            Paint(panel);
+            return 0;
+        case WM_ERASEBKGND:
+            return 1;  // WM_PAINT fills it
+        case WM_SETTEXT: {
+            const LRESULT result = DefWindowProcW(panel, message, wParam, lParam);
+            InvalidateRect(panel, nullptr, FALSE);
+            return result;
+        }
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+            SetCapture(panel);
+            return 0;
+        case WM_LBUTTONUP:
+            if (GetCapture() == panel) {
+                ReleaseCapture();
+                if (Inside(panel, lParam)) {
+                    const auto id = static_cast<WORD>(GetDlgCtrlID(panel));
+                    SendMessageW(GetAncestor(panel, GA_ROOT), WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                                 reinterpret_cast<LPARAM>(panel));
+                }
+            }
+            return 0;
+        default:
+            break;
+    }
+    return DefWindowProcW(panel, message, wParam, lParam);
+}
+
+}  // namespace
+
+void RegisterButtonPanelClass(HINSTANCE instance) {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.style = CS_HREDRAW | CS_VREDRAW;
+    windowClass.lpfnWndProc = ButtonPanelProc;
+    windowClass.hInstance = instance;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_HAND);
+    windowClass.lpszClassName = ButtonPanelClass;
+    RegisterClassExW(&windowClass);
+}
+
+}  // namespace trisym::win32

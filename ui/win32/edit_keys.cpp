@@ -1,0 +1,56 @@
+// Edit subclassing with SetWindowSubclass.
+#include "edit_keys.h"
+
+#include <commctrl.h>
+
+#include <string>
+
+#include "exception_display.h"
+#include "message_box.h"
+
+namespace trisym::win32 {
+
+namespace {
+
+constexpr UINT_PTR SubclassId = 1;
+
+LRESULT CALLBACK EditKeyProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                             DWORD_PTR data) {
+    auto& handler = *reinterpret_cast<EditKeyHandler*>(data);
+    const auto guarded = [edit](auto&& action) {
+        ui::RunGuarded(action, [edit](const std::string& text) {
+            ShowExceptionDisplay(GetAncestor(edit, GA_ROOT), text);
+        });
+    };
+    switch (message) {
+        case WM_KEYDOWN:
+            if (wParam == VK_TAB) {
+                guarded([&] { handler.TabFrom(edit, GetKeyState(VK_SHIFT) < 0); });
+                return 0;
+            }
+            break;
+        case WM_CHAR:
+            if (wParam == L'\t') {
+                return 0;
+            }
+            guarded([&] { handler.FieldKeyPress(edit, static_cast<int>(wParam)); });
+            if (wParam == L'\r') {
+                return 0;
+            }
+            break;
+        case WM_NCDESTROY:
+            RemoveWindowSubclass(edit, EditKeyProc, SubclassId);
+            break;
+        default:
+            break;
+    }
+    return DefSubclassProc(edit, message, wParam, lParam);
+}
+
+}  // namespace
+
+void RouteEditKeys(HWND edit, EditKeyHandler& handler) {
+    SetWindowSubclass(edit, EditKeyProc, SubclassId, reinterpret_cast<DWORD_PTR>(&handler));
+}
+
+}  // namespace trisym::win32

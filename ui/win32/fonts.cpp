@@ -1,0 +1,26 @@
+// Character heights are given in pixels, so the font height is negative
+// (character height, not cell height), scaled for the DPI.
+#include "fonts.h"
+
+#include <stdexcept>
+
+#include "dpi.h"
+#include "wide_text.h"
+
+namespace trisym::win32 {
+
+Font CreateDescribedFont(const ui::FontSpec& spec, const ui::FontSpec& formFont, int dpi) {
+    const ui::FontSpec& face = spec.face.empty() ? formFont : spec;
+    const int pixelHeight = spec.pixelHeight != 0 ? spec.pixelHeight : formFont.pixelHeight;
+    const std::wstring faceName = Wide(face.face);
+    Font font(CreateFontW(-Scale(pixelHeight, dpi), 0, 0, 0, spec.bold ? FW_BOLD : FW_NORMAL, FALSE,
+                          spec.underline ? TRUE : FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                          CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                          faceName.c_str()));
+    if (!font) {
+        throw std::runtime_error("cannot create a font");
+    }
+    return font;
+}
+
+}  // namespace trisym::win32

@@ -1,0 +1,64 @@
+// A top-level window of the program with its message handler as a virtual
+// member. Every message runs inside the exception guard: an exception never
+// leaves a handler, it is shown by the standard exception display and the
+// program goes on. The background is the form's colour; the controls come
+// from the form's description and follow DPI changes.
+#pragma once
+
+#include <memory>
+
+#include "form_builder.h"
+#include "form_description.h"
+#include "gdi_object.h"
+#include "win32_api.h"
+
+namespace trisym::win32 {
+
+class FormWindow {
+  public:
+    FormWindow(const FormWindow&) = delete;
+    FormWindow& operator=(const FormWindow&) = delete;
+
+    HWND Handle() const { return window_; }
+    // The controls by the names of the description (the form's published
+    // fields).
+    const FormControls& Controls() const { return *controls_; }
+
+    static void RegisterFormClass(HINSTANCE instance);
+
+  protected:
+    explicit FormWindow(const ui::FormDescription& description);
+    // Destroys the window if it is still there.
+    virtual ~FormWindow();
+
+    // Creates the window at its outer size for its DPI, centred on the work
+    // area, not yet shown. `owner` may be null.
+    void CreateFormWindow(HWND owner, DWORD style, HMENU menu);
+
+    // Centres the window at its present size on its monitor's work area.
+    void CentreOnWorkArea();
+
+    // Creates the child controls of the description (after the window).
+    void CreateControls();
+    bool HasControls() const { return controls_ != nullptr; }
+
+    // Messages not handled here go to DefWindowProcW.
+    virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+    // For destructors of derived forms: the window goes while their members
+    // (fonts, controls) are still there.
+    void DestroyFormWindow();
+
+    HBRUSH BackgroundBrush() const { return background_.get(); }
+
+    const ui::FormDescription& description_;
+
+  private:
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+    HWND window_ = nullptr;
+    Brush background_;
+    std::unique_ptr<FormControls> controls_;
+};
+
+}  // namespace trisym::win32

@@ -1,0 +1,25 @@
+// MessageBoxW with the program's flags.
+#include "message_box.h"
+
+#include "texts.h"
+#include "wide_text.h"
+
+namespace trisym::win32 {
+
+void ShowMessage(HWND owner, const ui::Message& message) {
+    const HWND focus = GetFocus();
+    const std::wstring text = Wide(message.text);
+    const std::wstring caption = Wide(message.caption);  // may be empty, and then stays empty
+    MessageBoxW(owner, text.c_str(), caption.c_str(), MB_OK | MB_TASKMODAL);
+    if (focus != nullptr && IsWindow(focus)) {
+        SetFocus(focus);
+    }
+}
+
+void ShowExceptionDisplay(HWND owner, std::string_view text) {
+    const std::wstring wide = Wide(text);
+    const std::wstring caption = Wide(ui::texts::ApplicationTitle);
+    MessageBoxW(owner, wide.c_str(), caption.c_str(), MB_OK | MB_ICONSTOP | MB_TASKMODAL);
+}
+
+}  // namespace trisym::win32

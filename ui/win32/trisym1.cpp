@@ -1,0 +1,218 @@
+// The main window's handlers.
+#include "trisym1.h"
+
+#include <string>
+
+#include "clipboard_copy.h"
+#include "command_ids.h"
+#include "help_command.h"
+#include "message_box.h"
+#include "routing.h"
+#include "trisym2.h"
+#include "wide_text.h"
+
+namespace trisym::win32 {
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+HMENU CreateMainMenu(const ui::FormDescription& form) {
+    HMENU menu = CreateMenu();
+    for (const ui::MenuItemDescription& item : form.menu) {
+        AppendMenuW(menu, MF_STRING, ModeId(item.mode), Wide(item.caption).c_str());
+    }
+    return menu;
+}
+
+}  // namespace
+
+TForm1::TForm1() : FormWindow(ui::MainFormDescription()) {
+    CreateFormWindow(nullptr, WS_OVERLAPPEDWINDOW, CreateMainMenu(description_));
+    CreateControls();
+    for (const ui::ControlDescription* field : ui::TabCycle(description_)) {
+        RouteEditKeys(Controls().Window(field->name), *this);
+    }
+    shortcuts_ = CreateActionAccelerators(description_.actions);
+}
+
+TForm1::~TForm1() {
+    DestroyFormWindow();
+}
+
+void TForm1::Show(int showCommand) {
+    ShowWindow(Handle(), showCommand);
+    UpdateWindow(Handle());
+}
+
+bool TForm1::TranslateShortcut(MSG& message) {
+    const HWND window = Handle();
+    if (!shortcuts_ || window == nullptr || !IsWindowEnabled(window)) {
+        return false;
+    }
+    if (message.hwnd != window && !IsChild(window, message.hwnd)) {
+        return false;
+    }
+    return TranslateAcceleratorW(window, shortcuts_.get(), &message) != 0;
+}
+
+LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_ACTIVATE:
+            OnActivate(LOWORD(wParam) != WA_INACTIVE);
+            return 0;
+        case WM_COMMAND: {
+            const WORD id = LOWORD(wParam);
+            if (const auto mode = ModeOfId(id); mode && lParam == 0) {
+                *mode == ui::ConversionMode::DecimalToTernary ? FClick() : DClick();
+                return 0;
+            }
+            // 0: a menu item or a button panel's click, 1: a shortcut.
+            if (const auto command = CommandOfId(id); command && HIWORD(wParam) <= 1) {
+                Execute(*command);
+                return 0;
+            }
+            break;
+        }
+        case WM_DESTROY:
+            PostQuitMessage(0);
+            return 0;
+        default:
+            break;
+    }
+    return FormWindow::HandleMessage(message, wParam, lParam);
+}
+
+// The focus goes back where it was when the window is active again, after a
+// message box, the explanation window or another program.
+void TForm1::OnActivate(bool active) {
+    const HWND window = Handle();
+    if (!active) {
+        const HWND focus = GetFocus();
+        if (focus != nullptr && IsChild(window, focus)) {
+            savedFocus_ = focus;
+        }
+        return;
+    }
+    if (!activated_ && HasControls()) {
+        activated_ = true;
+        FormActivate();
+        return;
+    }
+    SetFocus(savedFocus_ != nullptr && IsWindow(savedFocus_) ? savedFocus_ : window);
+}
+
+void TForm1::FormActivate() {
+    SetFocus(Controls().Window(ui::ActivationFocus));
+}
+
+void TForm1::FClick() {
+    ShowMode(ui::ConversionMode::DecimalToTernary);
+}
+
+void TForm1::DClick() {
+    ShowMode(ui::ConversionMode::TernaryToDecimal);
+}
+
+void TForm1::ShowMode(ui::ConversionMode mode) {
+    const ui::ModeView view = ui::ViewOf(mode, description_);
+    SetWindowPos(Controls().Window(view.areaToBack), HWND_BOTTOM, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SetFocus(Controls().Window(view.focus));
+    conversionMode_ = mode;
+}
+
+void TForm1::FieldKeyPress(HWND field, int character) {
+    if (const ui::ControlDescription* description = Controls().DescriptionOf(field)) {
+        Execute(ui::KeyPressCommand(*description, character, conversionMode_));
+    }
+}
+
+void TForm1::TabFrom(HWND field, bool backwards) {
+    const auto cycle = ui::TabCycle(description_);
+    if (cycle.empty()) {
+        return;
+    }
+    std::size_t index = 0;
+    const ui::ControlDescription* current = Controls().DescriptionOf(field);
+    while (index < cycle.size() && cycle[index] != current) {
+        ++index;
+    }
+    const std::size_t count = cycle.size();
+    const std::size_t next = index == count ? 0 : (backwards ? index + count - 1 : index + 1) % count;
+    SetFocus(Controls().Window(cycle[next]->name));
+}
+
+void TForm1::Execute(ui::Command command) {
+    switch (command) {
+        case ui::Command::ActGo:
+            ActGoExecute();
+            break;
+        case ui::Command::ActGoF:
+            ActGoFExecute();
+            break;
+        case ui::Command::ActHelp:
+            ActHelpExecute();
+            break;
+        case ui::Command::Explain:
+            Panel1Click();
+            break;
+        case ui::Command::Terminate:
+            Panel2Click();
+            break;
+        case ui::Command::None:
+        case ui::Command::CloseWindow:
+            break;
+    }
+}
+
+void TForm1::ActGoExecute() {
+    const std::string text = Utf8(WindowText(Controls().Window("ENum")));
+    CarryOut(ui::DecimalToTernaryCommand(text), "PTri", "ENum");
+}
+
+void TForm1::ActGoFExecute() {
+    const std::string text = Utf8(WindowText(Controls().Window("EF")));
+    CarryOut(ui::TernaryToDecimalCommand(text), "PanelF", "EF");
+}
+
+void TForm1::ActHelpExecute() {
+    OpenHelpPage();
+}
+
+void TForm1::Panel1Click() {
+    const HWND focus = GetFocus();
+    {
+        // A fresh window each time (it sets Form2 while it lives).
+        const auto explanation = std::make_unique<TForm2>(Handle());
+        explanation->ShowModal();
+    }
+    if (focus != nullptr && IsWindow(focus)) {
+        SetFocus(focus);
+    }
+}
+
+void TForm1::Panel2Click() {
+    DestroyWindow(Handle());
+}
+
+void TForm1::CarryOut(const ui::CommandOutcome& outcome, std::string_view panel, std::string_view field) {
+    const HWND fieldWindow = Controls().Window(field);
+    if (outcome.message) {
+        ShowMessage(Handle(), *outcome.message);
+    }
+    if (outcome.panelText) {
+        Controls().SetCaption(panel, *outcome.panelText);
+    }
+    if (outcome.clearField) {
+        SetWindowTextW(fieldWindow, L"");
+    }
+    if (outcome.focusField) {
+        SetFocus(fieldWindow);
+    }
+    if (outcome.clipboard) {
+        CopyThroughEdit(Controls().Window("Edit1"), *outcome.clipboard);
+    }
+}
+
+}  // namespace trisym::win32

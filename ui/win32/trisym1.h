@@ -1,0 +1,62 @@
+// TForm1: the main window. Two input areas stacked on one spot (one per
+// conversion direction), the menu that switches between them, the button
+// panels, Enter and F1. Its handlers read the fields, ask the shared
+// command layer, and carry out what it says.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "action_keys.h"
+#include "conversion_commands.h"
+#include "conversion_mode.h"
+#include "edit_keys.h"
+#include "form_builder.h"
+#include "form_window.h"
+
+namespace trisym::win32 {
+
+class TForm1 final : public FormWindow, private EditKeyHandler {
+  public:
+    TForm1();
+    ~TForm1() override;
+
+    void Show(int showCommand);
+
+    // The F1 shortcut, for the message loop: true when the message was the
+    // shortcut of an action and has been carried out.
+    bool TranslateShortcut(MSG& message);
+
+  private:
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void OnActivate(bool active);
+
+    void FormActivate();
+    void FClick();
+    void DClick();
+    void ShowMode(ui::ConversionMode mode);
+
+    // ENumKeyPress and EFKeyPress.
+    void FieldKeyPress(HWND field, int character) override;
+    void TabFrom(HWND field, bool backwards) override;
+
+    void Execute(ui::Command command);
+    void ActGoExecute();
+    void ActGoFExecute();
+    void ActHelpExecute();
+    void Panel1Click();
+    void Panel2Click();
+
+    // The outcome of a conversion command, for the mode's panel and field.
+    void CarryOut(const ui::CommandOutcome& outcome, std::string_view panel, std::string_view field);
+
+    AcceleratorTable shortcuts_;
+    ui::ConversionMode conversionMode_ = ui::ConversionMode::DecimalToTernary;
+    bool activated_ = false;
+    HWND savedFocus_ = nullptr;  // the control to give the focus back to on reactivation
+};
+
+// The one main window, while it exists.
+extern TForm1* Form1;
+
+}  // namespace trisym::win32

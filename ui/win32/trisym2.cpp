@@ -1,0 +1,110 @@
+// The explanation window and its modal showing.
+#include "trisym2.h"
+
+#include "command_ids.h"
+#include "dpi.h"
+#include "texts.h"
+
+namespace trisym::win32 {
+
+TForm2* Form2 = nullptr;
+
+TForm2::TForm2(HWND owner) : FormWindow(ui::ExplanationFormDescription()), owner_(owner) {
+    CreateFormWindow(owner, WS_OVERLAPPEDWINDOW, nullptr);
+    CreateControls();
+    WidenForText();
+    Form2 = this;
+}
+
+// Where the system's Tahoma is wider than the one the window was laid out
+// for, the window grows so that the text still has its margin on the right.
+void TForm2::WidenForText() {
+    const HWND window = Handle();
+    const int dpi = WindowDpi(window);
+    const ui::ControlDescription* label = ui::FindControl(description_, "Label1");
+    const int needed =
+        Scale(2 * label->bounds.left, dpi) + Controls().TextExtent("Label1", ui::texts::ExplanationText).cx;
+    RECT client{};
+    GetClientRect(window, &client);
+    if (client.right >= needed) {
+        return;
+    }
+    RECT outer{};
+    GetWindowRect(window, &outer);
+    SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left + needed - client.right,
+                 outer.bottom - outer.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    CentreOnWorkArea();
+}
+
+TForm2::~TForm2() {
+    if (Form2 == this) {
+        Form2 = nullptr;
+    }
+    DestroyFormWindow();
+}
+
+void TForm2::ShowModal() {
+    closed_ = false;
+    const bool ownerWasEnabled = owner_ != nullptr && !EnableWindow(owner_, FALSE);
+    ShowWindow(Handle(), SW_SHOW);
+    MSG message;
+    while (!closed_) {
+        const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+        if (got <= 0) {
+            if (got == 0) {
+                PostQuitMessage(static_cast<int>(message.wParam));  // for the outer loop
+            }
+            break;
+        }
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    // The owner first, so the activation goes back to it, not elsewhere.
+    if (ownerWasEnabled) {
+        EnableWindow(owner_, TRUE);
+        SetActiveWindow(owner_);
+    }
+    ShowWindow(Handle(), SW_HIDE);
+}
+
+LRESULT TForm2::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_ACTIVATE:
+            if (LOWORD(wParam) != WA_INACTIVE && !activated_ && HasControls()) {
+                activated_ = true;
+                FormActivate();
+            }
+            break;
+        case WM_CLOSE:  // the system close button ends the showing like "Закрыть"
+            Close();
+            return 0;
+        case WM_COMMAND:
+            if (CommandOfId(LOWORD(wParam)) == ui::Command::CloseWindow && HIWORD(wParam) == BN_CLICKED) {
+                Panel2Click();
+                return 0;
+            }
+            break;
+        case WM_CTLCOLORSTATIC: {
+            // Label1: window-text colour on the form's silver.
+            const auto dc = reinterpret_cast<HDC>(wParam);
+            SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+            SetBkMode(dc, TRANSPARENT);
+            return reinterpret_cast<LRESULT>(BackgroundBrush());
+        }
+        default:
+            break;
+    }
+    return FormWindow::HandleMessage(message, wParam, lParam);
+}
+
+void TForm2::FormActivate() {
+    Controls().SetCaption("Label1", ui::texts::ExplanationText);
+}
+
+void TForm2::Panel2Click() {
+    if (Form2 != nullptr) {
+        Form2->Close();
+    }
+}
+
+}  // namespace trisym::win32

@@ -1,0 +1,66 @@
+// The application object's work, in start-up order.
+#include "trisym_application.h"
+
+#include <commctrl.h>
+#include <objbase.h>
+
+#include <memory>
+
+#include "form_builder.h"
+#include "form_window.h"
+#include "trisym1.h"
+
+namespace trisym::win32 {
+
+namespace {
+
+// COM (single-threaded apartment) for the GUI thread; the shell's open
+// command wants it.
+class ComApartment {
+  public:
+    ComApartment() : initialised_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
+    ~ComApartment() {
+        if (initialised_) {
+            CoUninitialize();
+        }
+    }
+    ComApartment(const ComApartment&) = delete;
+    ComApartment& operator=(const ComApartment&) = delete;
+
+  private:
+    bool initialised_;
+};
+
+class MainWindowSlot {
+  public:
+    explicit MainWindowSlot(TForm1& form) { Form1 = &form; }
+    ~MainWindowSlot() { Form1 = nullptr; }
+    MainWindowSlot(const MainWindowSlot&) = delete;
+    MainWindowSlot& operator=(const MainWindowSlot&) = delete;
+};
+
+}  // namespace
+
+int RunApplication(HINSTANCE instance, int showCommand) {
+    const ComApartment com;
+    INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+    FormWindow::RegisterFormClass(instance);
+    RegisterControlClasses(instance);
+
+    TForm1 form;
+    const MainWindowSlot slot(form);
+    form.Show(showCommand);
+
+    MSG message;
+    BOOL got = 0;
+    while ((got = GetMessageW(&message, nullptr, 0, 0)) > 0) {
+        if (!form.TranslateShortcut(message)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    }
+    return got == 0 ? static_cast<int>(message.wParam) : 0;
+}
+
+}  // namespace trisym::win32

@@ -1,0 +1,12 @@
+// Start-up: COM for the GUI thread, the window classes, the main window,
+// the message loop.
+#pragma once
+
+#include "win32_api.h"
+
+namespace trisym::win32 {
+
+// Runs the program until the main window is gone; returns its exit code.
+int RunApplication(HINSTANCE instance, int showCommand);
+
+}  // namespace trisym::win32
