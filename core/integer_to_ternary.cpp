@@ -53,7 +53,7 @@ ConversionText IntegerToTernary(std::int32_t n, DigitStore& store) {
 
     ConversionText text;
     text.ClipboardText = digitText;
-        text.ResultLine += TernaryLinePrefix;
+    text.ResultLine += TernaryLinePrefix;
     text.ResultLine += digitText;
     text.ResultLine += ',';
     text.ResultLine.append(digitText.rbegin() + 1, digitText.rend());  // the mirror

@@ -35,10 +35,10 @@ TEST_P(WorkedExample, GivesItsLineAndClipboardText) {
 
 INSTANTIATE_TEST_SUITE_P(
     IntegerToTernary, WorkedExample,
-    ::testing::Values(Example{2, "1I", "1"}, Example{3, "10", "1"}, Example{4, "11", "1"},
-                      Example{5, "1I1", "I1"}, Example{-5, "I1I", "1I"}, Example{6, "10I", "01"},
-                      Example{7, "100", "01"}, Example{10, "110", "11"}, Example{18, "1000", "001"},
-                      Example{100, "1I110I", "011I1"}, Example{1000, "1011I1I1", "I1I1101"},
+    ::testing::Values(Example{2, "1I", "1"}, Example{3, "10", "1"}, Example{4, "11", "1"}, Example{5, "1I1", "I1"},
+                      Example{-5, "I1I", "1I"}, Example{6, "10I", "01"}, Example{7, "100", "01"},
+                      Example{10, "110", "11"}, Example{18, "1000", "001"}, Example{100, "1I110I", "011I1"},
+                      Example{1000, "1011I1I1", "I1I1101"},
                       Example{1'000'000'000, "1I0010I10101I1001001001", "001001001I10101I0100I1"}));
 
 TEST(IntegerToTernary, ZeroAndUnitsHaveNoComma) {
@@ -106,8 +106,8 @@ TEST(IntegerToTernary, EveryValueNearZeroIsSound) {
 }
 
 TEST(IntegerToTernary, ValuesSpreadOverTheWholeRangeAreSound) {
-    std::vector<std::int32_t> values = {INT32_MIN,       INT32_MIN + 1,   -1'000'000'001, -1'000'000'000,
-                                        -999'999'999,    999'999'999,     1'000'000'000,  -2'147'483'647};
+    std::vector<std::int32_t> values = {INT32_MIN,    INT32_MIN + 1, -1'000'000'001, -1'000'000'000,
+                                        -999'999'999, 999'999'999,   1'000'000'000,  -2'147'483'647};
     std::uint64_t state = 0x9E3779B97F4A7C15ULL;
     while (values.size() < 5000) {
         state = state * 6364136223846793005ULL + 1442695040888963407ULL;

@@ -36,9 +36,9 @@ INSTANTIATE_TEST_SUITE_P(WorkedExamples, Evaluates,
                          ::testing::Values(Evaluation{"1", 1}, Evaluation{"I", -1}, Evaluation{"i", -1},
                                            Evaluation{"0", 0}, Evaluation{"10", 3}, Evaluation{"1I", 2},
                                            Evaluation{"1i", 2}, Evaluation{"11", 4}, Evaluation{"1I1", 5},
-                                           Evaluation{"101", 8}, Evaluation{"I0I", -8},
-                                           Evaluation{"1I110I", 100}, Evaluation{"1011I1I1", 1000},
-                                           Evaluation{"0001", 1}, Evaluation{"00000", 0}));
+                                           Evaluation{"101", 8}, Evaluation{"I0I", -8}, Evaluation{"1I110I", 100},
+                                           Evaluation{"1011I1I1", 1000}, Evaluation{"0001", 1},
+                                           Evaluation{"00000", 0}));
 
 // Sum over a text of digit * (b^k + b^-k), or the digit itself at k = 0,
 // worked out exactly in Z[phi].
@@ -60,7 +60,7 @@ std::int64_t ExactSum(const std::string& text) {
 
 TEST(TernaryToInteger, TwentyTwoCharactersAreEvaluatedExactly) {
     for (const std::string& text : {std::string(22, '1'), std::string(22, 'I'), "1" + std::string(21, '0'),
-                                   "I" + std::string(20, '0') + "1", std::string("1I0I01i1I0i011I0I1i0I1")}) {
+                                    "I" + std::string(20, '0') + "1", std::string("1I0I01i1I0i011I0I1i0I1")}) {
         const TernaryOutcome outcome = TernaryToInteger(text);
         ASSERT_TRUE(std::holds_alternative<Value>(outcome)) << text;
         EXPECT_EQ(std::get<Value>(outcome).Sum, ExactSum(text)) << text;
@@ -92,7 +92,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Failure{"-1", InvalidCharacters{}}, Failure{"+1", InvalidCharacters{}},
                       Failure{"1,1", InvalidCharacters{}}, Failure{"1.1", InvalidCharacters{}},
                       Failure{"12", InvalidCharacters{}}, Failure{"l", InvalidCharacters{}},
-                      Failure{std::string("1\0" "1", 3), InvalidCharacters{}},
+                      Failure{std::string("1\0"
+                                          "1",
+                                          3),
+                              InvalidCharacters{}},
                       Failure{"1\xD0\x86", InvalidCharacters{}},  // Cyrillic I-like letter in UTF-8
                       Failure{std::string(23, '1'), TooBig{}}, Failure{std::string(23, '0'), TooBig{}},
                       Failure{std::string(22, '0') + "1", TooBig{}}, Failure{std::string(200, 'i'), TooBig{}},

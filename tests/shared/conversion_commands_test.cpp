@@ -11,9 +11,10 @@
 namespace trisym::ui {
 
 void PrintTo(const CommandOutcome& outcome, std::ostream* os) {
-    *os << "{message: " << (outcome.message ? "\"" + std::string(outcome.message->text) + "\" / \"" +
-                                                  std::string(outcome.message->caption) + "\""
-                                            : std::string("none"))
+    *os << "{message: "
+        << (outcome.message ? "\"" + std::string(outcome.message->text) + "\" / \"" +
+                                  std::string(outcome.message->caption) + "\""
+                            : std::string("none"))
         << ", panel: " << (outcome.panelText ? "\"" + *outcome.panelText + "\"" : std::string("unchanged"))
         << ", clear: " << outcome.clearField << ", focus: " << outcome.focusField
         << ", clipboard: " << (outcome.clipboard ? "\"" + *outcome.clipboard + "\"" : std::string("untouched"))
@@ -57,10 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, DecimalCommand,
     ::testing::Values(
         Case{"five", "5", Converted("  =   1I1,I1", "1I1")},
-        Case{"minus_five", "-5", Converted("  =   I1I,1I", "I1I")},
-        Case{"zero", "0", Converted("  =   0", "0")},
-        Case{"one", "1", Converted("  =   1", "1")},
-        Case{"minus_one", "-1", Converted("  =   I", "I")},
+        Case{"minus_five", "-5", Converted("  =   I1I,1I", "I1I")}, Case{"zero", "0", Converted("  =   0", "0")},
+        Case{"one", "1", Converted("  =   1", "1")}, Case{"minus_one", "-1", Converted("  =   I", "I")},
         Case{"plus_sign", "+18", Converted("  =   1000,001", "1000")},
         Case{"leading_zeros", "0007", Converted("  =   100,01", "100")},
         Case{"one_billion", "1000000000",
@@ -71,16 +70,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"zero_x_hex", "0X10", Converted("  =   10I1,I01", "10I1")},
         Case{"eight_f_is_minus_one", "$FFFFFFFF", Converted("  =   I", "I")},
         Case{"empty", "", {.panelText = IntegerPrompt, .focusField = true}},
-        Case{"above_the_limit", "1000000001", AboveLimit},
-        Case{"hex_above_the_limit", "$3B9ACA01", AboveLimit},
-        Case{"beyond_32_bits", "2147483648", ParseFailure},
-        Case{"eleven_nines", "99999999999", ParseFailure},
-        Case{"space_after", "5 ", ParseFailure},
-        Case{"space_between", "1 2", ParseFailure},
-        Case{"tab_before", "\t5", ParseFailure},
-        Case{"sign_before_hex", "-$10", ParseFailure},
-        Case{"sign_alone", "-", ParseFailure},
-        Case{"hex_prefix_alone", "$", ParseFailure},
+        Case{"above_the_limit", "1000000001", AboveLimit}, Case{"hex_above_the_limit", "$3B9ACA01", AboveLimit},
+        Case{"beyond_32_bits", "2147483648", ParseFailure}, Case{"eleven_nines", "99999999999", ParseFailure},
+        Case{"space_after", "5 ", ParseFailure}, Case{"space_between", "1 2", ParseFailure},
+        Case{"tab_before", "\t5", ParseFailure}, Case{"sign_before_hex", "-$10", ParseFailure},
+        Case{"sign_alone", "-", ParseFailure}, Case{"hex_prefix_alone", "$", ParseFailure},
         Case{"cyrillic", "пять", ParseFailure},
         Case{"megabyte_of_digits", std::string(1 << 20, '7'), ParseFailure}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -114,24 +108,21 @@ const CommandOutcome TooBigFailure{.message = TooBigBox, .panelText = TernaryPro
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TernaryCommand,
-    ::testing::Values(
-        Case{"five", "1I1", Converted("      5", "5")},
-        Case{"minus_one", "I", Converted("      -1", "-1")},
-        Case{"lower_case_i", "1i", Converted("      2", "2")},
-        Case{"zero", "0", Converted("      0", "0")},
-        Case{"leading_zeros", "0001", Converted("      1", "1")},
-        Case{"one_thousand", "1011I1I1", Converted("      1000", "1000")},
-        Case{"twenty_two_ones", std::string(22, '1'), Converted("      969323029", "969323029")},
-        Case{"twenty_two_i", std::string(22, 'I'), Converted("      -969323029", "-969323029")},
-        Case{"empty", "", CommandOutcome{}},
-        Case{"digit_two", "12", InvalidFailure},
-        Case{"comma", "1,1", InvalidFailure},
-        Case{"space_after", "1 ", InvalidFailure},
-        Case{"minus_sign", "-1", InvalidFailure},
-        Case{"long_with_invalid_far_left", "x" + std::string(30, '1'), InvalidFailure},
-        Case{"twenty_three_symbols", std::string(23, 'I'), TooBigFailure},
-        Case{"twenty_two_zeros_and_a_one", std::string(22, '0') + "1", TooBigFailure},
-        Case{"megabyte_of_ones", std::string(1 << 20, '1'), TooBigFailure}),
+    ::testing::Values(Case{"five", "1I1", Converted("      5", "5")},
+                      Case{"minus_one", "I", Converted("      -1", "-1")},
+                      Case{"lower_case_i", "1i", Converted("      2", "2")},
+                      Case{"zero", "0", Converted("      0", "0")},
+                      Case{"leading_zeros", "0001", Converted("      1", "1")},
+                      Case{"one_thousand", "1011I1I1", Converted("      1000", "1000")},
+                      Case{"twenty_two_ones", std::string(22, '1'), Converted("      969323029", "969323029")},
+                      Case{"twenty_two_i", std::string(22, 'I'), Converted("      -969323029", "-969323029")},
+                      Case{"empty", "", CommandOutcome{}}, Case{"digit_two", "12", InvalidFailure},
+                      Case{"comma", "1,1", InvalidFailure}, Case{"space_after", "1 ", InvalidFailure},
+                      Case{"minus_sign", "-1", InvalidFailure},
+                      Case{"long_with_invalid_far_left", "x" + std::string(30, '1'), InvalidFailure},
+                      Case{"twenty_three_symbols", std::string(23, 'I'), TooBigFailure},
+                      Case{"twenty_two_zeros_and_a_one", std::string(22, '0') + "1", TooBigFailure},
+                      Case{"megabyte_of_ones", std::string(1 << 20, '1'), TooBigFailure}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -23,14 +23,12 @@ TEST_P(DotRule, AppendsAPointOnlyAfterCharactersAboveIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Messages, DotRule,
-                         ::testing::Values(DotCase{"Out of memory", "Out of memory."},
-                                           DotCase{"Done.", "Done."},
-                                           DotCase{"Why?", "Why?."},           // "?" sorts above "."
-                                           DotCase{"Stop!", "Stop!"},          // "!" sorts below "."
-                                           DotCase{"1, 2", "1, 2."},
-                                           DotCase{"a-", "a-"},                // "-" sorts below "."
-                                           DotCase{"a/", "a/."},               // "/" sorts above "."
-                                           DotCase{"Ошибка", "Ошибка."},       // non-ASCII
+                         ::testing::Values(DotCase{"Out of memory", "Out of memory."}, DotCase{"Done.", "Done."},
+                                           DotCase{"Why?", "Why?."},                       // "?" sorts above "."
+                                           DotCase{"Stop!", "Stop!"},                      // "!" sorts below "."
+                                           DotCase{"1, 2", "1, 2."}, DotCase{"a-", "a-"},  // "-" sorts below "."
+                                           DotCase{"a/", "a/."},                           // "/" sorts above "."
+                                           DotCase{"Ошибка", "Ошибка."},                   // non-ASCII
                                            DotCase{"", ""}));
 
 TEST(RunGuarded, ShowsWhatAHandlerThrowsAndReportsTheFailure) {

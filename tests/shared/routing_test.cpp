@@ -39,16 +39,15 @@ TEST_P(KeyRouting, RunsTheCommandOfItsRow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, KeyRouting,
-    ::testing::Values(KeyCase{"ENum", 13, Decimal, Command::ActGo},       // Enter converts in its mode
-                      KeyCase{"ENum", 13, Ternary, Command::None},        // and not in the other
-                      KeyCase{"EF", 13, Ternary, Command::ActGoF},
-                      KeyCase{"EF", 13, Decimal, Command::None},
-                      KeyCase{"ENum", 10, Decimal, Command::None},        // Ctrl+Enter gives 10
+    ::testing::Values(KeyCase{"ENum", 13, Decimal, Command::ActGo},  // Enter converts in its mode
+                      KeyCase{"ENum", 13, Ternary, Command::None},   // and not in the other
+                      KeyCase{"EF", 13, Ternary, Command::ActGoF}, KeyCase{"EF", 13, Decimal, Command::None},
+                      KeyCase{"ENum", 10, Decimal, Command::None},  // Ctrl+Enter gives 10
                       KeyCase{"EF", 10, Ternary, Command::None},
-                      KeyCase{"ENum", '5', Decimal, Command::None},       // typing is typing
+                      KeyCase{"ENum", '5', Decimal, Command::None},  // typing is typing
                       KeyCase{"EF", 'I', Ternary, Command::None},
-                      KeyCase{"Edit1", 13, Decimal, Command::None},       // the hidden carrier
-                      KeyCase{"Panel3", 13, Decimal, Command::None}));    // panels take no keys
+                      KeyCase{"Edit1", 13, Decimal, Command::None},     // the hidden carrier
+                      KeyCase{"Panel3", 13, Decimal, Command::None}));  // panels take no keys
 
 TEST(ModeView, EachModeShowsItsAreaAndFocusesItsField) {
     const ModeView decimal = ViewOf(Decimal);
@@ -79,10 +78,10 @@ TEST(MainForm, ButtonPanelsRunTheirCommands) {
         Command command;
         const char* caption;
     };
-    for (const Row& row : {Row{"Panel3", Command::ActGo, "Рассчитать"}, Row{"Panel7", Command::ActGoF, "Рассчитать"},
-                           Row{"Panel4", Command::ActHelp, "Help = F1"},
-                           Row{"Panel1", Command::Explain, "Что означает эта запись"},
-                           Row{"Panel2", Command::Terminate, "Закрыть"}}) {
+    for (const Row& row :
+         {Row{"Panel3", Command::ActGo, "Рассчитать"}, Row{"Panel7", Command::ActGoF, "Рассчитать"},
+          Row{"Panel4", Command::ActHelp, "Help = F1"}, Row{"Panel1", Command::Explain, "Что означает эта запись"},
+          Row{"Panel2", Command::Terminate, "Закрыть"}}) {
         const ControlDescription* panel = FindControl(MainFormDescription(), row.name);
         ASSERT_NE(panel, nullptr) << row.name;
         EXPECT_EQ(panel->kind, ControlKind::ButtonPanel) << row.name;

@@ -13,9 +13,7 @@ struct ZPhi {
     std::int64_t b = 0;  // coefficient of phi
 
     friend ZPhi operator+(ZPhi x, ZPhi y) { return {x.a + y.a, x.b + y.b}; }
-    friend ZPhi operator*(ZPhi x, ZPhi y) {
-        return {x.a * y.a + x.b * y.b, x.a * y.b + x.b * y.a + x.b * y.b};
-    }
+    friend ZPhi operator*(ZPhi x, ZPhi y) { return {x.a * y.a + x.b * y.b, x.a * y.b + x.b * y.a + x.b * y.b}; }
     friend ZPhi operator*(std::int64_t k, ZPhi x) { return {k * x.a, k * x.b}; }
     friend bool operator==(ZPhi, ZPhi) = default;
 };

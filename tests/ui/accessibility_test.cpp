@@ -76,11 +76,16 @@ void ExpectButton(QWidget* panel, const QString& caption) {
 void AccessibilityTest::buttonPanelsAreButtons_data() {
     QTest::addColumn<QString>("panel");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("Panel7") << "Panel7" << "Рассчитать";
-    QTest::newRow("Panel3") << "Panel3" << "Рассчитать";
-    QTest::newRow("Panel1") << "Panel1" << "Что означает эта запись";
-    QTest::newRow("Panel4") << "Panel4" << "Help = F1";
-    QTest::newRow("Panel2") << "Panel2" << "Закрыть";
+    QTest::newRow("Panel7") << "Panel7"
+                            << "Рассчитать";
+    QTest::newRow("Panel3") << "Panel3"
+                            << "Рассчитать";
+    QTest::newRow("Panel1") << "Panel1"
+                            << "Что означает эта запись";
+    QTest::newRow("Panel4") << "Panel4"
+                            << "Help = F1";
+    QTest::newRow("Panel2") << "Panel2"
+                            << "Закрыть";
 }
 
 void AccessibilityTest::buttonPanelsAreButtons() {
@@ -107,8 +112,12 @@ void AccessibilityTest::promptsAreStaticText_data() {
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
-    QTest::newRow("PTri") << "PTri" << "ENum" << "5" << IntegerPromptInitial << "  =   1I1,I1";
-    QTest::newRow("PanelF") << "PanelF" << "EF" << "1I1" << TernaryPrompt << "      5";
+    QTest::newRow("PTri") << "PTri"
+                          << "ENum"
+                          << "5" << IntegerPromptInitial << "  =   1I1,I1";
+    QTest::newRow("PanelF") << "PanelF"
+                            << "EF"
+                            << "1I1" << TernaryPrompt << "      5";
 }
 
 void AccessibilityTest::promptsAreStaticText() {
@@ -132,8 +141,10 @@ void AccessibilityTest::promptsAreStaticText() {
 void AccessibilityTest::fieldsAreNamedByTheirPrompts_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("name");
-    QTest::newRow("ENum") << "ENum" << "Введите целое число и нажмите Enter";
-    QTest::newRow("EF") << "EF" << "Введите троичное число (до запятой!) и нажмите Enter";
+    QTest::newRow("ENum") << "ENum"
+                          << "Введите целое число и нажмите Enter";
+    QTest::newRow("EF") << "EF"
+                        << "Введите троичное число (до запятой!) и нажмите Enter";
 }
 
 void AccessibilityTest::fieldsAreNamedByTheirPrompts() {

@@ -46,7 +46,9 @@ const QString Explanation =
     "ВСЕГДА зеркально симметричны .\n\n"
     "Результат расчета (до запятой) копируется в буфер .";
 
-QRect InWindow(const QWidget* control) { return {control->mapTo(control->window(), QPoint(0, 0)), control->size()}; }
+QRect InWindow(const QWidget* control) {
+    return {control->mapTo(control->window(), QPoint(0, 0)), control->size()};
+}
 
 // The control lies inside its window, and nothing in front hides it.
 void ExpectShownWhole(QWidget* control) {
@@ -132,14 +134,23 @@ void LayoutTest::promptPanels_data() {
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("panel");
     QTest::addColumn<QString>("text");
-    QTest::newRow("initial integer prompt") << "decimal" << "PTri" << IntegerPromptInitial;
-    QTest::newRow("restored integer prompt") << "decimal" << "PTri" << IntegerPrompt;
-    QTest::newRow("line of 1,000,000,000") << "decimal" << "PTri" << LongestLine;
+    QTest::newRow("initial integer prompt") << "decimal"
+                                            << "PTri" << IntegerPromptInitial;
+    QTest::newRow("restored integer prompt") << "decimal"
+                                             << "PTri" << IntegerPrompt;
+    QTest::newRow("line of 1,000,000,000") << "decimal"
+                                           << "PTri" << LongestLine;
     QTest::newRow("line of -2147483648")
-        << "decimal" << "PTri" << QString::fromStdString(trisym::IntegerToTernary(INT32_MIN).ResultLine);
-    QTest::newRow("ternary prompt") << "ternary" << "PanelF" << TernaryPrompt;
-    QTest::newRow("largest decimal result") << "ternary" << "PanelF" << "      969323029";
-    QTest::newRow("smallest decimal result") << "ternary" << "PanelF" << "      -969323029";
+        << "decimal"
+        << "PTri" << QString::fromStdString(trisym::IntegerToTernary(INT32_MIN).ResultLine);
+    QTest::newRow("ternary prompt") << "ternary"
+                                    << "PanelF" << TernaryPrompt;
+    QTest::newRow("largest decimal result") << "ternary"
+                                            << "PanelF"
+                                            << "      969323029";
+    QTest::newRow("smallest decimal result") << "ternary"
+                                             << "PanelF"
+                                             << "      -969323029";
 }
 
 void LayoutTest::promptPanels() {
@@ -162,12 +173,20 @@ void LayoutTest::buttonPanels_data() {
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("panel");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("Рассчитать, ternary") << "ternary" << "Panel7" << "Рассчитать";
-    QTest::newRow("Рассчитать, decimal") << "decimal" << "Panel3" << "Рассчитать";
-    QTest::newRow("Что означает эта запись") << "decimal" << "Panel1" << "Что означает эта запись";
+    QTest::newRow("Рассчитать, ternary") << "ternary"
+                                         << "Panel7"
+                                         << "Рассчитать";
+    QTest::newRow("Рассчитать, decimal") << "decimal"
+                                         << "Panel3"
+                                         << "Рассчитать";
+    QTest::newRow("Что означает эта запись") << "decimal"
+                                             << "Panel1"
+                                             << "Что означает эта запись";
     for (const char* mode : {"decimal", "ternary"}) {
-        QTest::addRow("Help = F1, %s", mode) << mode << "Panel4" << "Help = F1";
-        QTest::addRow("Закрыть, %s", mode) << mode << "Panel2" << "Закрыть";
+        QTest::addRow("Help = F1, %s", mode) << mode << "Panel4"
+                                             << "Help = F1";
+        QTest::addRow("Закрыть, %s", mode) << mode << "Panel2"
+                                           << "Закрыть";
     }
 }
 

@@ -207,21 +207,30 @@ enum class TernaryOutcome { Result, InvalidCharacters, TooBig };
 void MainWindowTest::decimalCommand_data() {
     QTest::addColumn<QString>("input");
     QTest::addColumn<DecimalOutcome>("outcome");
-    QTest::addColumn<QString>("line");     // PTri afterwards
-    QTest::addColumn<QString>("copied");   // clipboard afterwards
+    QTest::addColumn<QString>("line");    // PTri afterwards
+    QTest::addColumn<QString>("copied");  // clipboard afterwards
     QTest::addColumn<QString>("fieldAfter");
 
     const QString none = "before";
     auto result = [](const char* tag, const QString& input, std::int32_t n) {
         QTest::newRow(tag) << input << DecimalOutcome::Result << LineOf(n) << DigitsOf(n) << input;
     };
-    QTest::newRow("5") << "5" << DecimalOutcome::Result << "  =   1I1,I1" << "1I1" << "5";
-    QTest::newRow("-5") << "-5" << DecimalOutcome::Result << "  =   I1I,1I" << "I1I" << "-5";
-    QTest::newRow("0") << "0" << DecimalOutcome::Result << "  =   0" << "0" << "0";
-    QTest::newRow("$FFFFFFFF") << "$FFFFFFFF" << DecimalOutcome::Result << "  =   I" << "I" << "$FFFFFFFF";
+    QTest::newRow("5") << "5" << DecimalOutcome::Result << "  =   1I1,I1"
+                       << "1I1"
+                       << "5";
+    QTest::newRow("-5") << "-5" << DecimalOutcome::Result << "  =   I1I,1I"
+                        << "I1I"
+                        << "-5";
+    QTest::newRow("0") << "0" << DecimalOutcome::Result << "  =   0"
+                       << "0"
+                       << "0";
+    QTest::newRow("$FFFFFFFF") << "$FFFFFFFF" << DecimalOutcome::Result << "  =   I"
+                               << "I"
+                               << "$FFFFFFFF";
     QTest::newRow("one billion") << "1000000000" << DecimalOutcome::Result
                                  << "  =   1I0010I10101I1001001001,001001001I10101I0100I1"
-                                 << "1I0010I10101I1001001001" << "1000000000";
+                                 << "1I0010I10101I1001001001"
+                                 << "1000000000";
     result("spaces before", "   5", 5);
     result("$10", "$10", 16);
     result("x10", "x10", 16);
@@ -229,8 +238,10 @@ void MainWindowTest::decimalCommand_data() {
     result("most negative", "-2147483648", INT32_MIN);
     result("negative beyond the limit", "-1000000001", -1'000'000'001);
 
-    QTest::newRow("above the limit") << "1000000001" << DecimalOutcome::Limit << IntegerPrompt << none << "1000000001";
-    QTest::newRow("hex above the limit") << "$3B9ACA01" << DecimalOutcome::Limit << IntegerPrompt << none << "$3B9ACA01";
+    QTest::newRow("above the limit") << "1000000001" << DecimalOutcome::Limit << IntegerPrompt << none
+                                     << "1000000001";
+    QTest::newRow("hex above the limit")
+        << "$3B9ACA01" << DecimalOutcome::Limit << IntegerPrompt << none << "$3B9ACA01";
     QTest::newRow("2147483648") << "2147483648" << DecimalOutcome::ParseError << IntegerPrompt << none << "";
     QTest::newRow("eleven nines") << "99999999999" << DecimalOutcome::ParseError << IntegerPrompt << none << "";
     QTest::newRow("space after") << "5 " << DecimalOutcome::ParseError << IntegerPrompt << none << "";
@@ -282,13 +293,21 @@ void MainWindowTest::ternaryCommand_data() {
     QTest::addColumn<QString>("copied");
     QTest::addColumn<QString>("fieldAfter");
 
-    QTest::newRow("1I1") << "1I1" << TernaryOutcome::Result << "      5" << "5" << "1I1";
-    QTest::newRow("I") << "I" << TernaryOutcome::Result << "      -1" << "-1" << "I";
-    QTest::newRow("lower-case i") << "1i" << TernaryOutcome::Result << "      2" << "2" << "1i";
-    QTest::newRow("22 ones") << QString(22, '1') << TernaryOutcome::Result << "      969323029" << "969323029"
-                             << QString(22, '1');
-    QTest::newRow("12") << "12" << TernaryOutcome::InvalidCharacters << TernaryPrompt << "before" << "";
-    QTest::newRow("comma") << "1,1" << TernaryOutcome::InvalidCharacters << TernaryPrompt << "before" << "";
+    QTest::newRow("1I1") << "1I1" << TernaryOutcome::Result << "      5"
+                         << "5"
+                         << "1I1";
+    QTest::newRow("I") << "I" << TernaryOutcome::Result << "      -1"
+                       << "-1"
+                       << "I";
+    QTest::newRow("lower-case i") << "1i" << TernaryOutcome::Result << "      2"
+                                  << "2"
+                                  << "1i";
+    QTest::newRow("22 ones") << QString(22, '1') << TernaryOutcome::Result << "      969323029"
+                             << "969323029" << QString(22, '1');
+    QTest::newRow("12") << "12" << TernaryOutcome::InvalidCharacters << TernaryPrompt << "before"
+                        << "";
+    QTest::newRow("comma") << "1,1" << TernaryOutcome::InvalidCharacters << TernaryPrompt << "before"
+                           << "";
     QTest::newRow("23 symbols") << QString(23, 'I') << TernaryOutcome::TooBig << TernaryPrompt << "before"
                                 << QString(23, 'I');
 }

@@ -48,8 +48,11 @@ private:
             answered_ = true;
             auto* message = qobject_cast<QMessageBox*>(modal);
             if (message != nullptr) {
-                box_ = SeenBox{message->windowTitle(), message->text(), message->icon(),
-                               message->buttons().size(), message->button(QMessageBox::Ok) != nullptr,
+                box_ = SeenBox{message->windowTitle(),
+                               message->text(),
+                               message->icon(),
+                               message->buttons().size(),
+                               message->button(QMessageBox::Ok) != nullptr,
                                message->windowModality()};
             }
             if (whileOpen_) {

@@ -150,8 +150,8 @@ void PasteTest::paste_data() {
                                                << QString(limit, '1') << Ends::TooBig << TernaryPrompt;
     QTest::newRow("64 MiB letters, middle button") << "EF" << Way::MiddleButton << QByteArray(64 * Mebibyte, 'x')
                                                    << QString(limit, 'x') << Ends::Invalid << TernaryPrompt;
-    QTest::newRow("5 and a line break") << "ENum" << Way::CtrlV << QByteArray("5\n") << "5" << Ends::Result
-                                        << "  =   1I1,I1";
+    QTest::newRow("5 and a line break")
+        << "ENum" << Way::CtrlV << QByteArray("5\n") << "5" << Ends::Result << "  =   1I1,I1";
     QTest::newRow("1I1, CR LF") << "EF" << Way::CtrlV << QByteArray("1I1\r\n") << "1I1" << Ends::Result
                                 << "      5";
     QTest::newRow("1I1, CR alone, context menu")
@@ -216,7 +216,8 @@ void PasteTest::paste() {
 void PasteTest::drop_data() {
     QTest::addColumn<QString>("dropped");
     QTest::addColumn<QString>("lands");
-    QTest::newRow("5 and a line break") << "5\n" << "5";
+    QTest::newRow("5 and a line break") << "5\n"
+                                        << "5";
     QTest::newRow("64 MiB") << QString(64 * Mebibyte, '7') << QString(trisym::ui::FieldMaxLength, '7');
 }
 

@@ -4,12 +4,12 @@
 // a text running past its control would be cut. Runs under Xvfb, with the
 // scale and faces its CTest entry chooses.
 #include <QApplication>
+#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QProcess>
-#include <QDir>
 #include <QTest>
 
 #include <memory>
@@ -44,11 +44,13 @@ bool IsTextPixel(QRgb pixel) {
 
 struct Room {
     QString name;
-    QRect rect;       // logical, in the window
+    QRect rect;  // logical, in the window
     bool mustHoldText;
 };
 
-QRect InWindow(const QWidget* control) { return {control->mapTo(control->window(), QPoint(0, 0)), control->size()}; }
+QRect InWindow(const QWidget* control) {
+    return {control->mapTo(control->window(), QPoint(0, 0)), control->size()};
+}
 
 QImage Grab(QWidget* window, const QString& path) {
     QProcess::execute("import", {"-window", QString::number(window->winId()), "png:" + path});
@@ -146,8 +148,8 @@ void ScreenshotTest::mainWindow() {
     auto* panel = form.findChild<CaptionPanel*>(ternary ? "PanelF" : "PTri");
     panel->setText(line);
     QList<Room> rooms = {{"menu", InWindow(form.menuBar()), true}, {panel->objectName(), InWindow(panel), true}};
-    const QStringList buttons = ternary ? QStringList{"Panel7", "Panel4", "Panel2"}
-                                        : QStringList{"Panel3", "Panel1", "Panel4", "Panel2"};
+    const QStringList buttons =
+        ternary ? QStringList{"Panel7", "Panel4", "Panel2"} : QStringList{"Panel3", "Panel1", "Panel4", "Panel2"};
     for (const QString& name : buttons) {
         rooms << Room{name, InWindow(form.findChild<ButtonPanel*>(name)), true};
     }

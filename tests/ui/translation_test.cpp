@@ -62,9 +62,8 @@ void TranslationTest::contextMenu() {
     });
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), edit->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(edit, &event);
-    const QStringList expected = {"&Отменить действие\tCtrl+Z", "&Повторить действие\tCtrl+Y",
-                                  "&Вырезать\tCtrl+X",          "&Копировать\tCtrl+C",
-                                  "В&ставить\tCtrl+V",          "Удалить",
+    const QStringList expected = {"&Отменить действие\tCtrl+Z", "&Повторить действие\tCtrl+Y", "&Вырезать\tCtrl+X",
+                                  "&Копировать\tCtrl+C",        "В&ставить\tCtrl+V",           "Удалить",
                                   "Выделить всё\tCtrl+A"};
     QCOMPARE(items, expected);
     // Nothing but Cyrillic before the key's name.

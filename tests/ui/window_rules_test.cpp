@@ -58,12 +58,12 @@ void WindowRulesTest::onlyPlainEnterConverts_data() {
         for (const int key : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
             const char* keyName = key == Qt::Key_Return ? "Return" : "keypad Enter";
             QTest::addRow("%s, %s", field, keyName) << field << key << Qt::KeyboardModifiers() << true;
-            QTest::addRow("%s, Shift+%s", field, keyName) << field << key << Qt::KeyboardModifiers(Qt::ShiftModifier)
-                                                          << true;
+            QTest::addRow("%s, Shift+%s", field, keyName)
+                << field << key << Qt::KeyboardModifiers(Qt::ShiftModifier) << true;
             QTest::addRow("%s, Ctrl+%s", field, keyName)
                 << field << key << Qt::KeyboardModifiers(Qt::ControlModifier) << false;
-            QTest::addRow("%s, Alt+%s", field, keyName) << field << key << Qt::KeyboardModifiers(Qt::AltModifier)
-                                                        << false;
+            QTest::addRow("%s, Alt+%s", field, keyName)
+                << field << key << Qt::KeyboardModifiers(Qt::AltModifier) << false;
             QTest::addRow("%s, Ctrl+Alt+%s", field, keyName)
                 << field << key << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::AltModifier) << false;
         }

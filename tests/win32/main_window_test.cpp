@@ -128,8 +128,7 @@ TEST_F(MainWindow, LaysItselfOutAgainForANewDpi) {
     RECT before{};
     GetWindowRect(form_->Handle(), &before);
     for (const int newDpi : {120, dpi}) {  // 120: still fits the test screen
-        RECT suggested{before.left, before.top, before.left + Scale(792, newDpi),
-                       before.top + Scale(185, newDpi)};
+        RECT suggested{before.left, before.top, before.left + Scale(792, newDpi), before.top + Scale(185, newDpi)};
         SendMessageW(form_->Handle(), WM_DPICHANGED, MAKEWPARAM(newDpi, newDpi),
                      reinterpret_cast<LPARAM>(&suggested));
         RECT outer{};
@@ -160,8 +159,7 @@ void CALLBACK CloseExplanation(HWND, UINT, UINT_PTR timer, DWORD) {
     probe.form2Set = Form2 != nullptr;
     if (Form2 != nullptr) {
         probe.label = WindowText(Form2->Controls().Window("Label1"));
-        SendMessageW(Form2->Handle(), WM_COMMAND, MAKEWPARAM(CommandId(ui::Command::CloseWindow), BN_CLICKED),
-                     0);
+        SendMessageW(Form2->Handle(), WM_COMMAND, MAKEWPARAM(CommandId(ui::Command::CloseWindow), BN_CLICKED), 0);
     }
 }
 

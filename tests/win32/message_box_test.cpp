@@ -51,9 +51,8 @@ LRESULT CALLBACK CatchBox(int code, WPARAM wParam, LPARAM lParam) {
 }
 
 class BoxCatcher {
-  public:
-    explicit BoxCatcher(HWND owner)
-        : hook_(SetWindowsHookExW(WH_CBT, CatchBox, nullptr, GetCurrentThreadId())) {
+public:
+    explicit BoxCatcher(HWND owner) : hook_(SetWindowsHookExW(WH_CBT, CatchBox, nullptr, GetCurrentThreadId())) {
         seenBoxes.clear();
         boxOwner = owner;
     }
@@ -61,7 +60,7 @@ class BoxCatcher {
     BoxCatcher(const BoxCatcher&) = delete;
     BoxCatcher& operator=(const BoxCatcher&) = delete;
 
-  private:
+private:
     HHOOK hook_;
 };
 
@@ -71,8 +70,7 @@ TEST_F(MainWindow, ParseErrorShowsItsBoxThenClearsTheField) {
     PressEnter(Control("ENum"));
     ASSERT_EQ(seenBoxes.size(), 1u);
     EXPECT_EQ(seenBoxes[0].caption, L"ОШИБКА");
-    EXPECT_EQ(seenBoxes[0].text,
-              L"Вы ввели не натуральное число\nили введенное число превышает 1 миллиард !");
+    EXPECT_EQ(seenBoxes[0].text, L"Вы ввели не натуральное число\nили введенное число превышает 1 миллиард !");
     EXPECT_FALSE(seenBoxes[0].icon);
     EXPECT_FALSE(seenBoxes[0].cancelButton);
     EXPECT_FALSE(seenBoxes[0].ownerEnabled);  // modal for the whole program

@@ -66,8 +66,7 @@ inline std::wstring ClipboardText() {
 
 // True when `upper` lies in front of `lower` among the same parent's children.
 inline bool InFrontOf(HWND upper, HWND lower) {
-    for (HWND window = GetWindow(upper, GW_HWNDNEXT); window != nullptr;
-         window = GetWindow(window, GW_HWNDNEXT)) {
+    for (HWND window = GetWindow(upper, GW_HWNDNEXT); window != nullptr; window = GetWindow(window, GW_HWNDNEXT)) {
         if (window == lower) {
             return true;
         }
@@ -75,16 +74,14 @@ inline bool InFrontOf(HWND upper, HWND lower) {
     return false;
 }
 
-inline void PressEnter(HWND field) {
-    SendMessageW(field, WM_CHAR, L'\r', 0);
-}
+inline void PressEnter(HWND field) { SendMessageW(field, WM_CHAR, L'\r', 0); }
 
 inline void ChooseMode(const TForm1& form, ui::ConversionMode mode) {
     SendMessageW(form.Handle(), WM_COMMAND, MAKEWPARAM(ModeId(mode), 0), 0);
 }
 
 class MainWindow : public ::testing::Test {
-  protected:
+protected:
     static void SetUpTestSuite() {
         RegisterClassesOnce();
         form_ = std::make_unique<TForm1>();

@@ -29,7 +29,9 @@ ButtonPanel::ButtonPanel(const QString& caption, const QColor& background, const
     setPalette(palette);
 }
 
-QRect ButtonPanel::captionRoom() const { return rect().adjusted(BevelWidth, BevelWidth, -BevelWidth, -BevelWidth); }
+QRect ButtonPanel::captionRoom() const {
+    return rect().adjusted(BevelWidth, BevelWidth, -BevelWidth, -BevelWidth);
+}
 
 QFont ButtonPanel::shownFont() const { return FittingFont(font(), text(), captionRoom().size()); }
 

@@ -13,8 +13,7 @@ class CaptionPanel : public QWidget {
     Q_OBJECT
 
 public:
-    CaptionPanel(const QString& text, const QColor& background, const QColor& foreground,
-                 QWidget* parent);
+    CaptionPanel(const QString& text, const QColor& background, const QColor& foreground, QWidget* parent);
 
     [[nodiscard]] QString text() const { return text_; }
     void setText(const QString& text);

@@ -19,11 +19,11 @@ struct Message {
 };
 
 struct CommandOutcome {
-    std::optional<Message> message{};         // shown first; the rest waits for it to close
-    std::optional<std::string> panelText{};   // new caption of the mode's prompt panel
-    bool clearField = false;                // empty the mode's edit field
-    bool focusField = false;                // move the focus to the mode's edit field
-    std::optional<std::string> clipboard{};   // replaces the clipboard's content
+    std::optional<Message> message{};        // shown first; the rest waits for it to close
+    std::optional<std::string> panelText{};  // new caption of the mode's prompt panel
+    bool clearField = false;                 // empty the mode's edit field
+    bool focusField = false;                 // move the focus to the mode's edit field
+    std::optional<std::string> clipboard{};  // replaces the clipboard's content
 
     friend bool operator==(const CommandOutcome&, const CommandOutcome&) = default;
 };

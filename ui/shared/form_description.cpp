@@ -16,27 +16,49 @@ constexpr FontSpec PromptFont{"Tahoma", 16, true};
 constexpr FontSpec LabelFont{"Tahoma", 13};
 
 constexpr ControlDescription Area(std::string_view name, int tabOrder) {
-    return {.name = name, .kind = ControlKind::Area, .bounds = {16, 24, 730, 81}, .background = FormColour,
+    return {.name = name,
+            .kind = ControlKind::Area,
+            .bounds = {16, 24, 730, 81},
+            .background = FormColour,
             .tabOrder = tabOrder};
 }
 
 constexpr ControlDescription Edit(std::string_view name, std::string_view parent, Rect bounds, int tabOrder,
                                   Command enter, ConversionMode enterMode) {
-    return {.name = name, .kind = ControlKind::Edit, .parent = parent, .bounds = bounds, .systemColours = true,
-            .tabOrder = tabOrder, .enter = enter, .enterMode = enterMode};
+    return {.name = name,
+            .kind = ControlKind::Edit,
+            .parent = parent,
+            .bounds = bounds,
+            .systemColours = true,
+            .tabOrder = tabOrder,
+            .enter = enter,
+            .enterMode = enterMode};
 }
 
 constexpr ControlDescription Button(std::string_view name, std::string_view parent, Rect bounds,
                                     std::string_view caption, Rgb background, int tabOrder, Command click) {
-    return {.name = name, .kind = ControlKind::ButtonPanel, .parent = parent, .bounds = bounds,
-            .caption = caption, .background = background, .foreground = Navy, .font = ButtonFont,
-            .tabOrder = tabOrder, .click = click};
+    return {.name = name,
+            .kind = ControlKind::ButtonPanel,
+            .parent = parent,
+            .bounds = bounds,
+            .caption = caption,
+            .background = background,
+            .foreground = Navy,
+            .font = ButtonFont,
+            .tabOrder = tabOrder,
+            .click = click};
 }
 
 constexpr ControlDescription Prompt(std::string_view name, std::string_view parent, Rect bounds,
                                     std::string_view caption, int tabOrder) {
-    return {.name = name, .kind = ControlKind::PromptPanel, .parent = parent, .bounds = bounds,
-            .caption = caption, .background = PromptColour, .foreground = Navy, .font = PromptFont,
+    return {.name = name,
+            .kind = ControlKind::PromptPanel,
+            .parent = parent,
+            .bounds = bounds,
+            .caption = caption,
+            .background = PromptColour,
+            .foreground = Navy,
+            .font = PromptFont,
             .tabOrder = tabOrder};
 }
 
@@ -53,8 +75,12 @@ constexpr auto MainControls = std::to_array<ControlDescription>({
     Button("Panel1", "Panel5", {304, 48, 169, 25}, texts::WhatItMeans, FormColour, 2, Command::Explain),
     Edit("ENum", "Panel5", {16, 8, 121, 21}, 3, Command::ActGo, ConversionMode::DecimalToTernary),
     // Carries clipboard copies; never seen.
-    {.name = "Edit1", .kind = ControlKind::Edit, .bounds = {64, 0, 9, 21}, .systemColours = true,
-     .tabOrder = 0, .visible = false},
+    {.name = "Edit1",
+     .kind = ControlKind::Edit,
+     .bounds = {64, 0, 9, 21},
+     .systemColours = true,
+     .tabOrder = 0,
+     .visible = false},
     Button("Panel4", "", {512, 72, 89, 25}, texts::HelpButton, FormColour, 4, Command::ActHelp),
     Button("Panel2", "", {624, 72, 97, 25}, texts::Close, FormColour, 5, Command::Terminate),
 });
@@ -72,7 +98,10 @@ constexpr auto MainActions = std::to_array<ActionDescription>({
 
 constexpr auto ExplanationControls = std::to_array<ControlDescription>({
     // Empty until the window is activated; grows with its text.
-    {.name = "Label1", .kind = ControlKind::Label, .bounds = {24, 40, 0, 0}, .systemColours = true,
+    {.name = "Label1",
+     .kind = ControlKind::Label,
+     .bounds = {24, 40, 0, 0},
+     .systemColours = true,
      .font = LabelFont},
     Button("Panel2", "", {743, 248, 97, 25}, texts::Close, Silver, 0, Command::CloseWindow),
 });

@@ -42,11 +42,11 @@ struct Size {
 };
 
 enum class ControlKind {
-    Area,          // a flat panel that holds other controls
-    Edit,          // a single-line edit field
-    ButtonPanel,   // bevelled panel that acts as a button
-    PromptPanel,   // flat panel showing one left-aligned line
-    Label,         // text label sized to its text
+    Area,         // a flat panel that holds other controls
+    Edit,         // a single-line edit field
+    ButtonPanel,  // bevelled panel that acts as a button
+    PromptPanel,  // flat panel showing one left-aligned line
+    Label,        // text label sized to its text
 };
 
 struct ControlDescription {

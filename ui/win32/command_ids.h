@@ -17,9 +17,7 @@ inline constexpr WORD ControlIdBase = 3000;
 constexpr WORD CommandId(ui::Command command) {
     return static_cast<WORD>(CommandIdBase + static_cast<WORD>(command));
 }
-constexpr WORD ModeId(ui::ConversionMode mode) {
-    return static_cast<WORD>(ModeIdBase + static_cast<WORD>(mode));
-}
+constexpr WORD ModeId(ui::ConversionMode mode) { return static_cast<WORD>(ModeIdBase + static_cast<WORD>(mode)); }
 
 inline std::optional<ui::Command> CommandOfId(WORD id) {
     if (id <= CommandIdBase || id > CommandId(ui::Command::CloseWindow)) {

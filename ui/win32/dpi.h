@@ -12,8 +12,6 @@ inline constexpr int DesignDpi = 96;
 // screen's LOGPIXELSY).
 int WindowDpi(HWND window);
 
-inline int Scale(int designPixels, int dpi) {
-    return MulDiv(designPixels, dpi, DesignDpi);
-}
+inline int Scale(int designPixels, int dpi) { return MulDiv(designPixels, dpi, DesignDpi); }
 
 }  // namespace trisym::win32

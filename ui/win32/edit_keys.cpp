@@ -14,13 +14,11 @@ namespace {
 
 constexpr UINT_PTR SubclassId = 1;
 
-LRESULT CALLBACK EditKeyProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                             DWORD_PTR data) {
+LRESULT CALLBACK EditKeyProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data) {
     auto& handler = *reinterpret_cast<EditKeyHandler*>(data);
     const auto guarded = [edit](auto&& action) {
-        ui::RunGuarded(action, [edit](const std::string& text) {
-            ShowExceptionDisplay(GetAncestor(edit, GA_ROOT), text);
-        });
+        ui::RunGuarded(
+            action, [edit](const std::string& text) { ShowExceptionDisplay(GetAncestor(edit, GA_ROOT), text); });
     };
     switch (message) {
         case WM_KEYDOWN:

@@ -9,11 +9,11 @@
 namespace trisym::win32 {
 
 class EditKeyHandler {
-  public:
+public:
     virtual void FieldKeyPress(HWND field, int character) = 0;
     virtual void TabFrom(HWND field, bool backwards) = 0;
 
-  protected:
+protected:
     ~EditKeyHandler() = default;
 };
 

@@ -15,8 +15,7 @@ Font CreateDescribedFont(const ui::FontSpec& spec, const ui::FontSpec& formFont,
     const std::wstring faceName = Wide(face.face);
     Font font(CreateFontW(-Scale(pixelHeight, dpi), 0, 0, 0, spec.bold ? FW_BOLD : FW_NORMAL, FALSE,
                           spec.underline ? TRUE : FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                          CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                          faceName.c_str()));
+                          CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, faceName.c_str()));
     if (!font) {
         throw std::runtime_error("cannot create a font");
     }

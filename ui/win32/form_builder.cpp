@@ -77,10 +77,10 @@ void FormControls::Create(const ui::ControlDescription& control) {
     CreateFonts(built);
 
     const std::wstring caption = WideLines(control.caption);
-    built.window = CreateWindowExW(
-        kind.extendedStyle, kind.windowClass, caption.c_str(), kind.style, 0, 0, 0, 0, parent,
-        reinterpret_cast<HMENU>(static_cast<UINT_PTR>(ControlId(control, controls_.size()))),
-        reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(form_, GWLP_HINSTANCE)), built.look.get());
+    built.window =
+        CreateWindowExW(kind.extendedStyle, kind.windowClass, caption.c_str(), kind.style, 0, 0, 0, 0, parent,
+                        reinterpret_cast<HMENU>(static_cast<UINT_PTR>(ControlId(control, controls_.size()))),
+                        reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(form_, GWLP_HINSTANCE)), built.look.get());
     if (built.window == nullptr) {
         throw std::runtime_error("cannot create the control " + std::string(control.name));
     }
@@ -149,9 +149,7 @@ const FormControls::Built& FormControls::Find(std::string_view name) const {
     return *it;
 }
 
-HWND FormControls::Window(std::string_view name) const {
-    return Find(name).window;
-}
+HWND FormControls::Window(std::string_view name) const { return Find(name).window; }
 
 SIZE FormControls::TextExtent(std::string_view name, std::string_view utf8) const {
     return Extent(Find(name), WideLines(utf8));

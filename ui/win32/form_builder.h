@@ -16,7 +16,7 @@
 namespace trisym::win32 {
 
 class FormControls {
-  public:
+public:
     FormControls(HWND form, const ui::FormDescription& description, int dpi);
     FormControls(const FormControls&) = delete;
     FormControls& operator=(const FormControls&) = delete;
@@ -35,7 +35,7 @@ class FormControls {
     // Positions and fonts for the new DPI.
     void ApplyDpi(int dpi);
 
-  private:
+private:
     struct Built {
         const ui::ControlDescription* description = nullptr;
         HWND window = nullptr;

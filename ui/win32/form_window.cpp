@@ -33,9 +33,7 @@ RECT WorkAreaOf(HWND window) {
 FormWindow::FormWindow(const ui::FormDescription& description)
     : description_(description), background_(CreateSolidBrush(ColourOf(description.background))) {}
 
-FormWindow::~FormWindow() {
-    DestroyFormWindow();
-}
+FormWindow::~FormWindow() { DestroyFormWindow(); }
 
 void FormWindow::DestroyFormWindow() {
     if (window_ != nullptr && IsWindow(window_)) {

@@ -15,7 +15,7 @@
 namespace trisym::win32 {
 
 class FormWindow {
-  public:
+public:
     FormWindow(const FormWindow&) = delete;
     FormWindow& operator=(const FormWindow&) = delete;
 
@@ -26,7 +26,7 @@ class FormWindow {
 
     static void RegisterFormClass(HINSTANCE instance);
 
-  protected:
+protected:
     explicit FormWindow(const ui::FormDescription& description);
     // Destroys the window if it is still there.
     virtual ~FormWindow();
@@ -53,7 +53,7 @@ class FormWindow {
 
     const ui::FormDescription& description_;
 
-  private:
+private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
     HWND window_ = nullptr;

@@ -8,8 +8,7 @@
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
     int exitCode = 0;
-    trisym::ui::RunGuarded(
-        [&] { exitCode = trisym::win32::RunApplication(instance, showCommand); },
-        [](const std::string& text) { trisym::win32::ShowExceptionDisplay(nullptr, text); });
+    trisym::ui::RunGuarded([&] { exitCode = trisym::win32::RunApplication(instance, showCommand); },
+                           [](const std::string& text) { trisym::win32::ShowExceptionDisplay(nullptr, text); });
     return exitCode;
 }

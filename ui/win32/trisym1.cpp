@@ -36,9 +36,7 @@ TForm1::TForm1() : FormWindow(ui::MainFormDescription()) {
     shortcuts_ = CreateActionAccelerators(description_.actions);
 }
 
-TForm1::~TForm1() {
-    DestroyFormWindow();
-}
+TForm1::~TForm1() { DestroyFormWindow(); }
 
 void TForm1::Show(int showCommand) {
     ShowWindow(Handle(), showCommand);
@@ -102,17 +100,11 @@ void TForm1::OnActivate(bool active) {
     SetFocus(savedFocus_ != nullptr && IsWindow(savedFocus_) ? savedFocus_ : window);
 }
 
-void TForm1::FormActivate() {
-    SetFocus(Controls().Window(ui::ActivationFocus));
-}
+void TForm1::FormActivate() { SetFocus(Controls().Window(ui::ActivationFocus)); }
 
-void TForm1::FClick() {
-    ShowMode(ui::ConversionMode::DecimalToTernary);
-}
+void TForm1::FClick() { ShowMode(ui::ConversionMode::DecimalToTernary); }
 
-void TForm1::DClick() {
-    ShowMode(ui::ConversionMode::TernaryToDecimal);
-}
+void TForm1::DClick() { ShowMode(ui::ConversionMode::TernaryToDecimal); }
 
 void TForm1::ShowMode(ui::ConversionMode mode) {
     const ui::ModeView view = ui::ViewOf(mode, description_);
@@ -176,9 +168,7 @@ void TForm1::ActGoFExecute() {
     CarryOut(ui::TernaryToDecimalCommand(text), "PanelF", "EF");
 }
 
-void TForm1::ActHelpExecute() {
-    OpenHelpPage();
-}
+void TForm1::ActHelpExecute() { OpenHelpPage(); }
 
 void TForm1::Panel1Click() {
     const HWND focus = GetFocus();
@@ -192,9 +182,7 @@ void TForm1::Panel1Click() {
     }
 }
 
-void TForm1::Panel2Click() {
-    DestroyWindow(Handle());
-}
+void TForm1::Panel2Click() { DestroyWindow(Handle()); }
 
 void TForm1::CarryOut(const ui::CommandOutcome& outcome, std::string_view panel, std::string_view field) {
     const HWND fieldWindow = Controls().Window(field);

@@ -17,7 +17,7 @@
 namespace trisym::win32 {
 
 class TForm1 final : public FormWindow, private EditKeyHandler {
-  public:
+public:
     TForm1();
     ~TForm1() override;
 
@@ -27,7 +27,7 @@ class TForm1 final : public FormWindow, private EditKeyHandler {
     // shortcut of an action and has been carried out.
     bool TranslateShortcut(MSG& message);
 
-  private:
+private:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnActivate(bool active);
 

@@ -31,8 +31,8 @@ void TForm2::WidenForText() {
     }
     RECT outer{};
     GetWindowRect(window, &outer);
-    SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left + needed - client.right,
-                 outer.bottom - outer.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left + needed - client.right, outer.bottom - outer.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     CentreOnWorkArea();
 }
 
@@ -97,9 +97,7 @@ LRESULT TForm2::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return FormWindow::HandleMessage(message, wParam, lParam);
 }
 
-void TForm2::FormActivate() {
-    Controls().SetCaption("Label1", ui::texts::ExplanationText);
-}
+void TForm2::FormActivate() { Controls().SetCaption("Label1", ui::texts::ExplanationText); }
 
 void TForm2::Panel2Click() {
     if (Form2 != nullptr) {

@@ -10,7 +10,7 @@
 namespace trisym::win32 {
 
 class TForm2 final : public FormWindow {
-  public:
+public:
     // Not shown yet; `owner` is disabled while it is shown.
     explicit TForm2(HWND owner);
     ~TForm2() override;
@@ -19,7 +19,7 @@ class TForm2 final : public FormWindow {
     // input again afterwards.
     void ShowModal();
 
-  private:
+private:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     void WidenForText();

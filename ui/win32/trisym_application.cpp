@@ -17,7 +17,7 @@ namespace {
 // COM (single-threaded apartment) for the GUI thread; the shell's open
 // command wants it.
 class ComApartment {
-  public:
+public:
     ComApartment() : initialised_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
     ~ComApartment() {
         if (initialised_) {
@@ -27,12 +27,12 @@ class ComApartment {
     ComApartment(const ComApartment&) = delete;
     ComApartment& operator=(const ComApartment&) = delete;
 
-  private:
+private:
     bool initialised_;
 };
 
 class MainWindowSlot {
-  public:
+public:
     explicit MainWindowSlot(TForm1& form) { Form1 = &form; }
     ~MainWindowSlot() { Form1 = nullptr; }
     MainWindowSlot(const MainWindowSlot&) = delete;

@@ -58,8 +58,6 @@ std::wstring WindowText(HWND window) {
     return text;
 }
 
-void SetWindowTextUtf8(HWND window, std::string_view utf8) {
-    SetWindowTextW(window, Wide(utf8).c_str());
-}
+void SetWindowTextUtf8(HWND window, std::string_view utf8) { SetWindowTextW(window, Wide(utf8).c_str()); }
 
 }  // namespace trisym::win32
