@@ -23,3 +23,14 @@ focus_window() {
     done
     sleep 0.3
 }
+
+# Waits up to five seconds for the X clipboard to hold exactly `expected`.
+expect_clipboard() {
+    local expected=$1 actual=""
+    for _ in $(seq 50); do
+        actual=$(xclip -o -selection clipboard 2>/dev/null || true)
+        [ "$actual" = "$expected" ] && return 0
+        sleep 0.1
+    done
+    fail "clipboard holds '$actual', expected '$expected'"
+}

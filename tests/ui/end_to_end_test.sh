@@ -24,16 +24,6 @@ trap 'kill $pid 2>/dev/null || true' EXIT
 window=$(wait_for_trisym_window)
 focus_window "$window"
 
-expect_clipboard() {
-    local expected=$1 actual=""
-    for _ in $(seq 50); do
-        actual=$(xclip -o -selection clipboard 2>/dev/null || true)
-        [ "$actual" = "$expected" ] && return 0
-        sleep 0.1
-    done
-    fail "clipboard holds '$actual', expected '$expected'"
-}
-
 xdotool type --delay 20 '1000'
 xdotool key Return
 expect_clipboard '1011I1I1'

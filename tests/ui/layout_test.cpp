@@ -36,15 +36,6 @@ using trisym::ui::TForm2;
 namespace {
 
 const QString LongestLine = "  =   1I0010I10101I1001001001,001001001I10101I0100I1";  // 1,000,000,000
-const QString Explanation =
-    "Данная запись означает троичное представление Стахова для целого числа.\n\n"
-    "А именно - сумму по n слагаемых k*pow(t,2n), где t=1.618... - Золотая Пропорция, "
-    "n=...-3,-2,-1,0,1,2,3..., k=-1,0,1 .\n\n"
-    "Например, 5 = 1*pow(t,4)-1*pow(t,2)+1*pow(t,0)-1*pow(t,(-2))+1*pow(t,(-4)) .\n\n"
-    "Или сокращенная запись: 5=1I1,I1 , т.е. I=-1 (для краткости записи) .\n\n"
-    "Обратите внимание, что левая и правая части представления целого числа (кроме разряда n=0) "
-    "ВСЕГДА зеркально симметричны .\n\n"
-    "Результат расчета (до запятой) копируется в буфер .";
 
 QRect InWindow(const QWidget* control) {
     return {control->mapTo(control->window(), QPoint(0, 0)), control->size()};
@@ -231,7 +222,7 @@ void LayoutTest::explanationWindow() {
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     auto* label = form.findChild<QLabel*>("Label1");
-    QTRY_COMPARE(label->text(), Explanation);
+    QTRY_COMPARE(label->text(), ExplanationText);
     QCOMPARE(label->text().count('\n') + 1, 11);
     QVERIFY(!label->wordWrap());
     const auto& description = trisym::ui::ExplanationFormDescription();
@@ -240,7 +231,7 @@ void LayoutTest::explanationWindow() {
     ExpectShownWhole(close);
     ExpectFits("Panel2", close->shownFont(), close->caption(), close->captionRoom());
     ExpectShownWhole(label);
-    ExpectFits("Label1", label->font(), Explanation, label->rect());
+    ExpectFits("Label1", label->font(), ExplanationText, label->rect());
     // As far from the right edge as from the left, and clear of the button.
     QVERIFY2(InWindow(label).right() < form.width() - label->x(), qPrintable(QString::number(label->width())));
     QVERIFY(InWindow(label).bottom() < InWindow(close).top());

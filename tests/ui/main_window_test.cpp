@@ -485,15 +485,6 @@ void MainWindowTest::helpOpensOnePagePerRequest() {
 }
 
 void MainWindowTest::explanationWindowOpensModallyAndGoes() {
-    const QString explanation =
-        "Данная запись означает троичное представление Стахова для целого числа.\n\n"
-        "А именно - сумму по n слагаемых k*pow(t,2n), где t=1.618... - Золотая Пропорция, "
-        "n=...-3,-2,-1,0,1,2,3..., k=-1,0,1 .\n\n"
-        "Например, 5 = 1*pow(t,4)-1*pow(t,2)+1*pow(t,0)-1*pow(t,(-2))+1*pow(t,(-4)) .\n\n"
-        "Или сокращенная запись: 5=1I1,I1 , т.е. I=-1 (для краткости записи) .\n\n"
-        "Обратите внимание, что левая и правая части представления целого числа (кроме разряда n=0) "
-        "ВСЕГДА зеркально симметричны .\n\n"
-        "Результат расчета (до запятой) копируется в буфер .";
     child<QLineEdit>("ENum")->setFocus();
     for (int opening = 0; opening < 2; ++opening) {
         QString title;
@@ -515,7 +506,7 @@ void MainWindowTest::explanationWindowOpensModallyAndGoes() {
         clickPanel("Panel1");
         QVERIFY(answerer.answered());
         QCOMPARE(title, QString("Пояснение"));
-        QCOMPARE(text, explanation);
+        QCOMPARE(text, ExplanationText);
         QCOMPARE(inputWhileOpen, QString("none"));
         QTRY_COMPARE(QApplication::focusWidget(), child<QLineEdit>("ENum"));
         QTRY_VERIFY(form_->findChildren<TForm2*>().isEmpty());

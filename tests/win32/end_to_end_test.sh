@@ -6,6 +6,7 @@
 # Usage: end_to_end_test.sh PATH_TO_TRISYM_EXE
 set -euo pipefail
 source "$(dirname "$0")/../support/x11_window.sh"
+source "$(dirname "$0")/../support/wine_prefix.sh"
 
 program=$(realpath "$1")
 if [ -z "${TRISYM_E2E_INSIDE:-}" ]; then
@@ -13,23 +14,14 @@ if [ -z "${TRISYM_E2E_INSIDE:-}" ]; then
     exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
 fi
 
+failure_shot=${TMPDIR:-/tmp}/trisym-win32-e2e-failure.png
 fail() {
     echo "FAIL: $*" >&2
-    import -window root "${TMPDIR:-/tmp}/trisym-win32-e2e-failure.png" 2>/dev/null || true
+    import -window root "$failure_shot" 2>/dev/null || true
     exit 1
 }
 
-# A Wine prefix of our own; ending its wineserver ends every process the
-# test started in it, and nothing else.
-work=$(mktemp -d)
-export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-cleanup() {
-    if [ -d "$WINEPREFIX" ]; then
-        wineserver -k 2>/dev/null || true
-    fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
+new_wine_prefix
 wineboot -i >/dev/null 2>&1 || fail "wineboot failed"
 
 # The stand-in browser notes each page it is asked to open. Wine's shell
@@ -61,16 +53,6 @@ pid=$!
 window=$(wait_for_trisym_window)
 [ -n "$window" ] || fail "the main window did not appear"
 focus_window "$window"
-
-expect_clipboard() {
-    local expected=$1 actual=""
-    for _ in $(seq 50); do
-        actual=$(xclip -o -selection clipboard 2>/dev/null || true)
-        [ "$actual" = "$expected" ] && return 0
-        sleep 0.1
-    done
-    fail "clipboard holds '$actual', expected '$expected'"
-}
 
 # The focused field's text with `marker` typed at its end, read by copying
 # it: a cleared field gives the marker alone.

@@ -8,6 +8,7 @@
 # works silently too.
 # Usage: installer_test.sh BUILD_DIR SOURCE_DIR VERSION
 set -euo pipefail
+source "$(dirname "$0")/../support/wine_prefix.sh"
 
 build=$1
 source=$2
@@ -15,23 +16,8 @@ version=$3
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-work=$(mktemp -d)
-prefix=$(mktemp -d)
-cleanup() {
-    # Ends only what runs in this test's own prefix.
-    WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
-    WINEPREFIX=$prefix timeout 20 wineserver -w 2>/dev/null || true
-    rm -rf "$work" "$prefix"
-}
-trap cleanup EXIT
-# Killed (a timeout, Ctrl+C): clean up all the same.
-trap 'exit 1' HUP INT TERM
-
-# Wine's own temporary files stay in this test's folder; no menu entries
-# are written into the host's desktop; no window needs a display.
-mkdir "$work/tmp"
-export TMPDIR=$work/tmp
-export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+new_wine_prefix
+prefix=$WINEPREFIX
 unset DISPLAY WAYLAND_DISPLAY
 
 # The package: a 64-bit installer named after the version.

@@ -6,6 +6,7 @@
 # shows its window "Trisym" and ends when that window is closed (Alt+F4).
 # Usage: zip_package_test.sh BUILD_DIR SOURCE_DIR VERSION
 set -euo pipefail
+source "$(dirname "$0")/../support/wine_prefix.sh"
 
 # A display of its own; a random first number keeps tests that start at the
 # same moment off each other's display.
@@ -20,27 +21,15 @@ version=$3
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-work=$(mktemp -d)
-prefix=$(mktemp -d)
 program_pid=""
-cleanup() {
-    # Ends only what runs in this test's own prefix.
-    WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
-    WINEPREFIX=$prefix timeout 20 wineserver -w 2>/dev/null || true
+before_wine_prefix_ends() {
     if [ -n "$program_pid" ]; then
+        WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
         wait "$program_pid" 2>/dev/null || true
     fi
-    rm -rf "$work" "$prefix"
 }
-trap cleanup EXIT
-# Killed (a timeout, Ctrl+C): clean up all the same.
-trap 'exit 1' HUP INT TERM
-
-# Wine's own temporary files stay in this test's folder; no menu entries
-# are written into the host's desktop.
-mkdir "$work/tmp"
-export TMPDIR=$work/tmp
-export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+new_wine_prefix
+prefix=$WINEPREFIX
 
 # The package.
 (cd "$build" && cpack -G ZIP -B "$work/package" >"$work/cpack.log" 2>&1) ||

@@ -18,13 +18,7 @@ void Paint(HWND panel) {
         FillRect(dc, &rect, look->background.get());
         // Outer bevel lowered, inner bevel raised, one pixel each.
         DrawEdge(dc, &rect, BDR_SUNKENOUTER | BDR_RAISEDINNER, BF_RECT | BF_ADJUST);
-        const std::wstring caption = WindowText(panel);
-        const HGDIOBJ oldFont = SelectObject(dc, look->font.get());
-        SetTextColor(dc, look->textColour);
-        SetBkMode(dc, TRANSPARENT);
-        DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &rect,
-                  DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-        SelectObject(dc, oldFont);
+        DrawCaption(dc, rect, *look, look->font.get(), WindowText(panel), DT_CENTER);
     }
     EndPaint(panel, &paint);
 }
@@ -37,20 +31,13 @@ bool Inside(HWND panel, LPARAM point) {
 }
 
 LRESULT CALLBACK ButtonPanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (const auto result = CommonPanelMessage(panel, message, wParam, lParam)) {
+        return *result;
+    }
     switch (message) {
-        case WM_NCCREATE:
-            KeepLook(panel, lParam);
-            break;
         case WM_PAINT:
             Paint(panel);
             return 0;
-        case WM_ERASEBKGND:
-            return 1;  // WM_PAINT fills it
-        case WM_SETTEXT: {
-            const LRESULT result = DefWindowProcW(panel, message, wParam, lParam);
-            InvalidateRect(panel, nullptr, FALSE);
-            return result;
-        }
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK:
             SetCapture(panel);
@@ -74,14 +61,7 @@ LRESULT CALLBACK ButtonPanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM
 }  // namespace
 
 void RegisterButtonPanelClass(HINSTANCE instance) {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.style = CS_HREDRAW | CS_VREDRAW;
-    windowClass.lpfnWndProc = ButtonPanelProc;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_HAND);
-    windowClass.lpszClassName = ButtonPanelClass;
-    RegisterClassExW(&windowClass);
+    RegisterPanelClass(instance, ButtonPanelProc, IDC_HAND, ButtonPanelClass);
 }
 
 }  // namespace trisym::win32

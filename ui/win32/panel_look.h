@@ -3,6 +3,9 @@
 // pointer to it for as long as it lives.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "gdi_object.h"
 
 namespace trisym::win32 {
@@ -17,5 +20,16 @@ struct PanelLook {
 // the window's user data; this reads it back (nullptr before WM_NCCREATE).
 const PanelLook* LookOf(HWND panel);
 void KeepLook(HWND panel, LPARAM createStruct);
+
+// The messages every panel answers alike: it keeps its look on creation,
+// erases nothing (its WM_PAINT fills the whole panel) and repaints on a new
+// caption. nullopt: the panel's own procedure goes on with the message.
+std::optional<LRESULT> CommonPanelMessage(HWND panel, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Draws one line of caption in the look's colour and the given font.
+void DrawCaption(HDC dc, RECT rect, const PanelLook& look, HFONT font, const std::wstring& caption, UINT format);
+
+// Registers a panel window class: redrawn whole on resizing, its own cursor.
+void RegisterPanelClass(HINSTANCE instance, WNDPROC procedure, LPCWSTR cursor, LPCWSTR className);
 
 }  // namespace trisym::win32

@@ -41,35 +41,20 @@ void Paint(HWND panel) {
         if (look->font) {
             const std::wstring caption = WindowText(panel);
             const Font smaller = FittingFont(dc, look->font.get(), caption, rect.right - rect.left);
-            const HGDIOBJ oldFont = SelectObject(dc, smaller ? smaller.get() : look->font.get());
-            SetTextColor(dc, look->textColour);
-            SetBkMode(dc, TRANSPARENT);
-            // One line, leading spaces kept: they are part of the prompts.
-            DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &rect,
-                      DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-            SelectObject(dc, oldFont);
+            // Leading spaces kept: they are part of the prompts.
+            DrawCaption(dc, rect, *look, smaller ? smaller.get() : look->font.get(), caption, DT_LEFT);
         }
     }
     EndPaint(panel, &paint);
 }
 
 LRESULT CALLBACK PromptPanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-        case WM_NCCREATE:
-            KeepLook(panel, lParam);
-            break;
-        case WM_PAINT:
-            Paint(panel);
-            return 0;
-        case WM_ERASEBKGND:
-            return 1;
-        case WM_SETTEXT: {
-            const LRESULT result = DefWindowProcW(panel, message, wParam, lParam);
-            InvalidateRect(panel, nullptr, FALSE);
-            return result;
-        }
-        default:
-            break;
+    if (const auto result = CommonPanelMessage(panel, message, wParam, lParam)) {
+        return *result;
+    }
+    if (message == WM_PAINT) {
+        Paint(panel);
+        return 0;
     }
     return DefWindowProcW(panel, message, wParam, lParam);
 }
@@ -77,14 +62,7 @@ LRESULT CALLBACK PromptPanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM
 }  // namespace
 
 void RegisterPromptPanelClass(HINSTANCE instance) {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.style = CS_HREDRAW | CS_VREDRAW;
-    windowClass.lpfnWndProc = PromptPanelProc;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = PromptPanelClass;
-    RegisterClassExW(&windowClass);
+    RegisterPanelClass(instance, PromptPanelProc, IDC_ARROW, PromptPanelClass);
 }
 
 }  // namespace trisym::win32
