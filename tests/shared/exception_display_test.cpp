@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@ struct DotCase {
     std::string message;
     std::string shown;
 };
+
+std::ostream& operator<<(std::ostream& os, const DotCase& c) { return os << '"' << c.message << '"'; }
 
 class DotRule : public ::testing::TestWithParam<DotCase> {};
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -38,7 +39,14 @@ public:
 private:
     void Poll() {
         QTimer::singleShot(10, &context_, [this] {
+            // A box or dialog that came up without being modal is answered
+            // too, so that a test sees it (and its modality) rather than hangs.
             QWidget* modal = QApplication::activeModalWidget();
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (modal == nullptr && window->isVisible() && qobject_cast<QDialog*>(window) != nullptr) {
+                    modal = window;
+                }
+            }
             if (modal == nullptr) {
                 if (++polls_ < 500) {
                     Poll();
