@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# No path of the build machine in the program as built, as installed and as
+# packaged: the source and build folders' names appear in none of them.
+# Usage: build_paths_test.sh BUILD_DIR SOURCE_DIR
+set -euo pipefail
+
+build=$(realpath "$1")
+source=$(realpath "$2")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Prints the build machine's paths found in a file, if any.
+machine_paths() { strings -a "$1" | grep -F -e "$source" -e "$build" | sort -u | head -5 || true; }
+
+check() {
+    local what=$1 file=$2 found
+    [ -f "$file" ] || fail "no $what at $file"
+    found=$(machine_paths "$file")
+    [ -z "$found" ] || fail "$what holds paths of the build machine: $found"
+}
+
+check "the build tree's program" "$build/bin/trisym"
+
+cmake --install "$build" --prefix "$work/installed" >"$work/install.log" 2>&1 ||
+    fail "install failed: $(tail -5 "$work/install.log")"
+check "the installed program" "$work/installed/bin/trisym"
+
+(cd "$build" && cpack -G DEB -B "$work/package" >"$work/cpack.log" 2>&1) ||
+    fail "cpack failed: $(tail -5 "$work/cpack.log")"
+deb=$(ls "$work"/package/trisym_*.deb)
+dpkg-deb -x "$deb" "$work/unpacked"
+check "the Debian package's program" "$work/unpacked/usr/bin/trisym"
+echo "1 passed, 0 failed"
