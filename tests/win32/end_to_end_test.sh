@@ -108,8 +108,11 @@ expect_help_requests() {
     done
     sleep "$settle"
     [ "$(help_requests)" -eq "$expected" ] || fail "$(help_requests) help page requests, expected $expected"
-    # Each one for the page shipped beside the executable.
-    if grep -v -x -F "file://$(dirname "$program")/help/index.html" "$work/browser.log" >"$work/other.log"; then
+    # Each one for the page shipped beside the executable (the browser gets
+    # it as a URL: a space in the path comes as %20).
+    python3 -c 'import sys, urllib.parse
+for line in open(sys.argv[1]): print(urllib.parse.unquote(line.rstrip("\n")))' "$work/browser.log" >"$work/requests.log"
+    if grep -v -x -F "file://$(dirname "$program")/help/index.html" "$work/requests.log" >"$work/other.log"; then
         fail "the browser was asked for '$(head -1 "$work/other.log")'"
     fi
 }
