@@ -22,7 +22,7 @@
 #include "message_box.h"
 #include "modal_answerer.h"
 #include "test_faces.h"
-#include "text_fit.h"
+#include "text_extent.h"
 #include "trisym1.h"
 #include "trisym2.h"
 

@@ -150,6 +150,9 @@ struct ModalProbe {
     bool ownerEnabled = true;
     bool form2Set = false;
     std::wstring label;
+    RECT labelInClient{};
+    RECT client{};
+    RECT close{};
 };
 ModalProbe probe;
 
@@ -158,7 +161,13 @@ void CALLBACK CloseExplanation(HWND, UINT, UINT_PTR timer, DWORD) {
     probe.ownerEnabled = IsWindowEnabled(probe.owner) != FALSE;
     probe.form2Set = Form2 != nullptr;
     if (Form2 != nullptr) {
-        probe.label = WindowText(Form2->Controls().Window("Label1"));
+        const HWND label = Form2->Controls().Window("Label1");
+        probe.label = WindowText(label);
+        GetWindowRect(label, &probe.labelInClient);
+        MapWindowPoints(nullptr, Form2->Handle(), reinterpret_cast<POINT*>(&probe.labelInClient), 2);
+        GetClientRect(Form2->Handle(), &probe.client);
+        GetWindowRect(Form2->Controls().Window("Panel2"), &probe.close);
+        MapWindowPoints(nullptr, Form2->Handle(), reinterpret_cast<POINT*>(&probe.close), 2);
         SendMessageW(Form2->Handle(), WM_COMMAND, MAKEWPARAM(CommandId(ui::Command::CloseWindow), BN_CLICKED), 0);
     }
 }
@@ -176,6 +185,12 @@ TEST_F(MainWindow, ExplanationWindowIsModalShowsItsTextAndGoes) {
         EXPECT_FALSE(probe.ownerEnabled);
         EXPECT_TRUE(probe.form2Set);
         EXPECT_EQ(probe.label, ExplanationLines);
+        // Its text fits, drawn smaller where the face is wider: as far from
+        // the right edge as from the left, above the button, in a window of
+        // its own size.
+        EXPECT_LE(probe.labelInClient.right, probe.client.right - probe.labelInClient.left);
+        EXPECT_LE(probe.labelInClient.bottom, probe.close.top);
+        EXPECT_GT(probe.labelInClient.bottom - probe.labelInClient.top, 0);
         EXPECT_EQ(Form2, nullptr);  // does not dangle
         EXPECT_TRUE(IsWindowEnabled(form_->Handle()));
     }

@@ -3,7 +3,7 @@
 
 #include <QPainter>
 
-#include "text_fit.h"
+#include "text_extent.h"
 
 namespace trisym::ui {
 

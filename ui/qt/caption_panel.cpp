@@ -8,7 +8,7 @@
 
 #include <mutex>
 
-#include "text_fit.h"
+#include "text_extent.h"
 
 namespace trisym::ui {
 

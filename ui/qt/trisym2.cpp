@@ -8,6 +8,7 @@
 #include "form_builder.h"
 #include "form_description.h"
 #include "qt_conversions.h"
+#include "text_extent.h"
 #include "text_fit.h"
 #include "texts.h"
 
@@ -22,10 +23,8 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
     labelFont_ = Label1->font();
     auto* close = Control<ButtonPanel>(controls, "Panel2");
     connect(close, &ButtonPanel::clicked, this, &TForm2::Panel2Click);
-    // The text's room: as far from the right edge as from the left, and
-    // clear of the button below.
-    const int left = Label1->x();
-    labelRoom_ = QSize(form.client.width - 2 * left, close->y() - Label1->y());
+    const Size room = ExplanationLabelRoom(form);
+    labelRoom_ = QSize(room.width, room.height);
 }
 
 bool TForm2::event(QEvent* event) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "button_panel.h"
 #include "command_ids.h"
@@ -12,6 +13,7 @@
 #include "fonts.h"
 #include "input_limits.h"
 #include "prompt_panel.h"
+#include "text_fit.h"
 #include "wide_text.h"
 
 namespace trisym::win32 {
@@ -131,13 +133,21 @@ void FormControls::Place(const Built& built) const {
 }
 
 SIZE FormControls::Extent(const Built& built, const std::wstring& text) {
-    HDC dc = GetDC(built.window);
-    const HGDIOBJ oldFont = SelectObject(dc, built.font ? built.font.get() : built.look->font.get());
+    return Extent(built.window, built.font ? built.font.get() : built.look->font.get(), text);
+}
+
+SIZE FormControls::Extent(HWND window, HFONT font, const std::wstring& text) {
+    HDC dc = GetDC(window);
+    const HGDIOBJ oldFont = SelectObject(dc, font);
     RECT rect{0, 0, 0, 0};
     DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &rect, DT_CALCRECT | DT_NOPREFIX | DT_LEFT);
     SelectObject(dc, oldFont);
-    ReleaseDC(built.window, dc);
+    ReleaseDC(window, dc);
     return {rect.right, rect.bottom};
+}
+
+FormControls::Built& FormControls::Find(std::string_view name) {
+    return const_cast<Built&>(std::as_const(*this).Find(name));
 }
 
 const FormControls::Built& FormControls::Find(std::string_view name) const {
@@ -161,12 +171,45 @@ const ui::ControlDescription* FormControls::DescriptionOf(HWND control) const {
     return it == controls_.end() ? nullptr : it->description;
 }
 
-void FormControls::SetCaption(std::string_view name, std::string_view utf8) const {
-    const Built& built = Find(name);
+void FormControls::SetCaption(std::string_view name, std::string_view utf8) {
+    Built& built = Find(name);
     SetWindowTextW(built.window, WideLines(utf8).c_str());
     if (built.description->kind == ControlKind::Label) {
+        Fit(built);
         Place(built);
     }
+}
+
+void FormControls::FitLabel(std::string_view name, ui::Size room) {
+    Built& built = Find(name);
+    if (built.description->kind != ControlKind::Label) {
+        throw std::logic_error("only labels are fitted: " + std::string(name));
+    }
+    built.fitRoom = room;
+    Fit(built);
+    Place(built);
+}
+
+void FormControls::Fit(Built& built) const {
+    if (!built.fitRoom) {
+        return;
+    }
+    const std::wstring text = WindowText(built.window);
+    ui::FontSpec spec = built.description->font;
+    const int designed = spec.pixelHeight != 0 ? spec.pixelHeight : description_.font.pixelHeight;
+    auto fontOf = [&](int pixelHeight) {
+        spec.pixelHeight = pixelHeight;
+        return CreateDescribedFont(spec, description_.font, dpi_);
+    };
+    const ui::Size room{Scale(built.fitRoom->width, dpi_), Scale(built.fitRoom->height, dpi_)};
+    const int fitting = ui::FittingPixelSize(designed, room, [&](int pixelHeight) {
+        const SIZE extent = Extent(built.window, fontOf(pixelHeight).get(), text);
+        return ui::Size{extent.cx, extent.cy};
+    });
+    // The control takes the new font before the old one goes.
+    Font fitted = fontOf(fitting);
+    SendMessageW(built.window, WM_SETFONT, reinterpret_cast<WPARAM>(fitted.get()), TRUE);
+    built.font = std::move(fitted);
 }
 
 void FormControls::ApplyDpi(int dpi) {
@@ -179,6 +222,7 @@ void FormControls::ApplyDpi(int dpi) {
         if (built.font) {
             SendMessageW(built.window, WM_SETFONT, reinterpret_cast<WPARAM>(built.font.get()), TRUE);
         }
+        Fit(built);
         Place(built);
         InvalidateRect(built.window, nullptr, TRUE);
     }

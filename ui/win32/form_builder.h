@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -27,7 +28,12 @@ public:
     const ui::ControlDescription* DescriptionOf(HWND control) const;
 
     // Sets a control's caption (UTF-8); a label grows with its text.
-    void SetCaption(std::string_view name, std::string_view utf8) const;
+    void SetCaption(std::string_view name, std::string_view utf8);
+
+    // From now on a label's text is drawn at the largest pixel size, from
+    // the described one down, at which it fits `room` (96-dpi pixels),
+    // whatever its caption and the DPI.
+    void FitLabel(std::string_view name, ui::Size room);
 
     // The size a text (UTF-8, several lines) takes in a control's font.
     SIZE TextExtent(std::string_view name, std::string_view utf8) const;
@@ -41,13 +47,17 @@ private:
         HWND window = nullptr;
         std::unique_ptr<PanelLook> look;  // panels only
         Font font;                        // edits and labels
+        std::optional<ui::Size> fitRoom;  // labels drawn to fit (96-dpi pixels)
     };
 
     void Create(const ui::ControlDescription& control);
     void CreateFonts(Built& built) const;
     void Place(const Built& built) const;
+    void Fit(Built& built) const;
     const Built& Find(std::string_view name) const;
+    Built& Find(std::string_view name);
     static SIZE Extent(const Built& built, const std::wstring& text);
+    static SIZE Extent(HWND window, HFONT font, const std::wstring& text);
 
     HWND form_;
     const ui::FormDescription& description_;

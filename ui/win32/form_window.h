@@ -23,6 +23,7 @@ public:
     // The controls by the names of the description (the form's published
     // fields).
     const FormControls& Controls() const { return *controls_; }
+    FormControls& Controls() { return *controls_; }
 
     static void RegisterFormClass(HINSTANCE instance);
 

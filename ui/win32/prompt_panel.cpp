@@ -1,7 +1,10 @@
 // Flat panel painting.
 #include "prompt_panel.h"
 
+#include <limits>
+
 #include "panel_look.h"
+#include "text_fit.h"
 #include "wide_text.h"
 
 namespace trisym::win32 {
@@ -21,14 +24,18 @@ int TextWidth(HDC dc, HFONT font, const std::wstring& text) {
 Font FittingFont(HDC dc, HFONT font, const std::wstring& caption, int width) {
     LOGFONTW logFont{};
     GetObjectW(font, sizeof logFont, &logFont);
-    Font smaller;
-    for (LONG height = logFont.lfHeight;
-         height < -8 && TextWidth(dc, smaller ? smaller.get() : font, caption) > width;) {
-        logFont.lfHeight = ++height;
-        logFont.lfWidth = 0;
-        smaller.reset(CreateFontIndirectW(&logFont));
-    }
-    return smaller;
+    const int designed = logFont.lfHeight < 0 ? -logFont.lfHeight : logFont.lfHeight;
+    auto fontOf = [&logFont](int pixels) {
+        LOGFONTW smaller = logFont;
+        smaller.lfHeight = -pixels;
+        smaller.lfWidth = 0;
+        return Font(CreateFontIndirectW(&smaller));
+    };
+    const int pixels = ui::FittingPixelSize(designed, {width, std::numeric_limits<int>::max()}, [&](int size) {
+        const Font candidate = size == designed ? Font{} : fontOf(size);
+        return ui::Size{TextWidth(dc, candidate ? candidate.get() : font, caption), 0};
+    });
+    return pixels == designed ? Font{} : fontOf(pixels);
 }
 
 void Paint(HWND panel) {

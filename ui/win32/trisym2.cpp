@@ -2,7 +2,7 @@
 #include "trisym2.h"
 
 #include "command_ids.h"
-#include "dpi.h"
+#include "text_fit.h"
 #include "texts.h"
 
 namespace trisym::win32 {
@@ -12,28 +12,9 @@ TForm2* Form2 = nullptr;
 TForm2::TForm2(HWND owner) : FormWindow(ui::ExplanationFormDescription()), owner_(owner) {
     CreateFormWindow(owner, WS_OVERLAPPEDWINDOW, nullptr);
     CreateControls();
-    WidenForText();
+    // A face wider than the one the window was drawn for is drawn smaller.
+    Controls().FitLabel("Label1", ui::ExplanationLabelRoom(description_));
     Form2 = this;
-}
-
-// Where the system's Tahoma is wider than the one the window was laid out
-// for, the window grows so that the text still has its margin on the right.
-void TForm2::WidenForText() {
-    const HWND window = Handle();
-    const int dpi = WindowDpi(window);
-    const ui::ControlDescription* label = ui::FindControl(description_, "Label1");
-    const int needed =
-        Scale(2 * label->bounds.left, dpi) + Controls().TextExtent("Label1", ui::texts::ExplanationText).cx;
-    RECT client{};
-    GetClientRect(window, &client);
-    if (client.right >= needed) {
-        return;
-    }
-    RECT outer{};
-    GetWindowRect(window, &outer);
-    SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left + needed - client.right, outer.bottom - outer.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    CentreOnWorkArea();
 }
 
 TForm2::~TForm2() {

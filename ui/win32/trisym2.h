@@ -22,7 +22,6 @@ public:
 private:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
-    void WidenForText();
     void FormActivate();
     void Panel2Click();
     void Close() { closed_ = true; }

@@ -1,6 +1,5 @@
-// Fitting a text to the room of its control. The layout was drawn for faces
-// that a machine may lack; a wider fall-back face is drawn at a smaller
-// pixel size, chosen once per text, rather than cut off.
+// Measuring a text with Qt for the shared fitting rule (text_fit in the
+// shared layer): the extent of a text in a font, and the font it fits in.
 #pragma once
 
 #include <QFont>
@@ -8,9 +7,6 @@
 #include <QString>
 
 namespace trisym::ui {
-
-// Below this the text would no longer be legible; it is cut off instead.
-inline constexpr int SmallestPixelSize = 8;
 
 // The extent of `text` (lines broken at "\n", no word wrap) drawn in `font`:
 // the widest line's advance or ink, whichever is wider, by the lines' height.

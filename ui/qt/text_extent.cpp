@@ -1,10 +1,12 @@
 // Text extents and fitting.
-#include "text_fit.h"
+#include "text_extent.h"
 
 #include <QFontMetrics>
 #include <QStringList>
 
 #include <algorithm>
+
+#include "text_fit.h"
 
 namespace trisym::ui {
 
@@ -21,13 +23,12 @@ QSize TextExtent(const QFont& font, const QString& text) {
 }
 
 QFont FittingFont(QFont font, const QString& text, QSize room) {
-    while (font.pixelSize() > SmallestPixelSize) {
-        const QSize extent = TextExtent(font, text);
-        if (extent.width() <= room.width() && extent.height() <= room.height()) {
-            break;
-        }
-        font.setPixelSize(font.pixelSize() - 1);
-    }
+    font.setPixelSize(ui::FittingPixelSize(font.pixelSize(), {room.width(), room.height()}, [&](int pixelSize) {
+        QFont smaller = font;
+        smaller.setPixelSize(pixelSize);
+        const QSize extent = TextExtent(smaller, text);
+        return ui::Size{extent.width(), extent.height()};
+    }));
     return font;
 }
 

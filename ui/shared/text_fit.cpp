@@ -1,0 +1,17 @@
+// The explanation label's room, read off its window's description.
+#include "text_fit.h"
+
+#include <stdexcept>
+
+namespace trisym::ui {
+
+Size ExplanationLabelRoom(const FormDescription& form) {
+    const ControlDescription* label = FindControl(form, "Label1");
+    const ControlDescription* close = FindControl(form, "Panel2");
+    if (label == nullptr || close == nullptr) {
+        throw std::logic_error("the explanation window has no label or no button");
+    }
+    return {form.client.width - 2 * label->bounds.left, close->bounds.top - label->bounds.top};
+}
+
+}  // namespace trisym::ui
