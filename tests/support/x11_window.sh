@@ -1,19 +1,23 @@
 # Shell helpers for tests that drive the real program on an X server.
 # Source it; `fail` must be defined by the caller.
 
-# Prints the id of the mapped main window, waiting up to ten seconds.
-wait_for_trisym_window() {
-    local window=""
-    for _ in $(seq 100); do
-        window=$(xdotool search --onlyvisible --name '^Trisym$' 2>/dev/null | head -1 || true)
+# Prints the id of the mapped window named exactly `name`, waiting up to
+# `tenths` tenths of a second (default 50); fails with `what` otherwise.
+wait_for_window_named() {
+    local name=$1 what=$2 tenths=${3:-50} window=""
+    for _ in $(seq "$tenths"); do
+        window=$(xdotool search --onlyvisible --name "^$name\$" 2>/dev/null | head -1 || true)
         if [ -n "$window" ]; then
             echo "$window"
             return 0
         fi
         sleep 0.1
     done
-    fail "the main window did not appear"
+    fail "$what did not appear"
 }
+
+# Prints the id of the mapped main window, waiting up to ten seconds.
+wait_for_trisym_window() { wait_for_window_named Trisym "the main window" 100; }
 
 # Gives the window the keyboard focus (there is no window manager to do it).
 focus_window() {
@@ -33,4 +37,10 @@ expect_clipboard() {
         sleep 0.1
     done
     fail "clipboard holds '$actual', expected '$expected'"
+}
+
+# The clipboard holds `expected` and nothing more: no line break after it.
+expect_exact_clipboard() {
+    expect_clipboard "$1"
+    [ "$(xclip -o -selection clipboard | od -An -c | tr -d ' \n')" = "$1" ] || fail "extra bytes on the clipboard"
 }

@@ -26,9 +26,7 @@ focus_window "$window"
 
 xdotool type --delay 20 '1000'
 xdotool key Return
-expect_clipboard '1011I1I1'
-# Exactly the digits: no line break after them.
-[ "$(xclip -o -selection clipboard | od -An -c | tr -d ' \n')" = "1011I1I1" ] || fail "extra bytes on the clipboard"
+expect_exact_clipboard '1011I1I1'
 
 xdotool key ctrl+a
 xdotool type --delay 20 -- '-5'
@@ -117,13 +115,7 @@ expect_clipboard '5'
 xdotool mousemove --window "$window" 40 10 click 1
 sleep 0.3
 xdotool mousemove --window "$window" 388 106 click 1
-explanation=""
-for _ in $(seq 50); do
-    explanation=$(xdotool search --onlyvisible --name '^Пояснение$' 2>/dev/null | head -1 || true)
-    [ -n "$explanation" ] && break
-    sleep 0.1
-done
-[ -n "$explanation" ] || fail "the explanation window did not open"
+explanation=$(wait_for_window_named Пояснение "the explanation window")
 xdotool mousemove --window "$explanation" 790 260 click 1
 for _ in $(seq 50); do
     xdotool search --onlyvisible --name '^Пояснение$' >/dev/null 2>&1 || break

@@ -58,12 +58,6 @@ expect_frame_centred "$window" "the main window"
 # "Что означает эта запись" at (320, 72) in the client area, 169 x 25.
 focus_window "$window"
 xdotool mousemove --window "$window" 404 106 click 1
-explanation=""
-for _ in $(seq 50); do
-    explanation=$(xdotool search --onlyvisible --name '^Пояснение$' 2>/dev/null | head -1 || true)
-    [ -n "$explanation" ] && break
-    sleep 0.1
-done
-[ -n "$explanation" ] || fail "the explanation window did not open"
+explanation=$(wait_for_window_named Пояснение "the explanation window")
 expect_frame_centred "$explanation" "the explanation window"
 echo "1 passed, 0 failed"

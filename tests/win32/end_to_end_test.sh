@@ -128,8 +128,7 @@ click_client() { xdotool mousemove --window "$window" "$1" $(($2 + 20)) click 1;
 # Decimal to ternary.
 xdotool type --delay 20 '1000'
 xdotool key Return
-expect_clipboard '1011I1I1'
-[ "$(xclip -o -selection clipboard | od -An -c | tr -d ' \n')" = "1011I1I1" ] || fail "extra bytes on the clipboard"
+expect_exact_clipboard '1011I1I1'
 xdotool key ctrl+a
 xdotool type --delay 20 -- '-5'
 xdotool key Return
