@@ -221,18 +221,23 @@ xdotool type --delay 20 '5'
 xdotool key Return
 expect_clipboard '1I1'
 
+# The program ends within ten seconds, with status 0, after `what`.
+expect_program_ends() {
+    local what=$1 status=0
+    for _ in $(seq 100); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+        fail "the program did not end after $what"
+    fi
+    wait "$pid" || status=$?
+    [ "$status" -eq 0 ] || fail "the program ended with status $status after $what"
+}
+
 # "Закрыть" at (624, 72), 97 x 25, ends the program with status 0.
 click_client 672 84
-for _ in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then
-    fail "the program did not end after 'Закрыть'"
-fi
-status=0
-wait "$pid" || status=$?
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
+expect_program_ends "'Закрыть'"
 
 # Started again, the system's close command (Alt+F4) ends it the same way.
 wine "$program" >/dev/null 2>&1 &
@@ -241,14 +246,5 @@ window=$(wait_for_trisym_window)
 [ -n "$window" ] || fail "the main window did not appear the second time"
 focus_window "$window"
 xdotool key alt+F4
-for _ in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then
-    fail "the program did not end after Alt+F4"
-fi
-status=0
-wait "$pid" || status=$?
-[ "$status" -eq 0 ] || fail "the program ended with status $status after Alt+F4"
+expect_program_ends Alt+F4
 echo "1 passed, 0 failed"
