@@ -50,7 +50,7 @@ xprop -id "$window" _NET_WM_ICON | head -1 | grep -q 'Icon (32 x 32)' || fail "t
 
 focus_window "$window"
 xdotool key F1
-for _ in $(seq 50); do
+for _ in $(seq 200); do
     [ -s "$work/opened" ] && break
     sleep 0.1
 done

@@ -2,9 +2,12 @@
 # Source it; `fail` must be defined by the caller.
 
 # Prints the id of the mapped window named exactly `name`, waiting up to
-# `tenths` tenths of a second (default 50); fails with `what` otherwise.
+# `tenths` tenths of a second (default 300); fails with `what` otherwise.
+# The waits here end as soon as their condition holds: they are long only
+# so that a loaded machine (a sanitizer build, a busy CI host) is not
+# taken for a fault.
 wait_for_window_named() {
-    local name=$1 what=$2 tenths=${3:-50} window=""
+    local name=$1 what=$2 tenths=${3:-300} window=""
     for _ in $(seq "$tenths"); do
         window=$(xdotool search --onlyvisible --name "^$name\$" 2>/dev/null | head -1 || true)
         if [ -n "$window" ]; then
@@ -16,8 +19,8 @@ wait_for_window_named() {
     fail "$what did not appear"
 }
 
-# Prints the id of the mapped main window, waiting up to ten seconds.
-wait_for_trisym_window() { wait_for_window_named Trisym "the main window" 100; }
+# Prints the id of the mapped main window, waiting up to a minute.
+wait_for_trisym_window() { wait_for_window_named Trisym "the main window" 600; }
 
 # Gives the window the keyboard focus (there is no window manager to do it).
 focus_window() {
@@ -28,10 +31,10 @@ focus_window() {
     sleep 0.3
 }
 
-# Waits up to five seconds for the X clipboard to hold exactly `expected`.
+# Waits up to twenty seconds for the X clipboard to hold exactly `expected`.
 expect_clipboard() {
     local expected=$1 actual=""
-    for _ in $(seq 50); do
+    for _ in $(seq 200); do
         actual=$(xclip -o -selection clipboard 2>/dev/null || true)
         [ "$actual" = "$expected" ] && return 0
         sleep 0.1

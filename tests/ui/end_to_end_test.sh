@@ -37,7 +37,7 @@ expect_clipboard 'I1I'
 # nothing appended, and Enter closes them.
 expect_box() {
     local caption=$1 box=""
-    for _ in $(seq 50); do
+    for _ in $(seq 200); do
         box=$(xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null | head -1 || true)
         [ -n "$box" ] && break
         sleep 0.1
@@ -46,7 +46,7 @@ expect_box() {
     [ "$(xdotool getwindowname "$box")" = "$caption" ] || fail "box caption '$(xdotool getwindowname "$box")'"
     focus_window "$box"
     xdotool key Return
-    for _ in $(seq 50); do
+    for _ in $(seq 200); do
         xdotool search --onlyvisible --name "^$caption\$" >/dev/null 2>&1 || return 0
         sleep 0.1
     done
@@ -69,7 +69,7 @@ program_windows() { xdotool search --onlyvisible --class '^trisym$' 2>/dev/null 
 # A window that was not there before appears: it is printed.
 wait_for_new_window() {
     local before=$1 now new
-    for _ in $(seq 50); do
+    for _ in $(seq 200); do
         now=$(program_windows)
         new=$(comm -13 <(echo "$before") <(echo "$now") | head -1)
         if [ -n "$new" ]; then
@@ -99,7 +99,7 @@ box=$(wait_for_new_window "$before") || fail "no box for invalid characters"
 [ -z "$(xdotool getwindowname "$box")" ] || fail "the invalid-character box is captioned '$(xdotool getwindowname "$box")'"
 focus_window "$box"
 xdotool key Return
-for _ in $(seq 50); do
+for _ in $(seq 200); do
     program_windows | grep -qx "$box" || break
     sleep 0.1
 done
@@ -117,7 +117,7 @@ sleep 0.3
 xdotool mousemove --window "$window" 388 106 click 1
 explanation=$(wait_for_window_named Пояснение "the explanation window")
 xdotool mousemove --window "$explanation" 790 260 click 1
-for _ in $(seq 50); do
+for _ in $(seq 200); do
     xdotool search --onlyvisible --name '^Пояснение$' >/dev/null 2>&1 || break
     sleep 0.1
 done
@@ -126,7 +126,7 @@ done
 # "Закрыть" sits at (624, 72) in the client area, 97 x 25, below the menu
 # bar; its middle row stays inside it for any menu bar 20 to 30 pixels high.
 xdotool mousemove --window "$window" 672 106 click 1
-for _ in $(seq 50); do
+for _ in $(seq 200); do
     kill -0 $pid 2>/dev/null || break
     sleep 0.1
 done

@@ -22,7 +22,7 @@ fail() {
 openbox --config-file /dev/null >/dev/null 2>&1 &
 wm=$!
 trap 'kill ${pid:-0} $wm 2>/dev/null || true' EXIT
-for _ in $(seq 50); do
+for _ in $(seq 200); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
     sleep 0.1
 done
@@ -30,7 +30,7 @@ done
 # Room left, right, above and below the frame; equal to the odd pixel.
 expect_frame_centred() {
     local window=$1 name=$2 extents x y width height left right top bottom
-    for _ in $(seq 50); do
+    for _ in $(seq 200); do
         extents=$(xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | grep -o '[0-9, ]*$' | tr -d ' ' || true)
         [ -n "$extents" ] && break
         sleep 0.1

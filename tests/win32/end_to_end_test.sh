@@ -79,7 +79,7 @@ find_box() {
 }
 expect_box() {
     local caption=$1 key=${2:-} box=""
-    for _ in $(seq 100); do
+    for _ in $(seq 200); do
         box=$(find_box "$caption") && break
         sleep 0.1
     done
@@ -89,7 +89,7 @@ expect_box() {
         xdotool key "$key"
     fi
     xdotool key Return
-    for _ in $(seq 100); do
+    for _ in $(seq 200); do
         if ! find_box "$caption" >/dev/null; then
             focus_window "$window"
             return 0
@@ -102,7 +102,7 @@ expect_box() {
 help_requests() { wc -l <"$work/browser.log"; }
 expect_help_requests() {
     local expected=$1 settle=${2:-0}
-    for _ in $(seq 100); do
+    for _ in $(seq 200); do
         [ "$(help_requests)" -ge "$expected" ] && break
         sleep 0.1
     done
@@ -192,7 +192,7 @@ explanation_windows() { xdotool search --onlyvisible --name '^Пояснение
 for opening in 1 2; do
     click_client 404 84
     explanation=""
-    for _ in $(seq 100); do
+    for _ in $(seq 200); do
         explanation=$(explanation_windows | head -1)
         [ -n "$explanation" ] && break
         sleep 0.1
@@ -209,7 +209,7 @@ for opening in 1 2; do
     else
         xdotool key alt+F4
     fi
-    for _ in $(seq 100); do
+    for _ in $(seq 200); do
         [ -z "$(explanation_windows)" ] && break
         sleep 0.1
     done
@@ -221,10 +221,10 @@ xdotool type --delay 20 '5'
 xdotool key Return
 expect_clipboard '1I1'
 
-# The program ends within ten seconds, with status 0, after `what`.
+# The program ends, with status 0, after `what` (waiting up to half a minute).
 expect_program_ends() {
     local what=$1 status=0
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.1
     done

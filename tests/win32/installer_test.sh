@@ -113,7 +113,7 @@ done
 timeout 60 wine "C:\\Program Files\\Trisym\\Uninstall.exe" /S >"$work/uninstall.log" 2>&1 ||
     fail "the silent uninstall failed (status $?): $(tail -5 "$work/uninstall.log")"
 wait_for_prefix "the uninstaller"
-for _ in $(seq 100); do
+for _ in $(seq 200); do
     [ -e "$installed" ] || [ -e "$shortcut" ] || break
     sleep 0.1
 done

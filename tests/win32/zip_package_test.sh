@@ -101,11 +101,11 @@ for _ in $(seq 20); do
 done
 sleep 0.3
 xdotool key alt+F4
-for _ in $(seq 100); do
+for _ in $(seq 200); do
     kill -0 "$program_pid" 2>/dev/null || break
     sleep 0.1
 done
-kill -0 "$program_pid" 2>/dev/null && fail "trisym.exe did not end within 10 s of Alt+F4 on its window"
+kill -0 "$program_pid" 2>/dev/null && fail "trisym.exe did not end within 20 s of Alt+F4 on its window"
 status=0
 wait "$program_pid" || status=$?
 program_pid=""
