@@ -84,7 +84,7 @@ void HostileInputTest::pasteIntoTheIntegerField() {
     QCOMPARE(field("ENum")->text(), text);  // arrived whole
     ModalAnswerer answerer;
     QTest::keyClick(field("ENum"), Qt::Key_Return);
-    QTRY_VERIFY(answerer.box().has_value());
+    QTRY_VERIFY_WITH_TIMEOUT(answerer.box().has_value(), HangGuardMs);
     QCOMPARE(answerer.box()->text, ParseErrorText);
     QCOMPARE(field("ENum")->text(), QString());
     expectNextConversionWorks();
@@ -116,7 +116,7 @@ void HostileInputTest::pasteIntoTheTernaryField() {
     QCOMPARE(field("EF")->text(), text);
     ModalAnswerer answerer;
     QTest::keyClick(field("EF"), Qt::Key_Return);
-    QTRY_VERIFY(answerer.box().has_value());
+    QTRY_VERIFY_WITH_TIMEOUT(answerer.box().has_value(), HangGuardMs);
     QCOMPARE(answerer.box()->text, expected == Expected::TooBig ? TooBigText : InvalidText);
     QCOMPARE(field("EF")->text(), expected == Expected::TooBig ? text : QString());
     expectNextConversionWorks();

@@ -16,6 +16,11 @@
 
 namespace trisym::test_support {
 
+// How long a test waits for a box that a full field's Enter brings up: far
+// more than that takes even under the sanitizers, so only a frozen window
+// runs out of it.
+inline constexpr int HangGuardMs = 60'000;
+
 struct SeenBox {
     QString title;
     QString text;

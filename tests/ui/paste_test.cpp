@@ -33,7 +33,6 @@ using trisym::ui::TForm1;
 namespace {
 
 constexpr qsizetype Mebibyte = 1 << 20;
-constexpr int HangGuardMs = 60'000;
 
 enum class Way { CtrlV, ShiftInsert, ContextMenu, MiddleButton };
 enum class Ends { ParseError, Invalid, TooBig, Result };
