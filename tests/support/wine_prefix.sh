@@ -15,6 +15,23 @@ new_wine_prefix() {
     trap 'exit 1' HUP INT TERM
 }
 
+# Makes the prefix and gives it the faces a Windows system has under the
+# names the forms ask for ("Tahoma", "MS Sans Serif" and the rest of
+# Wine's own). Debian's Wine leaves them out of a new prefix's Fonts
+# folder and then draws every face with fontconfig's nearest (DejaVu), so
+# a window would never be seen in the faces it was laid out for, nor with
+# the Western bitmap faces a Windows system picks for the default
+# character set.
+boot_wine_prefix() {
+    wineboot -i >"$work/wineboot.log" 2>&1 || return 1
+    local fonts=$WINEPREFIX/drive_c/windows/Fonts
+    mkdir -p "$fonts"
+    cp /usr/share/wine/fonts/*.ttf /usr/share/wine/fonts/*.fon "$fonts/"
+    # Wine reads the folder when it starts; the next program sees them.
+    wineserver -k 2>/dev/null || true
+    timeout 20 wineserver -w 2>/dev/null || true
+}
+
 end_wine_prefix() {
     if declare -F before_wine_prefix_ends >/dev/null; then
         before_wine_prefix_ends || true

@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "action_keys.h"
 #include "dpi.h"
 #include "help_command.h"
 #include "input_limits.h"
+#include "panel_look.h"
 #include "trisym2.h"
 #include "window_test_support.h"
 
@@ -141,6 +144,70 @@ TEST_F(MainWindow, LaysItselfOutAgainForANewDpi) {
         EXPECT_EQ(prompt.bottom - prompt.top, Scale(25, newDpi));
         EXPECT_EQ(FontHeight(Control("ENum")), -Scale(11, newDpi)) << newDpi;
     }
+}
+
+// The characters of `text` (line breaks aside) that `font` has no glyph
+// for: a face without them draws boxes.
+std::wstring MissingGlyphs(HFONT font, const std::wstring& text) {
+    std::wstring drawn;
+    for (const wchar_t c : text) {
+        if (c != L'\r' && c != L'\n') {
+            drawn += c;
+        }
+    }
+    std::vector<WORD> glyphs(drawn.size());
+    HDC dc = GetDC(nullptr);
+    const HGDIOBJ old = SelectObject(dc, font);
+    const DWORD mapped = GetGlyphIndicesW(dc, drawn.c_str(), static_cast<int>(drawn.size()), glyphs.data(),
+                                          GGI_MARK_NONEXISTING_GLYPHS);
+    SelectObject(dc, old);
+    ReleaseDC(nullptr, dc);
+    if (mapped == GDI_ERROR) {
+        return L"(no glyph indices) " + drawn;
+    }
+    std::wstring missing;
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        if (glyphs[i] == 0xFFFF) {
+            missing += drawn[i];
+        }
+    }
+    return missing;
+}
+
+// The font a control of the forms draws its text with.
+HFONT FontOf(const FormControls& controls, const ui::ControlDescription& control) {
+    const HWND window = controls.Window(control.name);
+    if (control.kind == ui::ControlKind::PromptPanel || control.kind == ui::ControlKind::ButtonPanel) {
+        return LookOf(window)->font.get();
+    }
+    return reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0));
+}
+
+// Every text is Russian, whatever the system's code page: each control's
+// font has a glyph for every character it shows, the texts the program
+// sets later included.
+TEST_F(MainWindow, EveryTextHasItsGlyphsInTheFontItIsDrawnWith) {
+    const TForm2 explanation(form_->Handle());
+    const std::pair<const FormControls*, const ui::FormDescription*> forms[] = {
+        {&form_->Controls(), &ui::MainFormDescription()},
+        {&explanation.Controls(), &ui::ExplanationFormDescription()}};
+    for (const auto& [controls, description] : forms) {
+        for (const ui::ControlDescription& control : description->controls) {
+            if (!control.caption.empty() && control.kind != ui::ControlKind::Area) {
+                EXPECT_EQ(MissingGlyphs(FontOf(*controls, control), Wide(control.caption)), L"") << control.name;
+            }
+        }
+    }
+    const auto& main = ui::MainFormDescription();
+    const HFONT prompt = FontOf(form_->Controls(), *ui::FindControl(main, "PTri"));
+    for (const std::wstring& text : {IntegerPrompt, TernaryPrompt, std::wstring(L"  =   1I1,I1")}) {
+        EXPECT_EQ(MissingGlyphs(prompt, text), L"") << Utf8(text);
+    }
+    const HFONT label =
+        FontOf(explanation.Controls(), *ui::FindControl(ui::ExplanationFormDescription(), "Label1"));
+    EXPECT_EQ(MissingGlyphs(label, ExplanationLines), L"");
+    const HFONT field = FontOf(form_->Controls(), *ui::FindControl(main, "ENum"));
+    EXPECT_EQ(MissingGlyphs(field, L"-1000 1I1 Ввод"), L"");
 }
 
 // Closes the explanation window from inside its modal showing, noting what

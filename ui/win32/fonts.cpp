@@ -1,5 +1,9 @@
 // Character heights are given in pixels, so the font height is negative
-// (character height, not cell height), scaled for the DPI.
+// (character height, not cell height), scaled for the DPI. Every text the
+// forms draw is Russian, so the fonts ask for the Cyrillic character set:
+// with the default set, a system whose ANSI code page is not 1251 maps
+// "MS Sans Serif" to its Western bitmap face, which has no Cyrillic glyphs
+// and draws every letter as a box.
 #include "fonts.h"
 
 #include <stdexcept>
@@ -14,7 +18,7 @@ Font CreateDescribedFont(const ui::FontSpec& spec, const ui::FontSpec& formFont,
     const int pixelHeight = spec.pixelHeight != 0 ? spec.pixelHeight : formFont.pixelHeight;
     const std::wstring faceName = Wide(face.face);
     Font font(CreateFontW(-Scale(pixelHeight, dpi), 0, 0, 0, spec.bold ? FW_BOLD : FW_NORMAL, FALSE,
-                          spec.underline ? TRUE : FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                          spec.underline ? TRUE : FALSE, FALSE, RUSSIAN_CHARSET, OUT_DEFAULT_PRECIS,
                           CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, faceName.c_str()));
     if (!font) {
         throw std::runtime_error("cannot create a font");
