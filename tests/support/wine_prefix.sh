@@ -26,7 +26,7 @@ boot_wine_prefix() {
     wineboot -i >"$work/wineboot.log" 2>&1 || return 1
     local fonts=$WINEPREFIX/drive_c/windows/Fonts
     mkdir -p "$fonts"
-    cp /usr/share/wine/fonts/*.ttf /usr/share/wine/fonts/*.fon "$fonts/"
+    cp /usr/share/wine/fonts/*.ttf /usr/share/wine/fonts/*.fon "$fonts/" 2>>"$work/wineboot.log" || return 1
     # Wine reads the folder when it starts; the next program sees them.
     wineserver -k 2>/dev/null || true
     timeout 20 wineserver -w 2>/dev/null || true

@@ -22,7 +22,7 @@ fail() {
 }
 
 new_wine_prefix
-boot_wine_prefix || fail "wineboot failed: $(tail -5 "$work/wineboot.log")"
+boot_wine_prefix || fail "the Wine prefix could not be made: $(tail -5 "$work/wineboot.log")"
 
 # The stand-in browser notes each page it is asked to open. Wine's shell
 # hands .html files to winebrowser, which starts the first of its Browsers;

@@ -9,7 +9,7 @@ if [ -z "${TRISYM_DISPLAY_INSIDE:-}" ]; then
     exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
 fi
 new_wine_prefix
-boot_wine_prefix || { echo "wineboot failed: $(tail -5 "$work/wineboot.log")" >&2; exit 1; }
+boot_wine_prefix || { echo "the Wine prefix could not be made: $(tail -5 "$work/wineboot.log")" >&2; exit 1; }
 status=0
 wine "$@" || status=$?
 exit "$status"
