@@ -50,7 +50,7 @@ TEST_F(MainWindow, StartsWithTheDecimalAreaInFrontAndTheFocusInENum) {
     EXPECT_EQ(WindowText(Control("PanelF")), TernaryPrompt);
     EXPECT_FALSE(IsWindowVisible(Control("Edit1")));
     for (const char* field : {"ENum", "EF", "Edit1"}) {
-        EXPECT_EQ(SendMessageW(Control(field), EM_GETLIMITTEXT, 0, 0), ui::FieldMaxLength) << field;
+        EXPECT_EQ(SendMessageW(Control(field), EM_GETLIMITTEXT, 0, 0), ui::NativeEditMaxLength) << field;
     }
 }
 

@@ -3,66 +3,12 @@
 // the program looked like meanwhile and what the commands leave behind.
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
+#include "box_catcher.h"
 #include "message_box.h"
 #include "window_test_support.h"
 
 namespace trisym::win32::testing {
 namespace {
-
-// What a box showed, and whether its owner took input meanwhile.
-struct SeenBox {
-    std::wstring caption;
-    std::wstring text;
-    bool icon = false;
-    bool cancelButton = false;
-    bool ownerEnabled = true;
-};
-std::vector<SeenBox> seenBoxes;
-HWND boxOwner = nullptr;
-
-LRESULT CALLBACK CatchBox(int code, WPARAM wParam, LPARAM lParam) {
-    if (code == HCBT_ACTIVATE) {
-        const auto box = reinterpret_cast<HWND>(wParam);
-        wchar_t className[16] = {};
-        GetClassNameW(box, className, 16);
-        if (std::wstring(className) == L"#32770") {
-            SeenBox seen;
-            seen.caption = WindowText(box);
-            if (HWND text = GetDlgItem(box, 0xFFFF)) {
-                seen.text = WindowText(text);
-            }
-            // The icon's static (20 on Windows, 1088 in Wine) holds an icon only
-            // when the box has one.
-            for (const int id : {20, 1088}) {
-                if (HWND icon = GetDlgItem(box, id)) {
-                    seen.icon = seen.icon || SendMessageW(icon, STM_GETICON, 0, 0) != 0;
-                }
-            }
-            seen.cancelButton = GetDlgItem(box, IDCANCEL) != nullptr;
-            seen.ownerEnabled = IsWindowEnabled(boxOwner) != FALSE;
-            seenBoxes.push_back(seen);
-            PostMessageW(box, WM_COMMAND, IDOK, 0);
-        }
-    }
-    return CallNextHookEx(nullptr, code, wParam, lParam);
-}
-
-class BoxCatcher {
-public:
-    explicit BoxCatcher(HWND owner) : hook_(SetWindowsHookExW(WH_CBT, CatchBox, nullptr, GetCurrentThreadId())) {
-        seenBoxes.clear();
-        boxOwner = owner;
-    }
-    ~BoxCatcher() { UnhookWindowsHookEx(hook_); }
-    BoxCatcher(const BoxCatcher&) = delete;
-    BoxCatcher& operator=(const BoxCatcher&) = delete;
-
-private:
-    HHOOK hook_;
-};
 
 TEST_F(MainWindow, ParseErrorShowsItsBoxThenClearsTheField) {
     const BoxCatcher catcher(form_->Handle());

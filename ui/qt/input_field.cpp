@@ -10,20 +10,18 @@
 
 #include <algorithm>
 #include <memory>
+#include <string_view>
+
+#include "pasted_text.h"
 
 namespace trisym::ui {
 
 InputField::InputField(QWidget* parent) : QLineEdit(parent) {}
 
 QString InputField::FirstLine(const QString& text, qsizetype room) {
-    qsizetype end = std::min(text.size(), std::max<qsizetype>(room, 0));
-    for (const QChar lineBreak : {QChar(u'\n'), QChar(u'\r')}) {
-        const qsizetype at = QStringView(text).first(end).indexOf(lineBreak);
-        if (at >= 0) {
-            end = at;
-        }
-    }
-    return text.left(end);
+    const std::u16string_view units(QStringView(text).utf16(), static_cast<std::size_t>(text.size()));
+    return text.left(
+        static_cast<qsizetype>(PastedLength(units, static_cast<std::size_t>(std::max<qsizetype>(room, 0)))));
 }
 
 void InputField::PasteFrom(QClipboard::Mode mode) {

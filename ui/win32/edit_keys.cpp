@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "edit_paste.h"
 #include "exception_display.h"
 #include "message_box.h"
 
@@ -36,6 +37,9 @@ LRESULT CALLBACK EditKeyProc(HWND edit, UINT message, WPARAM wParam, LPARAM lPar
                 return 0;
             }
             break;
+        case WM_PASTE:
+            guarded([&] { PasteFirstLine(edit); });
+            return 0;
         case WM_NCDESTROY:
             RemoveWindowSubclass(edit, EditKeyProc, SubclassId);
             break;

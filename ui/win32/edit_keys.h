@@ -2,6 +2,8 @@
 // form runs Enter, character 13, through its routing) and Tab, which moves
 // through the form's own tab cycle. Enter and Tab go no further, so the
 // edit does not beep at them; Ctrl+Enter (character 10) is the edit's own.
+// Pastes (WM_PASTE, from Ctrl+V, Shift+Insert and the context menu) arrive
+// as their first line.
 #pragma once
 
 #include "win32_api.h"

@@ -90,7 +90,7 @@ void FormControls::Create(const ui::ControlDescription& control) {
         SendMessageW(built.window, WM_SETFONT, reinterpret_cast<WPARAM>(built.font.get()), FALSE);
     }
     if (control.kind == ControlKind::Edit) {
-        SendMessageW(built.window, EM_SETLIMITTEXT, ui::FieldMaxLength, 0);
+        SendMessageW(built.window, EM_SETLIMITTEXT, ui::NativeEditMaxLength, 0);
     }
     // New children do not come in front of their siblings by themselves;
     // later ones must lie in front.

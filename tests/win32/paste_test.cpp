@@ -1,0 +1,114 @@
+// Pastes into the edit fields through the clipboard, as Ctrl+V, Shift+Insert
+// and the context menu do: a paste of any size arrives as its first line,
+// cut to the field's limit, and Enter then ends in the message the field's
+// text deserves, the next conversion working as before.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "box_catcher.h"
+#include "input_limits.h"
+#include "window_test_support.h"
+
+namespace trisym::win32::testing {
+namespace {
+
+constexpr std::size_t Mebibyte = 1 << 20;
+
+// Leaves `text` on the clipboard as another program would.
+bool OfferOnTheClipboard(const std::wstring& text) {
+    if (!OpenClipboard(nullptr)) {
+        return false;
+    }
+    EmptyClipboard();
+    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    bool offered = false;
+    if (memory != nullptr) {
+        if (void* chars = GlobalLock(memory)) {
+            std::memcpy(chars, text.c_str(), bytes);
+            GlobalUnlock(memory);
+            offered = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+        }
+        if (!offered) {
+            GlobalFree(memory);
+        }
+    }
+    CloseClipboard();
+    return offered;
+}
+
+enum class Ends { Result, ParseError, TooBig, Invalid };
+
+struct PasteCase {
+    const char* name;
+    ui::ConversionMode mode;
+    std::wstring offered;
+    std::wstring lands;  // what the field then holds
+    Ends ends;
+    std::wstring line;  // the mode's prompt panel afterwards
+};
+
+std::ostream& operator<<(std::ostream& out, const PasteCase& paste) { return out << paste.name; }
+
+constexpr auto Decimal = ui::ConversionMode::DecimalToTernary;
+constexpr auto Ternary = ui::ConversionMode::TernaryToDecimal;
+const std::size_t Limit = ui::NativeEditMaxLength;
+
+class Paste : public MainWindow, public ::testing::WithParamInterface<PasteCase> {};
+
+TEST_P(Paste, LandsAsItsFirstLineWithinTheLimitAndEnterAnswers) {
+    const PasteCase& paste = GetParam();
+    ChooseMode(*form_, paste.mode);
+    const HWND field = Control(paste.mode == Decimal ? "ENum" : "EF");
+    const HWND panel = Control(paste.mode == Decimal ? "PTri" : "PanelF");
+    ASSERT_TRUE(OfferOnTheClipboard(paste.offered));
+    SendMessageW(field, WM_PASTE, 0, 0);
+    const std::wstring landed = WindowText(field);
+    EXPECT_EQ(landed.size(), paste.lands.size());
+    EXPECT_TRUE(landed == paste.lands);  // not EXPECT_EQ: megabytes in a failure message
+
+    {
+        const BoxCatcher catcher(form_->Handle());
+        PressEnter(field);
+        if (paste.ends == Ends::Result) {
+            EXPECT_TRUE(seenBoxes.empty());
+        } else {
+            ASSERT_EQ(seenBoxes.size(), 1u);
+            EXPECT_EQ(seenBoxes[0].text,
+                      paste.ends == Ends::ParseError
+                          ? L"Вы ввели не натуральное число\nили введенное число превышает 1 миллиард !"
+                      : paste.ends == Ends::TooBig ? L"Результат - слишком большое число..."
+                                                   : L"Введены недопустимые символы!");
+        }
+    }
+    EXPECT_EQ(WindowText(panel), paste.line);
+
+    // The window still converts.
+    ChooseMode(*form_, Decimal);
+    SetWindowTextW(Control("ENum"), L"5");
+    PressEnter(Control("ENum"));
+    EXPECT_EQ(WindowText(Control("PTri")), L"  =   1I1,I1");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, Paste,
+    ::testing::Values(
+        PasteCase{"FiveAndALineBreak", Decimal, L"5\n", L"5", Ends::Result, L"  =   1I1,I1"},
+        PasteCase{"MinusFiveCrLfThenMore", Decimal, L"-5\r\n7", L"-5", Ends::Result, L"  =   I1I,1I"},
+        PasteCase{"TernaryCrAlone", Ternary, L"1I1\rx", L"1I1", Ends::Result, L"      5"},
+        PasteCase{"OneOverTheLimitDigits", Decimal, std::wstring(Limit + 1, L'7'), std::wstring(Limit, L'7'),
+                  Ends::ParseError, IntegerPrompt},
+        PasteCase{"SixtyFourMebibytesDigits", Decimal, std::wstring(64 * Mebibyte, L'7'),
+                  std::wstring(Limit, L'7'), Ends::ParseError, IntegerPrompt},
+        PasteCase{"OneOverTheLimitOnes", Ternary, std::wstring(Limit + 1, L'1'), std::wstring(Limit, L'1'),
+                  Ends::TooBig, TernaryPrompt},
+        PasteCase{"SixtyFourMebibytesLetters", Ternary, std::wstring(64 * Mebibyte, L'x'),
+                  std::wstring(Limit, L'x'), Ends::Invalid, TernaryPrompt},
+        PasteCase{"ALineThenSixtyFourMebibytes", Decimal, L"-5\n" + std::wstring(64 * Mebibyte, L'x'), L"-5",
+                  Ends::Result, L"  =   I1I,1I"}),
+    [](const ::testing::TestParamInfo<PasteCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace trisym::win32::testing

@@ -1,0 +1,52 @@
+// The clipboard's Unicode text, read within the bounds of its memory block,
+// cut by the shared paste rule and put in place of the selection.
+#include "edit_paste.h"
+
+#include <cwchar>
+#include <string>
+#include <string_view>
+
+#include "pasted_text.h"
+
+namespace trisym::win32 {
+
+namespace {
+
+// The first line of the clipboard's text within `room`, or nothing.
+std::wstring ClipboardFirstLine(std::size_t room) {
+    std::wstring kept;
+    if (!OpenClipboard(nullptr)) {
+        return kept;
+    }
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
+            // Another program's block need not end in a zero.
+            const std::wstring_view text(chars, wcsnlen(chars, GlobalSize(data) / sizeof(wchar_t)));
+            kept.assign(text.substr(0, ui::PastedLength(text, room)));
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return kept;
+}
+
+}  // namespace
+
+void PasteFirstLine(HWND edit) {
+    if ((GetWindowLongW(edit, GWL_STYLE) & ES_READONLY) != 0) {
+        return;
+    }
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    const auto limit = static_cast<std::size_t>(SendMessageW(edit, EM_GETLIMITTEXT, 0, 0));
+    const auto length = static_cast<std::size_t>(GetWindowTextLengthW(edit));
+    // The selection is replaced, so its length is room too.
+    const std::size_t used = length - (end - start);
+    const std::wstring pasted = ClipboardFirstLine(limit > used ? limit - used : 0);
+    if (!pasted.empty() || end != start) {
+        SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(pasted.c_str()));
+    }
+}
+
+}  // namespace trisym::win32
