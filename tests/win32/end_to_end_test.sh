@@ -152,13 +152,17 @@ menu_ternary
 xdotool type --delay 20 '1I1'
 xdotool key Return
 expect_clipboard '5'
+# A paste from another program keeps its first line, a lone CR ending it.
+printf '1011I1I1\rjunk' | xclip -selection clipboard -i
+xdotool key ctrl+a ctrl+v Return
+expect_clipboard '1000'
 # Tab reaches the integer field behind; Enter there does nothing in this mode.
 xdotool key Tab
 xdotool key ctrl+a
 xdotool type --delay 20 '3'
 xdotool key Return
 sleep 1
-expect_clipboard '5'
+expect_clipboard '1000'
 xdotool key Tab
 xdotool key ctrl+a
 xdotool type --delay 20 '12'
