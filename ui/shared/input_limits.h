@@ -1,4 +1,4 @@
-// How much text the edit fields take. A paste is cut at this length, so the
+// How much text the edit fields take; a paste is cut there. The Qt fields'
 // limit is far above anything meaningful and high enough that a pasted
 // megabyte arrives whole and gets the message its full text deserves.
 #pragma once
