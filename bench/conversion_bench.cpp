@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "digit_store.h"
-#include "integer_to_ternary.h"
-#include "ternary_to_integer.h"
+#include "core/digit_store.h"
+#include "core/integer_to_ternary.h"
+#include "core/ternary_to_integer.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 
 #include <string>
 
-#include "conversion_commands.h"
-#include "input_field.h"
-#include "input_limits.h"
+#include "ui/qt/input_field.h"
+#include "ui/shared/conversion_commands.h"
+#include "ui/shared/input_limits.h"
 
 namespace {
 
@@ -36,8 +36,8 @@ void PasteCut(benchmark::State& state, Paste paste) {
 }
 
 void BM_InputFieldPaste(benchmark::State& state) {
-    PasteCut<trisym::ui::InputField>(
-        state, [](trisym::ui::InputField& field) { field.PasteFrom(QClipboard::Clipboard); });
+    PasteCut<trisym::qt::InputField>(
+        state, [](trisym::qt::InputField& field) { field.PasteFrom(QClipboard::Clipboard); });
 }
 void BM_QLineEditPaste(benchmark::State& state) {
     PasteCut<QLineEdit>(state, [](QLineEdit& field) { field.paste(); });

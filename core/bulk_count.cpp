@@ -14,7 +14,7 @@
 // and then resolving what overflows as usual gives the same final state
 // (the least-action property of such carry systems), with the sweeps left
 // working on a few units instead of a thousand million.
-#include "bulk_count.h"
+#include "core/bulk_count.h"
 
 #include <array>
 #include <stdexcept>

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "digit_store.h"
+#include "core/digit_store.h"
 
 namespace trisym {
 

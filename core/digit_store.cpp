@@ -1,5 +1,5 @@
 // The digit store and its unit increment.
-#include "digit_store.h"
+#include "core/digit_store.h"
 
 namespace trisym {
 

@@ -1,5 +1,5 @@
 // The integer field's syntax.
-#include "integer_syntax.h"
+#include "core/integer_syntax.h"
 
 namespace trisym {
 

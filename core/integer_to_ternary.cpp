@@ -1,13 +1,13 @@
 // Integer to ternary: count |N| units up from zero, read positions 25..0,
 // strip leading zeros, negate the digits for negative N and mirror the
 // integer part into the fractional part.
-#include "integer_to_ternary.h"
+#include "core/integer_to_ternary.h"
 
 #include <array>
 #include <string>
 #include <string_view>
 
-#include "bulk_count.h"
+#include "core/bulk_count.h"
 
 namespace trisym {
 

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "conversion_text.h"
-#include "digit_store.h"
+#include "core/conversion_text.h"
+#include "core/digit_store.h"
 
 namespace trisym {
 

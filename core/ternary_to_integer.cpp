@@ -1,13 +1,13 @@
 // Ternary to integer. A digit at position k >= 1 counts b^k + b^-k, because
 // the fractional part mirrors the integer part; these weights are the
 // integers 2, 3, 7, 18, 47, ... with w_k = 3 w_(k-1) - w_(k-2).
-#include "ternary_to_integer.h"
+#include "core/ternary_to_integer.h"
 
 #include <array>
 #include <optional>
 #include <string>
 
-#include "conversion_limit.h"
+#include "core/conversion_limit.h"
 
 namespace trisym {
 

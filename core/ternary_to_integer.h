@@ -5,8 +5,8 @@
 #include <string_view>
 #include <variant>
 
-#include "conversion_text.h"
-#include "digit_store.h"
+#include "core/conversion_text.h"
+#include "core/digit_store.h"
 
 namespace trisym {
 

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "bulk_count.h"
-#include "patterned_store.h"
+#include "core/bulk_count.h"
+#include "tests/support/patterned_store.h"
 
 namespace trisym {
 namespace {

@@ -1,12 +1,12 @@
 // Bulk counting against the reference: plain counting with the unit
 // increment, compared over the whole store (stale PlusFlag bytes included).
-#include "bulk_count.h"
+#include "core/bulk_count.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 
-#include "patterned_store.h"
+#include "tests/support/patterned_store.h"
 
 namespace trisym {
 namespace {

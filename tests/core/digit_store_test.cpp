@@ -1,6 +1,6 @@
 // The digit store and counting with the unit increment, checked against
 // exact values in Z[phi].
-#include "digit_store.h"
+#include "core/digit_store.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <map>
 #include <stdexcept>
 
-#include "zphi.h"
+#include "tests/support/zphi.h"
 
 namespace trisym {
 namespace {

@@ -1,5 +1,5 @@
 // The integer field's syntax, rule by rule.
-#include "integer_syntax.h"
+#include "core/integer_syntax.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Integer to ternary: the worked examples, and every result checked by an
 // exact value in Z[phi], mirror symmetry and the reverse conversion.
-#include "integer_to_ternary.h"
+#include "core/integer_to_ternary.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "ternary_line.h"
-#include "ternary_to_integer.h"
-#include "zphi.h"
+#include "core/ternary_to_integer.h"
+#include "tests/support/ternary_line.h"
+#include "tests/support/zphi.h"
 
 namespace trisym {
 namespace {

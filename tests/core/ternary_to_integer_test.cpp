@@ -1,13 +1,13 @@
 // Ternary to integer: the worked examples, the failures and their order, and
 // texts of any length.
-#include "ternary_to_integer.h"
+#include "core/ternary_to_integer.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 
-#include "zphi.h"
+#include "tests/support/zphi.h"
 
 namespace trisym {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "fuzz_check.h"
-#include "integer_syntax.h"
+#include "core/integer_syntax.h"
+#include "tests/fuzz/fuzz_check.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <variant>
 
-#include "fuzz_check.h"
-#include "integer_to_ternary.h"
-#include "ternary_to_integer.h"
+#include "core/integer_to_ternary.h"
+#include "core/ternary_to_integer.h"
+#include "tests/fuzz/fuzz_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < sizeof(std::int32_t)) {

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <variant>
 
-#include "fuzz_check.h"
-#include "ternary_to_integer.h"
+#include "core/ternary_to_integer.h"
+#include "tests/fuzz/fuzz_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);

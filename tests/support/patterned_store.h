@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "digit_store.h"
+#include "core/digit_store.h"
 
 namespace trisym::test_support {
 

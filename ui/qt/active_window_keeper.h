@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 
-namespace trisym::ui {
+namespace trisym::qt {
 
 class ActiveWindowKeeper {
 public:
@@ -24,4 +24,4 @@ private:
     QPointer<QWidget> window_;
 };
 
-}  // namespace trisym::ui
+}  // namespace trisym::qt

@@ -1,11 +1,11 @@
 // The button panel.
-#include "button_panel.h"
+#include "ui/qt/button_panel.h"
 
 #include <QPainter>
 
-#include "text_extent.h"
+#include "ui/qt/text_extent.h"
 
-namespace trisym::ui {
+namespace trisym::qt {
 
 namespace {
 
@@ -59,4 +59,4 @@ void ButtonPanel::paintEvent(QPaintEvent* /*event*/) {
     painter.drawText(captionRoom().translated(pressed ? 1 : 0, pressed ? 1 : 0), Qt::AlignCenter, text());
 }
 
-}  // namespace trisym::ui
+}  // namespace trisym::qt

@@ -6,7 +6,7 @@
 #include <QAbstractButton>
 #include <QColor>
 
-namespace trisym::ui {
+namespace trisym::qt {
 
 class ButtonPanel : public QAbstractButton {
     Q_OBJECT
@@ -25,4 +25,4 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-}  // namespace trisym::ui
+}  // namespace trisym::qt

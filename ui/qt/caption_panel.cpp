@@ -1,5 +1,5 @@
 // The caption panel and its accessible interface.
-#include "caption_panel.h"
+#include "ui/qt/caption_panel.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -8,9 +8,9 @@
 
 #include <mutex>
 
-#include "text_extent.h"
+#include "ui/qt/text_extent.h"
 
-namespace trisym::ui {
+namespace trisym::qt {
 
 namespace {
 
@@ -80,4 +80,4 @@ void CaptionPanel::paintEvent(QPaintEvent* /*event*/) {
     painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text_);
 }
 
-}  // namespace trisym::ui
+}  // namespace trisym::qt

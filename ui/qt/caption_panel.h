@@ -7,7 +7,7 @@
 #include <QColor>
 #include <QWidget>
 
-namespace trisym::ui {
+namespace trisym::qt {
 
 class CaptionPanel : public QWidget {
     Q_OBJECT
@@ -32,4 +32,4 @@ private:
     QFont shownFont_;
 };
 
-}  // namespace trisym::ui
+}  // namespace trisym::qt

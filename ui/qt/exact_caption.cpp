@@ -1,5 +1,5 @@
 // Exact captions on X11, written straight into the window's name properties.
-#include "exact_caption.h"
+#include "ui/qt/exact_caption.h"
 
 #include <QGuiApplication>
 #include <QWidget>
@@ -12,7 +12,7 @@
 #include <cstring>
 #include <memory>
 
-namespace trisym::ui {
+namespace trisym::qt {
 
 namespace {
 
@@ -44,14 +44,14 @@ void ApplyExactCaption(QWidget* window) {
     xcb_flush(connection);
 }
 
-}  // namespace trisym::ui
+}  // namespace trisym::qt
 
 #else
 
-namespace trisym::ui {
+namespace trisym::qt {
 
 void ApplyExactCaption(QWidget* /*window*/) {}
 
-}  // namespace trisym::ui
+}  // namespace trisym::qt
 
 #endif

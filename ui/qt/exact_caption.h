@@ -5,10 +5,10 @@
 
 class QWidget;
 
-namespace trisym::ui {
+namespace trisym::qt {
 
 // Call once the window exists natively (from its showEvent) and before it
 // is mapped. Does nothing but on X11, and nothing for a non-empty title.
 void ApplyExactCaption(QWidget* window);
 
-}  // namespace trisym::ui
+}  // namespace trisym::qt

@@ -1,29 +1,29 @@
 // Building the windows from their descriptions.
-#include "form_builder.h"
+#include "ui/qt/form_builder.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 
-#include "button_panel.h"
-#include "caption_panel.h"
-#include "input_field.h"
-#include "input_limits.h"
-#include "qt_conversions.h"
-#include "window_fonts.h"
-#include "window_frame.h"
+#include "ui/qt/button_panel.h"
+#include "ui/qt/caption_panel.h"
+#include "ui/qt/input_field.h"
+#include "ui/qt/qt_conversions.h"
+#include "ui/qt/window_fonts.h"
+#include "ui/qt/window_frame.h"
+#include "ui/shared/input_limits.h"
 
-namespace trisym::ui {
+namespace trisym::qt {
 
-void PaintBackground(QWidget* widget, Rgb colour) {
+void PaintBackground(QWidget* widget, ui::Rgb colour) {
     widget->setAutoFillBackground(true);
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, ToQColor(colour));
     widget->setPalette(palette);
 }
 
-void ApplyFormLook(QWidget* window, const FormDescription& form) {
+void ApplyFormLook(QWidget* window, const ui::FormDescription& form) {
     window->setObjectName(ToQString(form.name));
     window->setWindowTitle(ToQString(form.caption));
     window->setFont(FontOf(form.font));
@@ -102,24 +102,24 @@ void KeepCentredByFrame(QWidget* window) { new FrameCentring(window); }
 
 namespace {
 
-QWidget* Create(const ControlDescription& control, QWidget* parent) {
+QWidget* Create(const ui::ControlDescription& control, QWidget* parent) {
     const QString caption = ToQString(control.caption);
     switch (control.kind) {
-        case ControlKind::Area: {
+        case ui::ControlKind::Area: {
             auto* area = new QWidget(parent);
             PaintBackground(area, control.background);
             return area;
         }
-        case ControlKind::Edit: {
+        case ui::ControlKind::Edit: {
             auto* edit = new InputField(parent);
-            edit->setMaxLength(FieldMaxLength);
+            edit->setMaxLength(ui::FieldMaxLength);
             return edit;
         }
-        case ControlKind::ButtonPanel:
+        case ui::ControlKind::ButtonPanel:
             return new ButtonPanel(caption, ToQColor(control.background), ToQColor(control.foreground), parent);
-        case ControlKind::PromptPanel:
+        case ui::ControlKind::PromptPanel:
             return new CaptionPanel(caption, ToQColor(control.background), ToQColor(control.foreground), parent);
-        case ControlKind::Label: {
+        case ui::ControlKind::Label: {
             auto* label = new QLabel(caption, parent);
             label->setTextFormat(Qt::PlainText);
             label->setWordWrap(false);
@@ -131,9 +131,9 @@ QWidget* Create(const ControlDescription& control, QWidget* parent) {
 
 }  // namespace
 
-QHash<QString, QWidget*> BuildControls(const FormDescription& form, QWidget* client) {
+QHash<QString, QWidget*> BuildControls(const ui::FormDescription& form, QWidget* client) {
     QHash<QString, QWidget*> controls;
-    for (const ControlDescription& control : form.controls) {
+    for (const ui::ControlDescription& control : form.controls) {
         QWidget* parent = control.parent.empty() ? client : controls.value(ToQString(control.parent));
         if (parent == nullptr) {
             throw std::logic_error("a control comes before its parent");
@@ -152,12 +152,12 @@ QHash<QString, QWidget*> BuildControls(const FormDescription& form, QWidget* cli
     }
     // A field is labelled by the prompt of its area, as a screen reader
     // tells it.
-    for (const ControlDescription& control : form.controls) {
-        if (control.kind != ControlKind::PromptPanel) {
+    for (const ui::ControlDescription& control : form.controls) {
+        if (control.kind != ui::ControlKind::PromptPanel) {
             continue;
         }
-        for (const ControlDescription& field : form.controls) {
-            if (field.kind == ControlKind::Edit && field.parent == control.parent) {
+        for (const ui::ControlDescription& field : form.controls) {
+            if (field.kind == ui::ControlKind::Edit && field.parent == control.parent) {
                 controls.value(ToQString(field.name))->setAccessibleName(ToQString(control.caption).trimmed());
             }
         }
@@ -165,4 +165,4 @@ QHash<QString, QWidget*> BuildControls(const FormDescription& form, QWidget* cli
     return controls;
 }
 
-}  // namespace trisym::ui
+}  // namespace trisym::qt

@@ -6,15 +6,15 @@
 #include <QString>
 #include <QWidget>
 
-#include "form_description.h"
+#include "ui/shared/form_description.h"
 
-namespace trisym::ui {
+namespace trisym::qt {
 
 // Fills the window's background with a flat colour.
-void PaintBackground(QWidget* widget, Rgb colour);
+void PaintBackground(QWidget* widget, ui::Rgb colour);
 
 // Sets the window's title, font, background and size.
-void ApplyFormLook(QWidget* window, const FormDescription& form);
+void ApplyFormLook(QWidget* window, const ui::FormDescription& form);
 
 // Places the window so its frame (the client area where it has none) is
 // centred on its screen's available area.
@@ -26,7 +26,7 @@ void KeepCentredByFrame(QWidget* window);
 
 // Creates every control of `form` under `client` in creation order (so later
 // ones lie in front); returns them by name.
-QHash<QString, QWidget*> BuildControls(const FormDescription& form, QWidget* client);
+QHash<QString, QWidget*> BuildControls(const ui::FormDescription& form, QWidget* client);
 
 // The control of that name, of that type; throws if the form has none.
 template <typename T>
@@ -38,4 +38,4 @@ T* Control(const QHash<QString, QWidget*>& controls, const char* name) {
     return widget;
 }
 
-}  // namespace trisym::ui
+}  // namespace trisym::qt

@@ -1,21 +1,21 @@
 // The help page's address.
-#include "help_page.h"
+#include "ui/qt/help_page.h"
 
 #include <QCoreApplication>
 #include <QDir>
 
-#include "help_page_setting.h"
-#include "qt_conversions.h"
+#include "ui/qt/qt_conversions.h"
+#include "ui/shared/help_page_setting.h"
 
-namespace trisym::ui {
+namespace trisym::qt {
 
 QUrl HelpPageUrl() {
-    const QString fixed = ToQString(ConfiguredHelpPageUrl());
+    const QString fixed = ToQString(ui::ConfiguredHelpPageUrl());
     if (!fixed.isEmpty()) {
         return QUrl(fixed);
     }
     const QDir folder(QCoreApplication::applicationDirPath());
-    return QUrl::fromLocalFile(QDir::cleanPath(folder.filePath(ToQString(ShippedHelpPagePath()))));
+    return QUrl::fromLocalFile(QDir::cleanPath(folder.filePath(ToQString(ui::ShippedHelpPagePath()))));
 }
 
-}  // namespace trisym::ui
+}  // namespace trisym::qt

@@ -1,5 +1,5 @@
 // The edit field and its pastes.
-#include "input_field.h"
+#include "ui/qt/input_field.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -12,16 +12,16 @@
 #include <memory>
 #include <string_view>
 
-#include "pasted_text.h"
+#include "ui/shared/pasted_text.h"
 
-namespace trisym::ui {
+namespace trisym::qt {
 
 InputField::InputField(QWidget* parent) : QLineEdit(parent) {}
 
 QString InputField::FirstLine(const QString& text, qsizetype room) {
     const std::u16string_view units(QStringView(text).utf16(), static_cast<std::size_t>(text.size()));
     return text.left(
-        static_cast<qsizetype>(PastedLength(units, static_cast<std::size_t>(std::max<qsizetype>(room, 0)))));
+        static_cast<qsizetype>(ui::PastedLength(units, static_cast<std::size_t>(std::max<qsizetype>(room, 0)))));
 }
 
 void InputField::PasteFrom(QClipboard::Mode mode) {
@@ -87,4 +87,4 @@ void InputField::dropEvent(QDropEvent* event) {
     event->setAccepted(copy.isAccepted());
 }
 
-}  // namespace trisym::ui
+}  // namespace trisym::qt

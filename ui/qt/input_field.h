@@ -9,7 +9,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 
-namespace trisym::ui {
+namespace trisym::qt {
 
 class InputField : public QLineEdit {
     Q_OBJECT
@@ -30,4 +30,4 @@ protected:
     void dropEvent(QDropEvent* event) override;
 };
 
-}  // namespace trisym::ui
+}  // namespace trisym::qt

@@ -1,12 +1,12 @@
 // Message boxes.
-#include "message_box.h"
+#include "ui/qt/message_box.h"
 
 #include <QMessageBox>
 
-#include "active_window_keeper.h"
-#include "exact_caption.h"
+#include "ui/qt/active_window_keeper.h"
+#include "ui/qt/exact_caption.h"
 
-namespace trisym::ui {
+namespace trisym::qt {
 
 namespace {
 
@@ -42,4 +42,4 @@ void ShowMessage(QWidget* parent, const QString& text, const QString& caption) {
     box.exec();
 }
 
-}  // namespace trisym::ui
+}  // namespace trisym::qt

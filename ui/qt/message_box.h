@@ -7,7 +7,7 @@
 class QMessageBox;
 class QWidget;
 
-namespace trisym::ui {
+namespace trisym::qt {
 
 // Shows the box and returns when the user has closed it.
 void ShowMessage(QWidget* parent, const QString& text, const QString& caption);
@@ -18,4 +18,4 @@ void ShowMessage(QWidget* parent, const QString& text, const QString& caption);
 // minimised box would leave a blocked program with no window to bring back).
 void PrepareBox(QMessageBox& box);
 
-}  // namespace trisym::ui
+}  // namespace trisym::qt

@@ -8,14 +8,14 @@
 
 #include <string_view>
 
-#include "form_description.h"
+#include "ui/shared/form_description.h"
 
-namespace trisym::ui {
+namespace trisym::qt {
 
 inline QString ToQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-inline QColor ToQColor(Rgb colour) { return {colour.red, colour.green, colour.blue}; }
+inline QColor ToQColor(ui::Rgb colour) { return {colour.red, colour.green, colour.blue}; }
 
-}  // namespace trisym::ui
+}  // namespace trisym::qt

@@ -1,14 +1,14 @@
 // Text extents and fitting.
-#include "text_extent.h"
+#include "ui/qt/text_extent.h"
 
 #include <QFontMetrics>
 #include <QStringList>
 
 #include <algorithm>
 
-#include "text_fit.h"
+#include "ui/shared/text_fit.h"
 
-namespace trisym::ui {
+namespace trisym::qt {
 
 QSize TextExtent(const QFont& font, const QString& text) {
     const QFontMetrics metrics(font);
@@ -32,4 +32,4 @@ QFont FittingFont(QFont font, const QString& text, QSize room) {
     return font;
 }
 
-}  // namespace trisym::ui
+}  // namespace trisym::qt

@@ -6,7 +6,7 @@
 #include <QSize>
 #include <QString>
 
-namespace trisym::ui {
+namespace trisym::qt {
 
 // The extent of `text` (lines broken at "\n", no word wrap) drawn in `font`:
 // the widest line's advance or ink, whichever is wider, by the lines' height.
@@ -15,4 +15,4 @@ QSize TextExtent(const QFont& font, const QString& text);
 // `font`, made as many pixels smaller as it takes for `text` to fit `room`.
 QFont FittingFont(QFont font, const QString& text, QSize room);
 
-}  // namespace trisym::ui
+}  // namespace trisym::qt

@@ -1,6 +1,6 @@
 // The main window: built from its description, mode switching, event
 // routing, and carrying out the conversion and help commands.
-#include "trisym1.h"
+#include "ui/qt/trisym1.h"
 
 #include <QAction>
 #include <QApplication>
@@ -11,20 +11,20 @@
 
 #include <memory>
 
-#include "active_window_keeper.h"
-#include "button_panel.h"
-#include "caption_panel.h"
-#include "exception_display.h"
-#include "form_builder.h"
-#include "form_description.h"
-#include "help_page.h"
-#include "message_box.h"
-#include "qt_conversions.h"
-#include "routing.h"
-#include "trisym2.h"
-#include "trisym_application.h"
+#include "ui/qt/active_window_keeper.h"
+#include "ui/qt/button_panel.h"
+#include "ui/qt/caption_panel.h"
+#include "ui/qt/form_builder.h"
+#include "ui/qt/help_page.h"
+#include "ui/qt/message_box.h"
+#include "ui/qt/qt_conversions.h"
+#include "ui/qt/trisym2.h"
+#include "ui/qt/trisym_application.h"
+#include "ui/shared/exception_display.h"
+#include "ui/shared/form_description.h"
+#include "ui/shared/routing.h"
 
-namespace trisym::ui {
+namespace trisym::qt {
 
 namespace {
 
@@ -35,7 +35,7 @@ int CharacterOf(const QKeyEvent& key) {
         if (key.modifiers() & Qt::AltModifier) {
             return 0;
         }
-        return (key.modifiers() & Qt::ControlModifier) ? 10 : EnterCharacter;
+        return (key.modifiers() & Qt::ControlModifier) ? 10 : ui::EnterCharacter;
     }
     const QString text = key.text();
     return text.isEmpty() ? 0 : text.front().unicode();
@@ -44,7 +44,7 @@ int CharacterOf(const QKeyEvent& key) {
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
-    const FormDescription& form = MainFormDescription();
+    const ui::FormDescription& form = ui::MainFormDescription();
     ApplyFormLook(this, form);
     KeepCentredByFrame(this);
     auto* client = new QWidget(this);
@@ -59,7 +59,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 
     // Tab goes round the fields whatever the mode, so the field behind can
     // take the focus (and typing) unseen.
-    const auto cycle = TabCycle(form);
+    const auto cycle = ui::TabCycle(form);
     for (std::size_t i = 0; i + 1 < cycle.size(); ++i) {
         setTabOrder(controls_.value(ToQString(cycle[i]->name)), controls_.value(ToQString(cycle[i + 1]->name)));
     }
@@ -74,7 +74,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 void TForm1::BuildActions() {
     auto* actionList = new QObject(this);
     actionList->setObjectName("ActionList1");
-    for (const ActionDescription& description : MainFormDescription().actions) {
+    for (const ui::ActionDescription& description : ui::MainFormDescription().actions) {
         auto* action = new QAction(ToQString(description.name), actionList);
         action->setObjectName(ToQString(description.name));
         if (!description.shortcut.empty()) {
@@ -85,13 +85,13 @@ void TForm1::BuildActions() {
         connect(action, &QAction::triggered, this, [this, command = description.command] {
             RunGuardedHandler([this, command] {
                 switch (command) {
-                    case Command::ActGo:
+                    case ui::Command::ActGo:
                         ActGoExecute();
                         break;
-                    case Command::ActGoF:
+                    case ui::Command::ActGoF:
                         ActGoFExecute();
                         break;
-                    case Command::ActHelp:
+                    case ui::Command::ActHelp:
                         ActHelpExecute();
                         break;
                     default:
@@ -108,18 +108,18 @@ void TForm1::BuildActions() {
 void TForm1::BuildMenu() {
     QMenuBar* menu = menuBar();
     menu->setObjectName("MainMenu1");
-    for (const MenuItemDescription& item : MainFormDescription().menu) {
+    for (const ui::MenuItemDescription& item : ui::MainFormDescription().menu) {
         QAction* action = menu->addAction(ToQString(item.caption));
         action->setObjectName(ToQString(item.name));
-        const bool decimal = item.mode == ConversionMode::DecimalToTernary;
+        const bool decimal = item.mode == ui::ConversionMode::DecimalToTernary;
         connect(action, &QAction::triggered, this,
                 [this, decimal] { RunGuardedHandler([this, decimal] { decimal ? FClick() : DClick(); }); });
     }
 }
 
 void TForm1::ConnectButtonPanels() {
-    for (const ControlDescription& control : MainFormDescription().controls) {
-        if (control.kind != ControlKind::ButtonPanel) {
+    for (const ui::ControlDescription& control : ui::MainFormDescription().controls) {
+        if (control.kind != ui::ControlKind::ButtonPanel) {
             continue;
         }
         auto* panel = Control<ButtonPanel>(controls_, std::string(control.name).c_str());
@@ -127,31 +127,31 @@ void TForm1::ConnectButtonPanels() {
     }
 }
 
-void TForm1::Execute(Command command) {
+void TForm1::Execute(ui::Command command) {
     switch (command) {
-        case Command::ActGo:
+        case ui::Command::ActGo:
             ActGo->trigger();
             break;
-        case Command::ActGoF:
+        case ui::Command::ActGoF:
             ActGoF->trigger();
             break;
-        case Command::ActHelp:
+        case ui::Command::ActHelp:
             ActHelp->trigger();
             break;
-        case Command::Explain:
+        case ui::Command::Explain:
             RunGuardedHandler([this] { Panel1Click(); });
             break;
-        case Command::Terminate:
+        case ui::Command::Terminate:
             RunGuardedHandler([this] { Panel2Click(); });
             break;
-        case Command::None:
-        case Command::CloseWindow:
+        case ui::Command::None:
+        case ui::Command::CloseWindow:
             break;
     }
 }
 
 void TForm1::RunGuardedHandler(const std::function<void()>& handler) {
-    RunGuarded(handler, [](const std::string& text) { ShowExceptionText(ToQString(text)); });
+    ui::RunGuarded(handler, [](const std::string& text) { ShowExceptionText(ToQString(text)); });
 }
 
 bool TForm1::event(QEvent* event) {
@@ -176,14 +176,14 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     return false;  // the key still reaches the field itself
 }
 
-void TForm1::FormActivate() { controls_.value(ToQString(ActivationFocus))->setFocus(); }
+void TForm1::FormActivate() { controls_.value(ToQString(ui::ActivationFocus))->setFocus(); }
 
-void TForm1::FClick() { SwitchTo(ConversionMode::DecimalToTernary); }
+void TForm1::FClick() { SwitchTo(ui::ConversionMode::DecimalToTernary); }
 
-void TForm1::DClick() { SwitchTo(ConversionMode::TernaryToDecimal); }
+void TForm1::DClick() { SwitchTo(ui::ConversionMode::TernaryToDecimal); }
 
-void TForm1::SwitchTo(ConversionMode mode) {
-    const ModeView view = ViewOf(mode);
+void TForm1::SwitchTo(ui::ConversionMode mode) {
+    const ui::ModeView view = ui::ViewOf(mode);
     controls_.value(ToQString(view.areaToBack))->lower();
     controls_.value(ToQString(view.focus))->setFocus();
     mode_ = mode;
@@ -194,9 +194,9 @@ void TForm1::ENumKeyPress(const QKeyEvent& key) { KeyPress("ENum", key); }
 void TForm1::EFKeyPress(const QKeyEvent& key) { KeyPress("EF", key); }
 
 void TForm1::KeyPress(const char* field, const QKeyEvent& key) {
-    const ControlDescription* description = FindControl(MainFormDescription(), field);
+    const ui::ControlDescription* description = ui::FindControl(ui::MainFormDescription(), field);
     if (description != nullptr) {
-        Execute(KeyPressCommand(*description, CharacterOf(key), mode_));
+        Execute(ui::KeyPressCommand(*description, CharacterOf(key), mode_));
     }
 }
 
@@ -213,13 +213,13 @@ void TForm1::Panel2Click() {
     QCoreApplication::quit();
 }
 
-void TForm1::ActGoExecute() { CarryOut(DecimalToTernaryCommand(ENum->text().toStdString()), PTri, ENum); }
+void TForm1::ActGoExecute() { CarryOut(ui::DecimalToTernaryCommand(ENum->text().toStdString()), PTri, ENum); }
 
-void TForm1::ActGoFExecute() { CarryOut(TernaryToDecimalCommand(EF->text().toStdString()), PanelF, EF); }
+void TForm1::ActGoFExecute() { CarryOut(ui::TernaryToDecimalCommand(EF->text().toStdString()), PanelF, EF); }
 
 void TForm1::ActHelpExecute() { QDesktopServices::openUrl(HelpPageUrl()); }
 
-void TForm1::CarryOut(const CommandOutcome& outcome, CaptionPanel* panel, QLineEdit* field) {
+void TForm1::CarryOut(const ui::CommandOutcome& outcome, CaptionPanel* panel, QLineEdit* field) {
     if (outcome.message) {
         ShowMessage(this, ToQString(outcome.message->text), ToQString(outcome.message->caption));
     }
@@ -243,4 +243,4 @@ void TForm1::CopyToClipboard(const QString& text) {
     Edit1->copy();
 }
 
-}  // namespace trisym::ui
+}  // namespace trisym::qt

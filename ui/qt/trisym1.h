@@ -11,15 +11,15 @@
 
 #include <functional>
 
-#include "command.h"
-#include "conversion_commands.h"
-#include "conversion_mode.h"
+#include "ui/shared/command.h"
+#include "ui/shared/conversion_commands.h"
+#include "ui/shared/conversion_mode.h"
 
 class QAction;
 class QKeyEvent;
 class QLineEdit;
 
-namespace trisym::ui {
+namespace trisym::qt {
 
 class CaptionPanel;
 
@@ -29,7 +29,7 @@ class TForm1 : public QMainWindow {
 public:
     explicit TForm1(QWidget* parent = nullptr);
 
-    [[nodiscard]] ConversionMode conversionMode() const { return mode_; }
+    [[nodiscard]] ui::ConversionMode conversionMode() const { return mode_; }
 
     // Event handlers.
     void FormActivate();
@@ -48,7 +48,7 @@ public:
     // Runs a command where a key, a panel or the menu led to it. What the
     // command throws is shown in the standard exception display and the
     // window goes on.
-    void Execute(Command command);
+    void Execute(ui::Command command);
     void RunGuardedHandler(const std::function<void()>& handler);
 
 protected:
@@ -59,12 +59,12 @@ private:
     void BuildActions();
     void BuildMenu();
     void ConnectButtonPanels();
-    void SwitchTo(ConversionMode mode);
+    void SwitchTo(ui::ConversionMode mode);
     void KeyPress(const char* field, const QKeyEvent& key);
-    void CarryOut(const CommandOutcome& outcome, CaptionPanel* panel, QLineEdit* field);
+    void CarryOut(const ui::CommandOutcome& outcome, CaptionPanel* panel, QLineEdit* field);
     void CopyToClipboard(const QString& text);
 
-    ConversionMode mode_ = ConversionMode::DecimalToTernary;
+    ui::ConversionMode mode_ = ui::ConversionMode::DecimalToTernary;
     bool activated_ = false;
 
     QHash<QString, QWidget*> controls_;
@@ -82,4 +82,4 @@ private:
 // The one main window, set by start-up.
 inline QPointer<TForm1> Form1;
 
-}  // namespace trisym::ui
+}  // namespace trisym::qt

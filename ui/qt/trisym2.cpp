@@ -1,21 +1,21 @@
 // The explanation window, built from its description.
-#include "trisym2.h"
+#include "ui/qt/trisym2.h"
 
 #include <QEvent>
 #include <QLabel>
 
-#include "button_panel.h"
-#include "form_builder.h"
-#include "form_description.h"
-#include "qt_conversions.h"
-#include "text_extent.h"
-#include "text_fit.h"
-#include "texts.h"
+#include "ui/qt/button_panel.h"
+#include "ui/qt/form_builder.h"
+#include "ui/qt/qt_conversions.h"
+#include "ui/qt/text_extent.h"
+#include "ui/shared/form_description.h"
+#include "ui/shared/text_fit.h"
+#include "ui/shared/texts.h"
 
-namespace trisym::ui {
+namespace trisym::qt {
 
 TForm2::TForm2(QWidget* parent) : QDialog(parent) {
-    const FormDescription& form = ExplanationFormDescription();
+    const ui::FormDescription& form = ui::ExplanationFormDescription();
     ApplyFormLook(this, form);
     KeepCentredByFrame(this);
     const auto controls = BuildControls(form, this);
@@ -23,7 +23,7 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
     labelFont_ = Label1->font();
     auto* close = Control<ButtonPanel>(controls, "Panel2");
     connect(close, &ButtonPanel::clicked, this, &TForm2::Panel2Click);
-    const Size room = ExplanationLabelRoom(form);
+    const ui::Size room = ui::ExplanationLabelRoom(form);
     labelRoom_ = QSize(room.width, room.height);
 }
 
@@ -35,7 +35,7 @@ bool TForm2::event(QEvent* event) {
 }
 
 void TForm2::FormActivate() {
-    const QString text = ToQString(texts::ExplanationText);
+    const QString text = ToQString(ui::texts::ExplanationText);
     // Its eleven lines keep their breaks; a face wider than the intended one
     // is drawn smaller, chosen once for the whole text.
     Label1->setFont(FittingFont(labelFont_, text, labelRoom_));
@@ -49,4 +49,4 @@ void TForm2::Panel2Click() {
     }
 }
 
-}  // namespace trisym::ui
+}  // namespace trisym::qt

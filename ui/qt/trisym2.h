@@ -8,7 +8,7 @@
 
 class QLabel;
 
-namespace trisym::ui {
+namespace trisym::qt {
 
 class TForm2 : public QDialog {
     Q_OBJECT
@@ -31,4 +31,4 @@ private:
 // The window now open, if any (cleared when it is destroyed).
 inline QPointer<TForm2> Form2;
 
-}  // namespace trisym::ui
+}  // namespace trisym::qt

@@ -1,37 +1,37 @@
 // The application object and the standard exception display.
-#include "trisym_application.h"
+#include "ui/qt/trisym_application.h"
 
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QTranslator>
 
-#include "active_window_keeper.h"
-#include "exception_display.h"
-#include "message_box.h"
-#include "qt_conversions.h"
-#include "texts.h"
+#include "ui/qt/active_window_keeper.h"
+#include "ui/qt/message_box.h"
+#include "ui/qt/qt_conversions.h"
+#include "ui/shared/exception_display.h"
+#include "ui/shared/texts.h"
 
-namespace trisym::ui {
+namespace trisym::qt {
 
 TrisymApplication::TrisymApplication(int& argc, char** argv) : QApplication(argc, argv) {
     // The title is the application name; no display name is set, since Qt
     // on X11 would append it to every window's caption.
-    setApplicationName(ToQString(texts::ApplicationTitle));
+    setApplicationName(ToQString(ui::texts::ApplicationTitle));
     setApplicationVersion(QStringLiteral(TRISYM_VERSION));
     LoadQtTranslations();
 }
 
 bool TrisymApplication::notify(QObject* receiver, QEvent* event) {
     bool handled = false;
-    RunGuarded([&] { handled = QApplication::notify(receiver, event); },
-               [](const std::string& text) { ShowExceptionText(ToQString(text)); });
+    ui::RunGuarded([&] { handled = QApplication::notify(receiver, event); },
+                   [](const std::string& text) { ShowExceptionText(ToQString(text)); });
     return handled;
 }
 
 void ShowExceptionText(const QString& text) {
     const ActiveWindowKeeper keeper;
-    QMessageBox box(QMessageBox::Critical, ToQString(texts::ApplicationTitle), text, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, ToQString(ui::texts::ApplicationTitle), text, QMessageBox::Ok);
     PrepareBox(box);
     box.exec();
 }
@@ -49,4 +49,4 @@ bool LoadQtTranslations() {
     return true;
 }
 
-}  // namespace trisym::ui
+}  // namespace trisym::qt

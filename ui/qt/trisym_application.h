@@ -5,7 +5,7 @@
 
 #include <QApplication>
 
-namespace trisym::ui {
+namespace trisym::qt {
 
 class TrisymApplication : public QApplication {
 public:
@@ -22,4 +22,4 @@ void ShowExceptionText(const QString& text);
 // false where the machine has none. Called by the application object.
 bool LoadQtTranslations();
 
-}  // namespace trisym::ui
+}  // namespace trisym::qt

@@ -1,5 +1,5 @@
 // Fonts: the intended faces where the machine has them, and the fall-backs.
-#include "window_fonts.h"
+#include "ui/qt/window_fonts.h"
 
 #include <QDir>
 #include <QFontDatabase>
@@ -9,9 +9,9 @@
 
 #include <algorithm>
 
-#include "qt_conversions.h"
+#include "ui/qt/qt_conversions.h"
 
-namespace trisym::ui {
+namespace trisym::qt {
 
 namespace {
 
@@ -43,7 +43,7 @@ void RegisterFontSubstitutions(const QString& facesFolder) {
     QFont::insertSubstitutions("Tahoma", fallbacks);
 }
 
-QFont FontOf(const FontSpec& spec) {
+QFont FontOf(const ui::FontSpec& spec) {
     QString face = ToQString(spec.face);
     // A bitmap face of the system's would stay at its 96-dpi size.
     if (!EveryScreenUnscaled() && QFontDatabase::hasFamily(face) && !QFontDatabase::isSmoothlyScalable(face)) {
@@ -57,4 +57,4 @@ QFont FontOf(const FontSpec& spec) {
     return font;
 }
 
-}  // namespace trisym::ui
+}  // namespace trisym::qt

@@ -8,9 +8,9 @@
 #include <QFont>
 #include <QString>
 
-#include "form_description.h"
+#include "ui/shared/form_description.h"
 
-namespace trisym::ui {
+namespace trisym::qt {
 
 // Where fonts-wine puts its faces.
 inline constexpr const char* WineFontsFolder = "/usr/share/wine/fonts";
@@ -23,6 +23,6 @@ void RegisterFontSubstitutions(const QString& facesFolder = QString::fromLatin1(
 
 // The font a form description asks for (face, pixel height, weight,
 // underline).
-QFont FontOf(const FontSpec& spec);
+QFont FontOf(const ui::FontSpec& spec);
 
-}  // namespace trisym::ui
+}  // namespace trisym::qt

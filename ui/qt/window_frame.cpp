@@ -1,5 +1,5 @@
 // Frame widths from the window manager (X11) or from Qt.
-#include "window_frame.h"
+#include "ui/qt/window_frame.h"
 
 #include <QGuiApplication>
 #include <QWidget>
@@ -14,7 +14,7 @@
 #include <optional>
 #endif
 
-namespace trisym::ui {
+namespace trisym::qt {
 
 namespace {
 
@@ -74,4 +74,4 @@ QMargins FrameOf(QWidget* window) {
     return known;
 }
 
-}  // namespace trisym::ui
+}  // namespace trisym::qt

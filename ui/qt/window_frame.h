@@ -8,10 +8,10 @@
 
 class QWidget;
 
-namespace trisym::ui {
+namespace trisym::qt {
 
 // The frame's widths on each side: the window manager's on X11 once it has
 // framed the window, else what Qt knows (none before framing).
 QMargins FrameOf(QWidget* window);
 
-}  // namespace trisym::ui
+}  // namespace trisym::qt

@@ -1,14 +1,14 @@
 // The conversion commands: parse or validate, call the core, and say what
 // the window shows afterwards.
-#include "conversion_commands.h"
+#include "ui/shared/conversion_commands.h"
 
 #include <variant>
 
-#include "conversion_limit.h"
-#include "integer_syntax.h"
-#include "integer_to_ternary.h"
-#include "ternary_to_integer.h"
-#include "texts.h"
+#include "core/conversion_limit.h"
+#include "core/integer_syntax.h"
+#include "core/integer_to_ternary.h"
+#include "core/ternary_to_integer.h"
+#include "ui/shared/texts.h"
 
 namespace trisym::ui {
 

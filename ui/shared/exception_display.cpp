@@ -1,5 +1,5 @@
 // The standard exception display's "." rule.
-#include "exception_display.h"
+#include "ui/shared/exception_display.h"
 
 namespace trisym::ui {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <utility>
 
-#include "texts.h"
+#include "ui/shared/texts.h"
 
 namespace trisym::ui {
 

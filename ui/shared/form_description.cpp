@@ -1,10 +1,10 @@
 // The form descriptions of the main window and the explanation window.
-#include "form_description.h"
+#include "ui/shared/form_description.h"
 
 #include <algorithm>
 #include <array>
 
-#include "texts.h"
+#include "ui/shared/texts.h"
 
 namespace trisym::ui {
 

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "command.h"
-#include "conversion_mode.h"
+#include "ui/shared/command.h"
+#include "ui/shared/conversion_mode.h"
 
 namespace trisym::ui {
 

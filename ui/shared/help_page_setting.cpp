@@ -1,5 +1,5 @@
 // The help page setting, filled in by the build.
-#include "help_page_setting.h"
+#include "ui/shared/help_page_setting.h"
 
 namespace trisym::ui {
 

@@ -1,5 +1,5 @@
 // Routing, read off the main window's description.
-#include "routing.h"
+#include "ui/shared/routing.h"
 
 #include <stdexcept>
 

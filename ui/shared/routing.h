@@ -4,9 +4,9 @@
 
 #include <string_view>
 
-#include "command.h"
-#include "conversion_mode.h"
-#include "form_description.h"
+#include "ui/shared/command.h"
+#include "ui/shared/conversion_mode.h"
+#include "ui/shared/form_description.h"
 
 namespace trisym::ui {
 

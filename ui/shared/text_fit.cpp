@@ -1,5 +1,5 @@
 // The explanation label's room, read off its window's description.
-#include "text_fit.h"
+#include "ui/shared/text_fit.h"
 
 #include <stdexcept>
 

@@ -4,7 +4,7 @@
 // their own toolkit and choose the size here.
 #pragma once
 
-#include "form_description.h"
+#include "ui/shared/form_description.h"
 
 namespace trisym::ui {
 

@@ -1,11 +1,11 @@
 // "F1" .. "F12" are the shortcuts the descriptions use.
-#include "action_keys.h"
+#include "ui/win32/action_keys.h"
 
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "command_ids.h"
+#include "ui/win32/command_ids.h"
 
 namespace trisym::win32 {
 

@@ -6,8 +6,8 @@
 #include <span>
 #include <type_traits>
 
-#include "form_description.h"
-#include "win32_api.h"
+#include "ui/shared/form_description.h"
+#include "ui/win32/win32_api.h"
 
 namespace trisym::win32 {
 

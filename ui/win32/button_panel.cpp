@@ -1,9 +1,9 @@
 // Button panel: paints itself, tracks the mouse with capture, reports the
 // click on button-up inside.
-#include "button_panel.h"
+#include "ui/win32/button_panel.h"
 
-#include "panel_look.h"
-#include "wide_text.h"
+#include "ui/win32/panel_look.h"
+#include "ui/win32/wide_text.h"
 
 namespace trisym::win32 {
 

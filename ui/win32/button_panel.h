@@ -4,7 +4,7 @@
 // top-level window it belongs to. It never takes the focus.
 #pragma once
 
-#include "win32_api.h"
+#include "ui/win32/win32_api.h"
 
 namespace trisym::win32 {
 

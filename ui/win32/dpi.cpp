@@ -1,6 +1,6 @@
 // DPI of a window: looked up at run time, since GetDpiForWindow is missing
 // before Windows 10 1607.
-#include "dpi.h"
+#include "ui/win32/dpi.h"
 
 namespace trisym::win32 {
 

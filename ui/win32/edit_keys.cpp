@@ -1,13 +1,13 @@
 // Edit subclassing with SetWindowSubclass.
-#include "edit_keys.h"
+#include "ui/win32/edit_keys.h"
 
 #include <commctrl.h>
 
 #include <string>
 
-#include "edit_paste.h"
-#include "exception_display.h"
-#include "message_box.h"
+#include "ui/shared/exception_display.h"
+#include "ui/win32/edit_paste.h"
+#include "ui/win32/message_box.h"
 
 namespace trisym::win32 {
 

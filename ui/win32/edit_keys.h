@@ -6,7 +6,7 @@
 // as their first line.
 #pragma once
 
-#include "win32_api.h"
+#include "ui/win32/win32_api.h"
 
 namespace trisym::win32 {
 

@@ -1,12 +1,12 @@
 // The clipboard's Unicode text, read within the bounds of its memory block,
 // cut by the shared paste rule and put in place of the selection.
-#include "edit_paste.h"
+#include "ui/win32/edit_paste.h"
 
 #include <cwchar>
 #include <string>
 #include <string_view>
 
-#include "pasted_text.h"
+#include "ui/shared/pasted_text.h"
 
 namespace trisym::win32 {
 

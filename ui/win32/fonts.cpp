@@ -4,12 +4,12 @@
 // with the default set, a system whose ANSI code page is not 1251 maps
 // "MS Sans Serif" to its Western bitmap face, which has no Cyrillic glyphs
 // and draws every letter as a box.
-#include "fonts.h"
+#include "ui/win32/fonts.h"
 
 #include <stdexcept>
 
-#include "dpi.h"
-#include "wide_text.h"
+#include "ui/win32/dpi.h"
+#include "ui/win32/wide_text.h"
 
 namespace trisym::win32 {
 

@@ -1,8 +1,8 @@
 // Fonts of the form descriptions, created at the window's DPI.
 #pragma once
 
-#include "form_description.h"
-#include "gdi_object.h"
+#include "ui/shared/form_description.h"
+#include "ui/win32/gdi_object.h"
 
 namespace trisym::win32 {
 

@@ -1,20 +1,20 @@
 // One loop over the description; the kind of each control decides its
 // window class, styles and look.
-#include "form_builder.h"
+#include "ui/win32/form_builder.h"
 
 #include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
-#include "button_panel.h"
-#include "command_ids.h"
-#include "dpi.h"
-#include "fonts.h"
-#include "input_limits.h"
-#include "prompt_panel.h"
-#include "text_fit.h"
-#include "wide_text.h"
+#include "ui/shared/input_limits.h"
+#include "ui/shared/text_fit.h"
+#include "ui/win32/button_panel.h"
+#include "ui/win32/command_ids.h"
+#include "ui/win32/dpi.h"
+#include "ui/win32/fonts.h"
+#include "ui/win32/prompt_panel.h"
+#include "ui/win32/wide_text.h"
 
 namespace trisym::win32 {
 

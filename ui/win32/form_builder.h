@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "form_description.h"
-#include "gdi_object.h"
-#include "panel_look.h"
-#include "win32_api.h"
+#include "ui/shared/form_description.h"
+#include "ui/win32/gdi_object.h"
+#include "ui/win32/panel_look.h"
+#include "ui/win32/win32_api.h"
 
 namespace trisym::win32 {
 

@@ -1,15 +1,15 @@
 // Window class and placement shared by both forms.
-#include "form_window.h"
+#include "ui/win32/form_window.h"
 
 #include <algorithm>
 #include <stdexcept>
 #include <string>
 
-#include "dpi.h"
-#include "exception_display.h"
-#include "fonts.h"
-#include "message_box.h"
-#include "wide_text.h"
+#include "ui/shared/exception_display.h"
+#include "ui/win32/dpi.h"
+#include "ui/win32/fonts.h"
+#include "ui/win32/message_box.h"
+#include "ui/win32/wide_text.h"
 
 namespace trisym::win32 {
 

@@ -7,10 +7,10 @@
 
 #include <memory>
 
-#include "form_builder.h"
-#include "form_description.h"
-#include "gdi_object.h"
-#include "win32_api.h"
+#include "ui/shared/form_description.h"
+#include "ui/win32/form_builder.h"
+#include "ui/win32/gdi_object.h"
+#include "ui/win32/win32_api.h"
 
 namespace trisym::win32 {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <type_traits>
 
-#include "win32_api.h"
+#include "ui/win32/win32_api.h"
 
 namespace trisym::win32 {
 

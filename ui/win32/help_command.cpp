@@ -1,11 +1,11 @@
 // ShellExecuteW "open" hands the page to the browser registered for it.
-#include "help_command.h"
+#include "ui/win32/help_command.h"
 
 #include <algorithm>
 
-#include "help_page_setting.h"
-#include "wide_text.h"
-#include "win32_api.h"
+#include "ui/shared/help_page_setting.h"
+#include "ui/win32/wide_text.h"
+#include "ui/win32/win32_api.h"
 
 #include <shellapi.h>
 

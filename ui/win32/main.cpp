@@ -2,9 +2,9 @@
 // the standard exception display and the program still ends with 0.
 #include <string>
 
-#include "exception_display.h"
-#include "message_box.h"
-#include "trisym_application.h"
+#include "ui/shared/exception_display.h"
+#include "ui/win32/message_box.h"
+#include "ui/win32/trisym_application.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
     int exitCode = 0;

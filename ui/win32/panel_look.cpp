@@ -1,5 +1,5 @@
 // The panel's look travels in its user data.
-#include "panel_look.h"
+#include "ui/win32/panel_look.h"
 
 namespace trisym::win32 {
 

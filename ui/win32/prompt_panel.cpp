@@ -1,11 +1,11 @@
 // Flat panel painting.
-#include "prompt_panel.h"
+#include "ui/win32/prompt_panel.h"
 
 #include <limits>
 
-#include "panel_look.h"
-#include "text_fit.h"
-#include "wide_text.h"
+#include "ui/shared/text_fit.h"
+#include "ui/win32/panel_look.h"
+#include "ui/win32/wide_text.h"
 
 namespace trisym::win32 {
 

@@ -1,15 +1,15 @@
 // The main window's handlers.
-#include "trisym1.h"
+#include "ui/win32/trisym1.h"
 
 #include <string>
 
-#include "clipboard_copy.h"
-#include "command_ids.h"
-#include "help_command.h"
-#include "message_box.h"
-#include "routing.h"
-#include "trisym2.h"
-#include "wide_text.h"
+#include "ui/shared/routing.h"
+#include "ui/win32/clipboard_copy.h"
+#include "ui/win32/command_ids.h"
+#include "ui/win32/help_command.h"
+#include "ui/win32/message_box.h"
+#include "ui/win32/trisym2.h"
+#include "ui/win32/wide_text.h"
 
 namespace trisym::win32 {
 

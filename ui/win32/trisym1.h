@@ -7,12 +7,12 @@
 #include <memory>
 #include <string_view>
 
-#include "action_keys.h"
-#include "conversion_commands.h"
-#include "conversion_mode.h"
-#include "edit_keys.h"
-#include "form_builder.h"
-#include "form_window.h"
+#include "ui/shared/conversion_commands.h"
+#include "ui/shared/conversion_mode.h"
+#include "ui/win32/action_keys.h"
+#include "ui/win32/edit_keys.h"
+#include "ui/win32/form_builder.h"
+#include "ui/win32/form_window.h"
 
 namespace trisym::win32 {
 

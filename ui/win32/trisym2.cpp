@@ -1,9 +1,9 @@
 // The explanation window and its modal showing.
-#include "trisym2.h"
+#include "ui/win32/trisym2.h"
 
-#include "command_ids.h"
-#include "text_fit.h"
-#include "texts.h"
+#include "ui/shared/text_fit.h"
+#include "ui/shared/texts.h"
+#include "ui/win32/command_ids.h"
 
 namespace trisym::win32 {
 

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "form_builder.h"
-#include "form_window.h"
+#include "ui/win32/form_builder.h"
+#include "ui/win32/form_window.h"
 
 namespace trisym::win32 {
 

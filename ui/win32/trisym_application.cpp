@@ -1,14 +1,14 @@
 // The application object's work, in start-up order.
-#include "trisym_application.h"
+#include "ui/win32/trisym_application.h"
 
 #include <commctrl.h>
 #include <objbase.h>
 
 #include <memory>
 
-#include "form_builder.h"
-#include "form_window.h"
-#include "trisym1.h"
+#include "ui/win32/form_builder.h"
+#include "ui/win32/form_window.h"
+#include "ui/win32/trisym1.h"
 
 namespace trisym::win32 {
 

@@ -2,7 +2,7 @@
 // the message loop.
 #pragma once
 
-#include "win32_api.h"
+#include "ui/win32/win32_api.h"
 
 namespace trisym::win32 {
 

@@ -1,5 +1,5 @@
 // UTF-8 <-> UTF-16 through the system's converters.
-#include "wide_text.h"
+#include "ui/win32/wide_text.h"
 
 #include <limits>
 #include <stdexcept>

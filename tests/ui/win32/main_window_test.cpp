@@ -9,13 +9,13 @@
 #include <utility>
 #include <vector>
 
-#include "action_keys.h"
-#include "dpi.h"
-#include "help_command.h"
-#include "input_limits.h"
-#include "panel_look.h"
-#include "trisym2.h"
-#include "window_test_support.h"
+#include "tests/ui/win32/window_test_support.h"
+#include "ui/shared/input_limits.h"
+#include "ui/win32/action_keys.h"
+#include "ui/win32/dpi.h"
+#include "ui/win32/help_command.h"
+#include "ui/win32/panel_look.h"
+#include "ui/win32/trisym2.h"
 
 namespace trisym::win32::testing {
 namespace {

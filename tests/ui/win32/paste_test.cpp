@@ -7,9 +7,9 @@
 #include <cstring>
 #include <string>
 
-#include "box_catcher.h"
-#include "input_limits.h"
-#include "window_test_support.h"
+#include "tests/ui/win32/box_catcher.h"
+#include "tests/ui/win32/window_test_support.h"
+#include "ui/shared/input_limits.h"
 
 namespace trisym::win32::testing {
 namespace {

@@ -4,7 +4,7 @@
 # frames, not their client areas, centred on the screen.
 # Usage: frame_centring_test.sh PATH_TO_TRISYM   (exits 77 without openbox)
 set -euo pipefail
-source "$(dirname "$0")/../support/x11_window.sh"
+source "$(dirname "$0")/../../support/x11_window.sh"
 
 program=$1
 command -v openbox >/dev/null || { echo "openbox is not installed"; exit 77; }

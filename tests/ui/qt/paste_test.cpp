@@ -19,16 +19,16 @@
 
 #include <memory>
 
-#include "caption_panel.h"
-#include "expected_texts.h"
-#include "input_limits.h"
-#include "modal_answerer.h"
-#include "test_faces.h"
-#include "trisym1.h"
+#include "tests/ui/qt/expected_texts.h"
+#include "tests/ui/qt/modal_answerer.h"
+#include "tests/ui/qt/test_faces.h"
+#include "ui/qt/caption_panel.h"
+#include "ui/qt/trisym1.h"
+#include "ui/shared/input_limits.h"
 
 using namespace trisym::test_support;  // NOLINT: the expected texts
-using trisym::ui::CaptionPanel;
-using trisym::ui::TForm1;
+using trisym::qt::CaptionPanel;
+using trisym::qt::TForm1;
 
 namespace {
 

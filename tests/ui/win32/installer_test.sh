@@ -8,7 +8,7 @@
 # works silently too.
 # Usage: installer_test.sh BUILD_DIR SOURCE_DIR VERSION
 set -euo pipefail
-source "$(dirname "$0")/../support/wine_prefix.sh"
+source "$(dirname "$0")/../../support/wine_prefix.sh"
 
 build=$1
 source=$2

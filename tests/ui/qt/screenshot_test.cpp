@@ -14,18 +14,18 @@
 
 #include <memory>
 
-#include "button_panel.h"
-#include "caption_panel.h"
-#include "expected_texts.h"
-#include "test_faces.h"
-#include "trisym1.h"
-#include "trisym2.h"
+#include "tests/ui/qt/expected_texts.h"
+#include "tests/ui/qt/test_faces.h"
+#include "ui/qt/button_panel.h"
+#include "ui/qt/caption_panel.h"
+#include "ui/qt/trisym1.h"
+#include "ui/qt/trisym2.h"
 
 using namespace trisym::test_support;  // NOLINT: the expected texts
-using trisym::ui::ButtonPanel;
-using trisym::ui::CaptionPanel;
-using trisym::ui::TForm1;
-using trisym::ui::TForm2;
+using trisym::qt::ButtonPanel;
+using trisym::qt::CaptionPanel;
+using trisym::qt::TForm1;
+using trisym::qt::TForm2;
 
 namespace {
 

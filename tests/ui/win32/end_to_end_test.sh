@@ -5,8 +5,8 @@
 # reach a stand-in browser, end with "Закрыть".
 # Usage: end_to_end_test.sh PATH_TO_TRISYM_EXE
 set -euo pipefail
-source "$(dirname "$0")/../support/x11_window.sh"
-source "$(dirname "$0")/../support/wine_prefix.sh"
+source "$(dirname "$0")/../../support/x11_window.sh"
+source "$(dirname "$0")/../../support/wine_prefix.sh"
 
 program=$(realpath "$1")
 if [ -z "${TRISYM_E2E_INSIDE:-}" ]; then

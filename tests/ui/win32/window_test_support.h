@@ -10,11 +10,11 @@
 #include <string>
 #include <string_view>
 
-#include "command_ids.h"
-#include "form_builder.h"
-#include "form_window.h"
-#include "trisym1.h"
-#include "wide_text.h"
+#include "ui/win32/command_ids.h"
+#include "ui/win32/form_builder.h"
+#include "ui/win32/form_window.h"
+#include "ui/win32/trisym1.h"
+#include "ui/win32/wide_text.h"
 
 namespace trisym::win32::testing {
 

@@ -6,7 +6,7 @@
 # shows its window "Trisym" and ends when that window is closed (Alt+F4).
 # Usage: zip_package_test.sh BUILD_DIR SOURCE_DIR VERSION
 set -euo pipefail
-source "$(dirname "$0")/../support/wine_prefix.sh"
+source "$(dirname "$0")/../../support/wine_prefix.sh"
 
 # A display of its own; a random first number keeps tests that start at the
 # same moment off each other's display.

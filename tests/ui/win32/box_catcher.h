@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "wide_text.h"
-#include "win32_api.h"
+#include "ui/win32/wide_text.h"
+#include "ui/win32/win32_api.h"
 
 namespace trisym::win32::testing {
 

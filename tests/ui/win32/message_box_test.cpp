@@ -3,9 +3,9 @@
 // the program looked like meanwhile and what the commands leave behind.
 #include <gtest/gtest.h>
 
-#include "box_catcher.h"
-#include "message_box.h"
-#include "window_test_support.h"
+#include "tests/ui/win32/box_catcher.h"
+#include "tests/ui/win32/window_test_support.h"
+#include "ui/win32/message_box.h"
 
 namespace trisym::win32::testing {
 namespace {

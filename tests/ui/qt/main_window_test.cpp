@@ -15,21 +15,21 @@
 #include <memory>
 #include <stdexcept>
 
-#include "button_panel.h"
-#include "caption_panel.h"
-#include "expected_texts.h"
-#include "integer_to_ternary.h"
-#include "modal_answerer.h"
-#include "trisym1.h"
-#include "trisym2.h"
-#include "window_fonts.h"
+#include "core/integer_to_ternary.h"
+#include "tests/ui/qt/expected_texts.h"
+#include "tests/ui/qt/modal_answerer.h"
+#include "ui/qt/button_panel.h"
+#include "ui/qt/caption_panel.h"
+#include "ui/qt/trisym1.h"
+#include "ui/qt/trisym2.h"
+#include "ui/qt/window_fonts.h"
 
 using namespace trisym::test_support;  // NOLINT: the expected texts
-using trisym::ui::ButtonPanel;
-using trisym::ui::CaptionPanel;
+using trisym::qt::ButtonPanel;
+using trisym::qt::CaptionPanel;
+using trisym::qt::TForm1;
+using trisym::qt::TForm2;
 using trisym::ui::ConversionMode;
-using trisym::ui::TForm1;
-using trisym::ui::TForm2;
 
 namespace {
 
@@ -98,7 +98,7 @@ private:
 };
 
 void MainWindowTest::initTestCase() {
-    trisym::ui::RegisterFontSubstitutions();
+    trisym::qt::RegisterFontSubstitutions();
     QDesktopServices::setUrlHandler("file", &help_, "open");
     QDesktopServices::setUrlHandler("https", &help_, "open");
     QDesktopServices::setUrlHandler("http", &help_, "open");
@@ -510,7 +510,7 @@ void MainWindowTest::explanationWindowOpensModallyAndGoes() {
         QCOMPARE(inputWhileOpen, QString("none"));
         QTRY_COMPARE(QApplication::focusWidget(), child<QLineEdit>("ENum"));
         QTRY_VERIFY(form_->findChildren<TForm2*>().isEmpty());
-        QVERIFY(trisym::ui::Form2.isNull());
+        QVERIFY(trisym::qt::Form2.isNull());
     }
 }
 

@@ -11,19 +11,19 @@
 #include <cstdlib>
 #include <memory>
 
-#include "caption_panel.h"
-#include "expected_texts.h"
-#include "message_box.h"
-#include "modal_answerer.h"
-#include "test_faces.h"
-#include "trisym1.h"
-#include "trisym2.h"
-#include "trisym_application.h"
+#include "tests/ui/qt/expected_texts.h"
+#include "tests/ui/qt/modal_answerer.h"
+#include "tests/ui/qt/test_faces.h"
+#include "ui/qt/caption_panel.h"
+#include "ui/qt/message_box.h"
+#include "ui/qt/trisym1.h"
+#include "ui/qt/trisym2.h"
+#include "ui/qt/trisym_application.h"
 
 using namespace trisym::test_support;  // NOLINT: the expected texts
-using trisym::ui::CaptionPanel;
-using trisym::ui::TForm1;
-using trisym::ui::TForm2;
+using trisym::qt::CaptionPanel;
+using trisym::qt::TForm1;
+using trisym::qt::TForm2;
 
 class WindowRulesTest : public QObject {
     Q_OBJECT
@@ -98,9 +98,9 @@ void WindowRulesTest::boxesOfferOnlyClosing() {
     Qt::WindowFlags flags;
     ModalAnswerer answerer([&flags](QWidget* modal) { flags = modal->windowFlags(); });
     if (exceptionDisplay) {
-        trisym::ui::ShowExceptionText("Сбой.");
+        trisym::qt::ShowExceptionText("Сбой.");
     } else {
-        trisym::ui::ShowMessage(form_.get(), LimitText, "НЕ МОГУ !");
+        trisym::qt::ShowMessage(form_.get(), LimitText, "НЕ МОГУ !");
     }
     QVERIFY(answerer.answered());
     QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);

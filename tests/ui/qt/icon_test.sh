@@ -4,7 +4,7 @@
 # 16-colour original), and all of them offered by the running window.
 # Usage: icon_test.sh BUILD_DIR
 set -euo pipefail
-source "$(dirname "$0")/../support/x11_window.sh"
+source "$(dirname "$0")/../../support/x11_window.sh"
 
 build=$1
 if [ -z "${TRISYM_ICON_INSIDE:-}" ]; then

@@ -12,13 +12,13 @@
 
 #include <memory>
 
-#include "message_box.h"
-#include "modal_answerer.h"
-#include "trisym1.h"
-#include "trisym_application.h"
+#include "tests/ui/qt/modal_answerer.h"
+#include "ui/qt/message_box.h"
+#include "ui/qt/trisym1.h"
+#include "ui/qt/trisym_application.h"
 
+using trisym::qt::TForm1;
 using trisym::test_support::ModalAnswerer;
-using trisym::ui::TForm1;
 
 class TranslationTest : public QObject {
     Q_OBJECT
@@ -79,12 +79,12 @@ void TranslationTest::messageBoxButton() {
     ModalAnswerer answerer([&button](QWidget* modal) {
         button = qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->text();
     });
-    trisym::ui::ShowMessage(nullptr, "Введены недопустимые символы!", "");
+    trisym::qt::ShowMessage(nullptr, "Введены недопустимые символы!", "");
     QCOMPARE(button, QString("OK"));
 }
 
 int main(int argc, char* argv[]) {
-    trisym::ui::TrisymApplication application(argc, argv);
+    trisym::qt::TrisymApplication application(argc, argv);
     TranslationTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -2,7 +2,7 @@
 // which mode runs which command, what each mode shows, the tab cycle, and
 // the descriptions' consistency (every parent exists, every control lies
 // inside its parent, every command is reachable).
-#include "routing.h"
+#include "ui/shared/routing.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <set>
 #include <string>
 
-#include "form_description.h"
+#include "ui/shared/form_description.h"
 
 namespace trisym::ui {
 namespace {

@@ -1,6 +1,6 @@
 // The standard exception display: its "." rule and the guard around every
 // command handler.
-#include "exception_display.h"
+#include "ui/shared/exception_display.h"
 
 #include <gtest/gtest.h>
 

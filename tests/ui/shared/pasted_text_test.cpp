@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "pasted_text.h"
+#include "ui/shared/pasted_text.h"
 
 namespace trisym::ui {
 namespace {

@@ -13,20 +13,20 @@
 
 #include <memory>
 
-#include "button_panel.h"
-#include "caption_panel.h"
-#include "expected_texts.h"
-#include "message_box.h"
-#include "modal_answerer.h"
-#include "test_faces.h"
-#include "trisym1.h"
-#include "trisym2.h"
+#include "tests/ui/qt/expected_texts.h"
+#include "tests/ui/qt/modal_answerer.h"
+#include "tests/ui/qt/test_faces.h"
+#include "ui/qt/button_panel.h"
+#include "ui/qt/caption_panel.h"
+#include "ui/qt/message_box.h"
+#include "ui/qt/trisym1.h"
+#include "ui/qt/trisym2.h"
 
 using namespace trisym::test_support;  // NOLINT: the expected texts
-using trisym::ui::ButtonPanel;
-using trisym::ui::CaptionPanel;
-using trisym::ui::TForm1;
-using trisym::ui::TForm2;
+using trisym::qt::ButtonPanel;
+using trisym::qt::CaptionPanel;
+using trisym::qt::TForm1;
+using trisym::qt::TForm2;
 
 class AccessibilityTest : public QObject {
     Q_OBJECT
@@ -178,7 +178,7 @@ void AccessibilityTest::messageBoxReadsItsText() {
                              (child->role() == QAccessible::StaticText && child->text(QAccessible::Name) == text);
         }
     });
-    trisym::ui::ShowMessage(form_.get(), text, caption);
+    trisym::qt::ShowMessage(form_.get(), text, caption);
     QVERIFY(answerer.answered());
     QCOMPARE(name, caption.isEmpty() ? text : caption);
     QCOMPARE(description, text);

@@ -3,7 +3,7 @@
 # X clipboard from another process, close it with its "Закрыть" button.
 # Usage: end_to_end_test.sh PATH_TO_TRISYM
 set -euo pipefail
-source "$(dirname "$0")/../support/x11_window.sh"
+source "$(dirname "$0")/../../support/x11_window.sh"
 
 program=$1
 if [ -z "${TRISYM_E2E_INSIDE:-}" ]; then

@@ -1,7 +1,7 @@
 // The conversion commands with no window at all: each field text and the
 // whole outcome the window must carry out. The expected texts are written
 // out here, not taken from the program, so a changed byte shows.
-#include "conversion_commands.h"
+#include "ui/shared/conversion_commands.h"
 
 #include <gtest/gtest.h>
 

@@ -9,14 +9,14 @@
 #include <QString>
 #include <QtGlobal>
 
-#include "window_fonts.h"
+#include "ui/qt/window_fonts.h"
 
 namespace trisym::test_support {
 
 inline bool IntendedFaces() { return qEnvironmentVariable("TRISYM_TEST_FACES") != QLatin1String("fallback"); }
 
 inline void RegisterTestFaces() {
-    trisym::ui::RegisterFontSubstitutions(IntendedFaces() ? QString::fromLatin1(trisym::ui::WineFontsFolder)
+    trisym::qt::RegisterFontSubstitutions(IntendedFaces() ? QString::fromLatin1(trisym::qt::WineFontsFolder)
                                                           : QString());
 }
 

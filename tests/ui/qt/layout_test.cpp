@@ -14,24 +14,24 @@
 
 #include <memory>
 
-#include "button_panel.h"
-#include "caption_panel.h"
-#include "expected_texts.h"
-#include "form_description.h"
-#include "integer_to_ternary.h"
-#include "message_box.h"
-#include "modal_answerer.h"
-#include "test_faces.h"
-#include "text_extent.h"
-#include "trisym1.h"
-#include "trisym2.h"
+#include "core/integer_to_ternary.h"
+#include "tests/ui/qt/expected_texts.h"
+#include "tests/ui/qt/modal_answerer.h"
+#include "tests/ui/qt/test_faces.h"
+#include "ui/qt/button_panel.h"
+#include "ui/qt/caption_panel.h"
+#include "ui/qt/message_box.h"
+#include "ui/qt/text_extent.h"
+#include "ui/qt/trisym1.h"
+#include "ui/qt/trisym2.h"
+#include "ui/shared/form_description.h"
 
 using namespace trisym::test_support;  // NOLINT: the expected texts
-using trisym::ui::ButtonPanel;
-using trisym::ui::CaptionPanel;
-using trisym::ui::TextExtent;
-using trisym::ui::TForm1;
-using trisym::ui::TForm2;
+using trisym::qt::ButtonPanel;
+using trisym::qt::CaptionPanel;
+using trisym::qt::TextExtent;
+using trisym::qt::TForm1;
+using trisym::qt::TForm2;
 
 namespace {
 
@@ -269,7 +269,7 @@ void LayoutTest::messageBoxes() {
         ExpectFits("OK", ok->font(), ok->text(), ok->rect().adjusted(2, 2, -2, -2));
         checked = true;
     });
-    trisym::ui::ShowMessage(form_.get(), text, caption);
+    trisym::qt::ShowMessage(form_.get(), text, caption);
     QVERIFY(checked);
 }
 

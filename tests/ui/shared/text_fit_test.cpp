@@ -1,6 +1,6 @@
 // The fitting rule both front-ends draw their texts by, with a stand-in
 // measure: a text as wide as ten pixels per pixel of font size.
-#include "text_fit.h"
+#include "ui/shared/text_fit.h"
 
 #include <gtest/gtest.h>
 

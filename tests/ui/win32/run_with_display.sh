@@ -3,7 +3,7 @@
 # Wine prefix of its own that goes when it ends; exits with its status.
 # Usage: run_with_display.sh PROGRAM.exe [ARGUMENTS...]
 set -euo pipefail
-source "$(dirname "$0")/../support/wine_prefix.sh"
+source "$(dirname "$0")/../../support/wine_prefix.sh"
 if [ -z "${TRISYM_DISPLAY_INSIDE:-}" ]; then
     export TRISYM_DISPLAY_INSIDE=1
     exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"

@@ -9,15 +9,15 @@
 
 #include <memory>
 
-#include "caption_panel.h"
-#include "expected_texts.h"
-#include "modal_answerer.h"
-#include "trisym1.h"
-#include "window_fonts.h"
+#include "tests/ui/qt/expected_texts.h"
+#include "tests/ui/qt/modal_answerer.h"
+#include "ui/qt/caption_panel.h"
+#include "ui/qt/trisym1.h"
+#include "ui/qt/window_fonts.h"
 
 using namespace trisym::test_support;  // NOLINT: the expected texts
-using trisym::ui::CaptionPanel;
-using trisym::ui::TForm1;
+using trisym::qt::CaptionPanel;
+using trisym::qt::TForm1;
 
 namespace {
 
@@ -29,7 +29,7 @@ class HostileInputTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { trisym::ui::RegisterFontSubstitutions(); }
+    void initTestCase() { trisym::qt::RegisterFontSubstitutions(); }
     void init();
     void cleanup() { form_.reset(); }
 
