@@ -43,7 +43,7 @@ void RegisterFontSubstitutions(const QString& facesFolder) {
     QFont::insertSubstitutions("Tahoma", fallbacks);
 }
 
-QFont FontOf(const ui::FontSpec& spec) {
+QFont FontOf(const ui::FontDescription& spec) {
     QString face = ToQString(spec.face);
     // A bitmap face of the system's would stay at its 96-dpi size.
     if (!EveryScreenUnscaled() && QFontDatabase::hasFamily(face) && !QFontDatabase::isSmoothlyScalable(face)) {

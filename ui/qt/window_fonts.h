@@ -23,6 +23,6 @@ void RegisterFontSubstitutions(const QString& facesFolder = QString::fromLatin1(
 
 // The font a form description asks for (face, pixel height, weight,
 // underline).
-QFont FontOf(const ui::FontSpec& spec);
+QFont FontOf(const ui::FontDescription& spec);
 
 }  // namespace trisym::qt

@@ -4,16 +4,17 @@
 #include <algorithm>
 #include <array>
 
+#include "ui/shared/control_names.h"
 #include "ui/shared/texts.h"
 
 namespace trisym::ui {
 
 namespace {
 
-constexpr FontSpec SansSerif11{"MS Sans Serif", 11};
-constexpr FontSpec ButtonFont{"MS Sans Serif", 11, false, true};
-constexpr FontSpec PromptFont{"Tahoma", 16, true};
-constexpr FontSpec LabelFont{"Tahoma", 13};
+constexpr FontDescription SansSerif11{"MS Sans Serif", 11};
+constexpr FontDescription ButtonFont{"MS Sans Serif", 11, false, true};
+constexpr FontDescription PromptFont{"Tahoma", 16, true};
+constexpr FontDescription LabelFont{"Tahoma", 13};
 
 constexpr ControlDescription Area(std::string_view name, int tabOrder) {
     return {.name = name,
@@ -65,52 +66,57 @@ constexpr ControlDescription Prompt(std::string_view name, std::string_view pare
 // Creation order is stacking order: Panel5 comes after Panel6 and so lies in
 // front at start; Panel4 and Panel2 come last and stay in front of both.
 constexpr auto MainControls = std::to_array<ControlDescription>({
-    Area("Panel6", 3),
-    Edit("EF", "Panel6", {16, 8, 153, 21}, 0, Command::ActGoF, ConversionMode::TernaryToDecimal),
-    Button("Panel7", "Panel6", {200, 48, 113, 25}, texts::Calculate, FormColour, 1, Command::ActGoF),
-    Prompt("PanelF", "Panel6", {200, 5, 505, 25}, texts::TernaryPrompt, 2),
-    Area("Panel5", 2),
-    Prompt("PTri", "Panel5", {168, 5, 537, 25}, texts::IntegerPromptInitial, 0),
-    Button("Panel3", "Panel5", {168, 48, 113, 25}, texts::Calculate, FormColour, 1, Command::ActGo),
-    Button("Panel1", "Panel5", {304, 48, 169, 25}, texts::WhatItMeans, FormColour, 2, Command::Explain),
-    Edit("ENum", "Panel5", {16, 8, 121, 21}, 3, Command::ActGo, ConversionMode::DecimalToTernary),
+    Area(names::TernaryArea, 3),
+    Edit(names::TernaryField, names::TernaryArea, {16, 8, 153, 21}, 0, Command::ActGoF,
+         ConversionMode::TernaryToDecimal),
+    Button(names::TernaryCalculate, names::TernaryArea, {200, 48, 113, 25}, texts::Calculate, FormColour, 1,
+           Command::ActGoF),
+    Prompt(names::DecimalResultLine, names::TernaryArea, {200, 5, 505, 25}, texts::TernaryPrompt, 2),
+    Area(names::DecimalArea, 2),
+    Prompt(names::TernaryResultLine, names::DecimalArea, {168, 5, 537, 25}, texts::IntegerPromptInitial, 0),
+    Button(names::DecimalCalculate, names::DecimalArea, {168, 48, 113, 25}, texts::Calculate, FormColour, 1,
+           Command::ActGo),
+    Button(names::ExplainButton, names::DecimalArea, {304, 48, 169, 25}, texts::WhatItMeans, FormColour, 2,
+           Command::Explain),
+    Edit(names::DecimalField, names::DecimalArea, {16, 8, 121, 21}, 3, Command::ActGo,
+         ConversionMode::DecimalToTernary),
     // Carries clipboard copies; never seen.
-    {.name = "Edit1",
+    {.name = names::ClipboardCarrier,
      .kind = ControlKind::Edit,
      .bounds = {64, 0, 9, 21},
      .systemColours = true,
      .tabOrder = 0,
      .visible = false},
-    Button("Panel4", "", {512, 72, 89, 25}, texts::HelpButton, FormColour, 4, Command::ActHelp),
-    Button("Panel2", "", {624, 72, 97, 25}, texts::Close, FormColour, 5, Command::Terminate),
+    Button(names::HelpButton, "", {512, 72, 89, 25}, texts::HelpButton, FormColour, 4, Command::ActHelp),
+    Button(names::CloseProgramButton, "", {624, 72, 97, 25}, texts::Close, FormColour, 5, Command::Terminate),
 });
 
 constexpr auto MainMenu = std::to_array<MenuItemDescription>({
-    {"F", texts::MenuDecimalToTernary, ConversionMode::DecimalToTernary},
-    {"D", texts::MenuTernaryToDecimal, ConversionMode::TernaryToDecimal},
+    {names::DecimalModeItem, texts::MenuDecimalToTernary, ConversionMode::DecimalToTernary},
+    {names::TernaryModeItem, texts::MenuTernaryToDecimal, ConversionMode::TernaryToDecimal},
 });
 
 constexpr auto MainActions = std::to_array<ActionDescription>({
-    {"ActGo", Command::ActGo, ""},
-    {"ActHelp", Command::ActHelp, "F1"},
-    {"ActGoF", Command::ActGoF, ""},
+    {names::DecimalToTernaryAction, Command::ActGo, ""},
+    {names::HelpAction, Command::ActHelp, "F1"},
+    {names::TernaryToDecimalAction, Command::ActGoF, ""},
 });
 
 constexpr auto ExplanationControls = std::to_array<ControlDescription>({
     // Empty until the window is activated; grows with its text.
-    {.name = "Label1",
+    {.name = names::ExplanationLabel,
      .kind = ControlKind::Label,
      .bounds = {24, 40, 0, 0},
      .systemColours = true,
      .font = LabelFont},
-    Button("Panel2", "", {743, 248, 97, 25}, texts::Close, Silver, 0, Command::CloseWindow),
+    Button(names::CloseExplanationButton, "", {743, 248, 97, 25}, texts::Close, Silver, 0, Command::CloseWindow),
 });
 
 }  // namespace
 
 const FormDescription& MainFormDescription() {
     static const FormDescription form{
-        .name = "Form1",
+        .name = names::MainForm,
         .caption = texts::ApplicationTitle,
         .outer = {792, 185},
         .client = {784, 158},
@@ -125,7 +131,7 @@ const FormDescription& MainFormDescription() {
 
 const FormDescription& ExplanationFormDescription() {
     static const FormDescription form{
-        .name = "Form2",
+        .name = names::ExplanationForm,
         .caption = texts::ExplanationCaption,
         .outer = {893, 337},
         .client = {885, 310},

@@ -22,7 +22,7 @@ struct Rgb {
     friend bool operator==(const Rgb&, const Rgb&) = default;
 };
 
-struct FontSpec {
+struct FontDescription {
     std::string_view face{};  // empty: the form's font
     int pixelHeight = 0;
     bool bold = false;
@@ -58,7 +58,7 @@ struct ControlDescription {
     Rgb background{};
     bool systemColours = false;  // edits and labels: the system's colours, not `background`/`foreground`
     Rgb foreground{};
-    FontSpec font{};
+    FontDescription font{};
     int tabOrder = 0;  // among the controls of the same parent
     bool visible = true;
     Command click = Command::None;  // button panels
@@ -85,7 +85,7 @@ struct FormDescription {
     Size outer{};   // the whole window, frame included
     Size client{};  // the same window's client area under a classic frame, menu bar included
     Rgb background{};
-    FontSpec font{};
+    FontDescription font{};
     std::span<const ControlDescription> controls{};  // in creation order: later ones lie in front
     std::span<const MenuItemDescription> menu{};
     std::span<const ActionDescription> actions{};

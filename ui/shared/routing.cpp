@@ -1,6 +1,8 @@
 // Routing, read off the main window's description.
 #include "ui/shared/routing.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <stdexcept>
 
 namespace trisym::ui {
@@ -30,6 +32,22 @@ ModeView ViewOf(ConversionMode mode, const FormDescription& form) {
         throw std::logic_error("the form has no area for this mode");
     }
     return view;
+}
+
+std::string_view NextInTabCycle(std::string_view current, bool backwards, const FormDescription& form) {
+    const auto cycle = TabCycle(form);
+    if (cycle.empty()) {
+        throw std::logic_error("the form has no tab stop");
+    }
+    const auto it = std::find_if(cycle.begin(), cycle.end(), [current](const ControlDescription* control) {
+        return control->name == current;
+    });
+    if (it == cycle.end()) {
+        return cycle.front()->name;
+    }
+    const std::size_t count = cycle.size();
+    const auto index = static_cast<std::size_t>(it - cycle.begin());
+    return cycle[(backwards ? index + count - 1 : index + 1) % count]->name;
 }
 
 }  // namespace trisym::ui

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "ui/shared/command.h"
+#include "ui/shared/control_names.h"
 #include "ui/shared/conversion_mode.h"
 #include "ui/shared/form_description.h"
 
@@ -29,6 +30,12 @@ ModeView ViewOf(ConversionMode mode, const FormDescription& form = MainFormDescr
 
 // FormActivate of the main window: the field that gets the focus, whatever
 // the mode.
-inline constexpr std::string_view ActivationFocus = "ENum";
+inline constexpr std::string_view ActivationFocus = names::DecimalField;
+
+// Tab and Shift+Tab: the control after (or before) `current` in the tab
+// cycle of the form, going round; the cycle's first control when `current`
+// is not in it.
+std::string_view NextInTabCycle(std::string_view current, bool backwards,
+                                const FormDescription& form = MainFormDescription());
 
 }  // namespace trisym::ui

@@ -3,11 +3,13 @@
 
 #include <stdexcept>
 
+#include "ui/shared/control_names.h"
+
 namespace trisym::ui {
 
 Size ExplanationLabelRoom(const FormDescription& form) {
-    const ControlDescription* label = FindControl(form, "Label1");
-    const ControlDescription* close = FindControl(form, "Panel2");
+    const ControlDescription* label = FindControl(form, names::ExplanationLabel);
+    const ControlDescription* close = FindControl(form, names::CloseExplanationButton);
     if (label == nullptr || close == nullptr) {
         throw std::logic_error("the explanation window has no label or no button");
     }

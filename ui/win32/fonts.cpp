@@ -13,8 +13,8 @@
 
 namespace trisym::win32 {
 
-Font CreateDescribedFont(const ui::FontSpec& spec, const ui::FontSpec& formFont, int dpi) {
-    const ui::FontSpec& face = spec.face.empty() ? formFont : spec;
+Font CreateDescribedFont(const ui::FontDescription& spec, const ui::FontDescription& formFont, int dpi) {
+    const ui::FontDescription& face = spec.face.empty() ? formFont : spec;
     const int pixelHeight = spec.pixelHeight != 0 ? spec.pixelHeight : formFont.pixelHeight;
     const std::wstring faceName = Wide(face.face);
     Font font(CreateFontW(-Scale(pixelHeight, dpi), 0, 0, 0, spec.bold ? FW_BOLD : FW_NORMAL, FALSE,

@@ -7,7 +7,7 @@
 namespace trisym::win32 {
 
 // `spec` with an empty face takes the form's font face and height.
-Font CreateDescribedFont(const ui::FontSpec& spec, const ui::FontSpec& formFont, int dpi);
+Font CreateDescribedFont(const ui::FontDescription& spec, const ui::FontDescription& formFont, int dpi);
 
 inline COLORREF ColourOf(ui::Rgb rgb) { return RGB(rgb.red, rgb.green, rgb.blue); }
 

@@ -195,7 +195,7 @@ void FormControls::Fit(Built& built) const {
         return;
     }
     const std::wstring text = WindowText(built.window);
-    ui::FontSpec spec = built.description->font;
+    ui::FontDescription spec = built.description->font;
     const int designed = spec.pixelHeight != 0 ? spec.pixelHeight : description_.font.pixelHeight;
     auto fontOf = [&](int pixelHeight) {
         spec.pixelHeight = pixelHeight;

@@ -8,8 +8,10 @@
 
 #include <ostream>
 #include <set>
+#include <stdexcept>
 #include <string>
 
+#include "ui/shared/conversion_bindings.h"
 #include "ui/shared/form_description.h"
 
 namespace trisym::ui {
@@ -115,6 +117,48 @@ TEST(TabCycle, GoesThroughBothFieldsWhateverTheMode) {
     EXPECT_EQ(cycle[0]->name, "ENum");
     EXPECT_EQ(cycle[1]->name, "EF");
     EXPECT_TRUE(TabCycle(ExplanationFormDescription()).empty());
+}
+
+TEST(TabCycle, TabAndShiftTabGoRoundFromAnyControl) {
+    struct Row {
+        const char* from;
+        bool backwards;
+        const char* to;
+    };
+    for (const Row& row :
+         {Row{"ENum", false, "EF"}, Row{"EF", false, "ENum"}, Row{"ENum", true, "EF"}, Row{"EF", true, "ENum"},
+          // from a control outside the cycle: its first field
+          Row{"Panel3", false, "ENum"}, Row{"Edit1", true, "ENum"}}) {
+        EXPECT_EQ(NextInTabCycle(row.from, row.backwards), row.to) << row.from << (row.backwards ? " back" : "");
+    }
+    EXPECT_THROW(NextInTabCycle("Panel2", false, ExplanationFormDescription()), std::logic_error);
+}
+
+TEST(ConversionBindings, EachConversionReadsItsFieldAndWritesItsPanel) {
+    const ConversionBinding* decimal = BindingOf(Command::ActGo);
+    ASSERT_NE(decimal, nullptr);
+    EXPECT_EQ(decimal->field, "ENum");
+    EXPECT_EQ(decimal->panel, "PTri");
+    const ConversionBinding* ternary = BindingOf(Command::ActGoF);
+    ASSERT_NE(ternary, nullptr);
+    EXPECT_EQ(ternary->field, "EF");
+    EXPECT_EQ(ternary->panel, "PanelF");
+    for (const Command other :
+         {Command::None, Command::ActHelp, Command::Explain, Command::Terminate, Command::CloseWindow}) {
+        EXPECT_EQ(BindingOf(other), nullptr);
+    }
+    // Every binding names controls of the main window of the right kinds, in
+    // the same area, and the field is the one Enter converts in.
+    for (const ConversionBinding& binding : ConversionBindings()) {
+        const ControlDescription* field = FindControl(MainFormDescription(), binding.field);
+        const ControlDescription* panel = FindControl(MainFormDescription(), binding.panel);
+        ASSERT_NE(field, nullptr);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(field->kind, ControlKind::Edit);
+        EXPECT_EQ(field->enter, binding.command);
+        EXPECT_EQ(panel->kind, ControlKind::PromptPanel);
+        EXPECT_EQ(field->parent, panel->parent);
+    }
 }
 
 TEST(Descriptions, EveryControlLiesInsideAParentThatComesFirst) {
