@@ -7,6 +7,21 @@
 
 namespace trisym::ui {
 
+Size CaptionRoom(const ControlDescription& control) {
+    const Size size{control.bounds.width, control.bounds.height};
+    switch (control.kind) {
+        case ControlKind::ButtonPanel:
+            return {size.width - 2 * ButtonBevelWidth, size.height - 2 * ButtonBevelWidth};
+        case ControlKind::PromptPanel:
+            return {size.width - 1, size.height};
+        case ControlKind::Area:
+        case ControlKind::Edit:
+        case ControlKind::Label:
+            break;
+    }
+    return size;
+}
+
 Size ExplanationLabelRoom(const FormDescription& form) {
     const ControlDescription* label = FindControl(form, names::ExplanationLabel);
     const ControlDescription* close = FindControl(form, names::CloseExplanationButton);

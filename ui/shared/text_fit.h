@@ -27,6 +27,14 @@ int FittingPixelSize(int designed, Size room, Measure&& extentAt) {
     return size;
 }
 
+// A button panel's outer and inner bevel, one pixel each, on every side.
+inline constexpr int ButtonBevelWidth = 2;
+
+// The room a control's caption may take (96-dpi pixels): inside the bevels
+// of a button panel; all of a prompt panel but its last column, since a text
+// that reaches it looks cut off; the whole of any other control.
+Size CaptionRoom(const ControlDescription& control);
+
 // The room of the explanation window's label (96-dpi pixels): as far from
 // the window's right edge as from its left, and clear of the button below.
 Size ExplanationLabelRoom(const FormDescription& form = ExplanationFormDescription());

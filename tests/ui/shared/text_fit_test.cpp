@@ -30,6 +30,26 @@ TEST(FittingPixelSize, StopsAtTheSmallestLegibleSize) {
     EXPECT_EQ(measured, 16 - SmallestPixelSize);
 }
 
+TEST(CaptionRoom, IsInsideTheBevelsOfAButtonAndShortOfAPromptsLastColumn) {
+    struct Row {
+        const FormDescription* form;
+        const char* name;
+        Size room;
+    };
+    for (const Row& row :
+         {Row{&MainFormDescription(), "Panel3", {113 - 4, 25 - 4}},
+          Row{&MainFormDescription(), "Panel1", {169 - 4, 25 - 4}},
+          Row{&ExplanationFormDescription(), "Panel2", {97 - 4, 25 - 4}},
+          Row{&MainFormDescription(), "PTri", {537 - 1, 25}}, Row{&MainFormDescription(), "PanelF", {505 - 1, 25}},
+          Row{&MainFormDescription(), "ENum", {121, 21}}}) {
+        const ControlDescription* control = FindControl(*row.form, row.name);
+        ASSERT_NE(control, nullptr) << row.name;
+        const Size room = CaptionRoom(*control);
+        EXPECT_EQ(room.width, row.room.width) << row.name;
+        EXPECT_EQ(room.height, row.room.height) << row.name;
+    }
+}
+
 TEST(ExplanationLabelRoom, IsTheWindowLessBothMarginsDownToTheButton) {
     const Size room = ExplanationLabelRoom();
     EXPECT_EQ(room.width, 885 - 2 * 24);
