@@ -1,22 +1,25 @@
 // The button panel.
 #include "ui/qt/button_panel.h"
 
+#include <QEvent>
 #include <QPainter>
 
-#include "ui/qt/text_extent.h"
+#include "ui/qt/qt_conversions.h"
+#include "ui/shared/text_fit.h"
 
 namespace trisym::qt {
 
-namespace {
-
-constexpr int BevelWidth = 2;  // the outer and the inner bevel, one pixel each
-
-}  // namespace
+ButtonPanel::ButtonPanel(const ui::ControlDescription& control, QWidget* parent)
+    : ButtonPanel(ToQString(control.caption), ToQColor(control.background), ToQColor(control.foreground),
+                  ToQSize(ui::CaptionRoom(control)), parent) {}
 
 ButtonPanel::ButtonPanel(const QString& caption, const QColor& background, const QColor& foreground,
                          QWidget* parent)
-    : QAbstractButton(parent) {
-    setText(caption);
+    : ButtonPanel(caption, background, foreground, std::nullopt, parent) {}
+
+ButtonPanel::ButtonPanel(const QString& caption, const QColor& background, const QColor& foreground,
+                         std::optional<QSize> room, QWidget* parent)
+    : QAbstractButton(parent), caption_(room) {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::NoFocus);
     // A panel's colours, not a push button's.
@@ -27,13 +30,26 @@ ButtonPanel::ButtonPanel(const QString& caption, const QColor& background, const
     palette.setColor(QPalette::Window, background);
     palette.setColor(QPalette::WindowText, foreground);
     setPalette(palette);
+    setCaption(caption);
+}
+
+void ButtonPanel::setCaption(const QString& caption) {
+    setText(caption);
+    caption_.Fit(font(), caption);
+    update();
 }
 
 QRect ButtonPanel::captionRoom() const {
-    return rect().adjusted(BevelWidth, BevelWidth, -BevelWidth, -BevelWidth);
+    constexpr int bevel = ui::ButtonBevelWidth;
+    return rect().adjusted(bevel, bevel, -bevel, -bevel);
 }
 
-QFont ButtonPanel::shownFont() const { return FittingFont(font(), text(), captionRoom().size()); }
+void ButtonPanel::changeEvent(QEvent* event) {
+    QAbstractButton::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        caption_.Fit(font(), text());
+    }
+}
 
 void ButtonPanel::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
@@ -54,7 +70,7 @@ void ButtonPanel::paintEvent(QPaintEvent* /*event*/) {
     };
     bevel(outer, dark, light);
     bevel(inner, pressed ? dark : light, pressed ? light : dark);
-    painter.setFont(shownFont());
+    painter.setFont(caption_.font());
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(captionRoom().translated(pressed ? 1 : 0, pressed ? 1 : 0), Qt::AlignCenter, text());
 }

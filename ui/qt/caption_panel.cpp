@@ -8,7 +8,8 @@
 
 #include <mutex>
 
-#include "ui/qt/text_extent.h"
+#include "ui/qt/qt_conversions.h"
+#include "ui/shared/text_fit.h"
 
 namespace trisym::qt {
 
@@ -37,45 +38,36 @@ QAccessibleInterface* AccessibleCaptionPanelFactory(const QString& className, QO
 
 }  // namespace
 
-CaptionPanel::CaptionPanel(const QString& text, const QColor& background, const QColor& foreground,
-                           QWidget* parent)
-    : QWidget(parent), text_(text) {
+CaptionPanel::CaptionPanel(const ui::ControlDescription& control, QWidget* parent)
+    : QWidget(parent), text_(ToQString(control.caption)), caption_(ToQSize(ui::CaptionRoom(control))) {
     static std::once_flag factoryInstalled;
     std::call_once(factoryInstalled, [] { QAccessible::installFactory(AccessibleCaptionPanelFactory); });
     setAutoFillBackground(true);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, background);
-    palette.setColor(QPalette::WindowText, foreground);
+    palette.setColor(QPalette::Window, ToQColor(control.background));
+    palette.setColor(QPalette::WindowText, ToQColor(control.foreground));
     setPalette(palette);
-    FitText();
+    caption_.Fit(font(), text_);
 }
 
 void CaptionPanel::setText(const QString& text) {
     text_ = text;
-    FitText();
+    caption_.Fit(font(), text_);
     update();
     QAccessibleEvent changed(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&changed);
 }
 
-// A text that reaches the panel's last column would look cut off.
-void CaptionPanel::FitText() { shownFont_ = FittingFont(font(), text_, size() - QSize(1, 0)); }
-
-void CaptionPanel::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    FitText();
-}
-
 void CaptionPanel::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
-        FitText();
+        caption_.Fit(font(), text_);
     }
 }
 
 void CaptionPanel::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    painter.setFont(shownFont_);
+    painter.setFont(caption_.font());
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text_);
 }

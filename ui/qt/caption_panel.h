@@ -4,8 +4,10 @@
 // smaller rather than cut off. Assistive technology reads it as static text.
 #pragma once
 
-#include <QColor>
 #include <QWidget>
+
+#include "ui/qt/fitted_caption.h"
+#include "ui/shared/form_description.h"
 
 namespace trisym::qt {
 
@@ -13,23 +15,22 @@ class CaptionPanel : public QWidget {
     Q_OBJECT
 
 public:
-    CaptionPanel(const QString& text, const QColor& background, const QColor& foreground, QWidget* parent);
+    // A prompt panel of a form, its text fitted to the room its description
+    // gives it (ui::CaptionRoom).
+    CaptionPanel(const ui::ControlDescription& control, QWidget* parent);
 
     [[nodiscard]] QString text() const { return text_; }
     void setText(const QString& text);
-    // The font the text is drawn in, chosen once per text and size.
-    [[nodiscard]] QFont shownFont() const { return shownFont_; }
+    // The font the text is drawn in, chosen once per text.
+    [[nodiscard]] QFont shownFont() const { return caption_.font(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
-    void FitText();
-
     QString text_;
-    QFont shownFont_;
+    FittedCaption caption_;
 };
 
 }  // namespace trisym::qt

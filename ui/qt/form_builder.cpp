@@ -103,7 +103,6 @@ void KeepCentredByFrame(QWidget* window) { new FrameCentring(window); }
 namespace {
 
 QWidget* Create(const ui::ControlDescription& control, QWidget* parent) {
-    const QString caption = ToQString(control.caption);
     switch (control.kind) {
         case ui::ControlKind::Area: {
             auto* area = new QWidget(parent);
@@ -116,11 +115,11 @@ QWidget* Create(const ui::ControlDescription& control, QWidget* parent) {
             return edit;
         }
         case ui::ControlKind::ButtonPanel:
-            return new ButtonPanel(caption, ToQColor(control.background), ToQColor(control.foreground), parent);
+            return new ButtonPanel(control, parent);
         case ui::ControlKind::PromptPanel:
-            return new CaptionPanel(caption, ToQColor(control.background), ToQColor(control.foreground), parent);
+            return new CaptionPanel(control, parent);
         case ui::ControlKind::Label: {
-            auto* label = new QLabel(caption, parent);
+            auto* label = new QLabel(ToQString(control.caption), parent);
             label->setTextFormat(Qt::PlainText);
             label->setWordWrap(false);
             return label;

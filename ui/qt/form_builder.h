@@ -6,6 +6,11 @@
 #include <QString>
 #include <QWidget>
 
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "ui/qt/qt_conversions.h"
 #include "ui/shared/form_description.h"
 
 namespace trisym::qt {
@@ -30,10 +35,10 @@ QHash<QString, QWidget*> BuildControls(const ui::FormDescription& form, QWidget*
 
 // The control of that name, of that type; throws if the form has none.
 template <typename T>
-T* Control(const QHash<QString, QWidget*>& controls, const char* name) {
-    auto* widget = qobject_cast<T*>(controls.value(QString::fromLatin1(name)));
+T* Control(const QHash<QString, QWidget*>& controls, std::string_view name) {
+    auto* widget = qobject_cast<T*>(controls.value(ToQString(name)));
     if (widget == nullptr) {
-        throw std::logic_error(std::string("the form has no control ") + name);
+        throw std::logic_error("the form has no control " + std::string(name));
     }
     return widget;
 }

@@ -1,9 +1,9 @@
 // The shared layer's plain values as Qt values: UTF-8 texts, colours and
-// fonts.
+// sizes.
 #pragma once
 
 #include <QColor>
-#include <QFont>
+#include <QSize>
 #include <QString>
 
 #include <string_view>
@@ -17,5 +17,8 @@ inline QString ToQString(std::string_view text) {
 }
 
 inline QColor ToQColor(ui::Rgb colour) { return {colour.red, colour.green, colour.blue}; }
+
+// A 96-dpi size is a size in Qt's logical pixels.
+inline QSize ToQSize(ui::Size size) { return {size.width, size.height}; }
 
 }  // namespace trisym::qt

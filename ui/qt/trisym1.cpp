@@ -1,5 +1,5 @@
-// The main window: built from its description, mode switching, event
-// routing, and carrying out the conversion and help commands.
+// The main window: built from its description, mode switching, and event
+// routing to the shared commands and the window's own handlers.
 #include "ui/qt/trisym1.h"
 
 #include <QAction>
@@ -10,16 +10,18 @@
 #include <QMenuBar>
 
 #include <memory>
+#include <stdexcept>
 
 #include "ui/qt/active_window_keeper.h"
 #include "ui/qt/button_panel.h"
-#include "ui/qt/caption_panel.h"
+#include "ui/qt/form1_view.h"
 #include "ui/qt/form_builder.h"
 #include "ui/qt/help_page.h"
-#include "ui/qt/message_box.h"
 #include "ui/qt/qt_conversions.h"
 #include "ui/qt/trisym2.h"
 #include "ui/qt/trisym_application.h"
+#include "ui/shared/carry_out.h"
+#include "ui/shared/control_names.h"
 #include "ui/shared/exception_display.h"
 #include "ui/shared/form_description.h"
 #include "ui/shared/routing.h"
@@ -51,17 +53,15 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setCentralWidget(client);
 
     controls_ = BuildControls(form, client);
-    ENum = Control<QLineEdit>(controls_, "ENum");
-    EF = Control<QLineEdit>(controls_, "EF");
-    Edit1 = Control<QLineEdit>(controls_, "Edit1");
-    PTri = Control<CaptionPanel>(controls_, "PTri");
-    PanelF = Control<CaptionPanel>(controls_, "PanelF");
+    view_ = std::make_unique<Form1View>(this, controls_);
+    ENum = Control<QLineEdit>(controls_, ui::names::DecimalField);
+    EF = Control<QLineEdit>(controls_, ui::names::TernaryField);
 
     // Tab goes round the fields whatever the mode, so the field behind can
     // take the focus (and typing) unseen.
     const auto cycle = ui::TabCycle(form);
     for (std::size_t i = 0; i + 1 < cycle.size(); ++i) {
-        setTabOrder(controls_.value(ToQString(cycle[i]->name)), controls_.value(ToQString(cycle[i + 1]->name)));
+        setTabOrder(Control<QWidget>(controls_, cycle[i]->name), Control<QWidget>(controls_, cycle[i + 1]->name));
     }
 
     BuildActions();
@@ -71,9 +71,11 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     EF->installEventFilter(this);
 }
 
+TForm1::~TForm1() = default;
+
 void TForm1::BuildActions() {
     auto* actionList = new QObject(this);
-    actionList->setObjectName("ActionList1");
+    actionList->setObjectName(ToQString(ui::names::ActionList));
     for (const ui::ActionDescription& description : ui::MainFormDescription().actions) {
         auto* action = new QAction(ToQString(description.name), actionList);
         action->setObjectName(ToQString(description.name));
@@ -82,32 +84,37 @@ void TForm1::BuildActions() {
             action->setShortcutContext(Qt::WindowShortcut);
         }
         addAction(action);  // shortcuts of the window's actions work in every control
-        connect(action, &QAction::triggered, this, [this, command = description.command] {
-            RunGuardedHandler([this, command] {
-                switch (command) {
-                    case ui::Command::ActGo:
-                        ActGoExecute();
-                        break;
-                    case ui::Command::ActGoF:
-                        ActGoFExecute();
-                        break;
-                    case ui::Command::ActHelp:
-                        ActHelpExecute();
-                        break;
-                    default:
-                        break;
-                }
-            });
-        });
     }
-    ActGo = findChild<QAction*>("ActGo");
-    ActHelp = findChild<QAction*>("ActHelp");
-    ActGoF = findChild<QAction*>("ActGoF");
+    ActGo = findChild<QAction*>(ToQString(ui::names::DecimalToTernaryAction));
+    ActHelp = findChild<QAction*>(ToQString(ui::names::HelpAction));
+    ActGoF = findChild<QAction*>(ToQString(ui::names::TernaryToDecimalAction));
+    OnExecute(ActGo, &TForm1::ActGoExecute);
+    OnExecute(ActHelp, &TForm1::ActHelpExecute);
+    OnExecute(ActGoF, &TForm1::ActGoFExecute);
+}
+
+void TForm1::OnExecute(QAction* action, void (TForm1::*handler)()) {
+    if (action == nullptr) {
+        throw std::logic_error("the form has no such action");
+    }
+    connect(action, &QAction::triggered, this,
+            [this, handler] { RunGuardedHandler([this, handler] { (this->*handler)(); }); });
+}
+
+QAction* TForm1::ActionOf(ui::Command command) const {
+    for (const ui::ActionDescription& description : ui::MainFormDescription().actions) {
+        if (description.command == command) {
+            if (auto* action = findChild<QAction*>(ToQString(description.name))) {
+                return action;
+            }
+        }
+    }
+    throw std::logic_error("no action runs this command");
 }
 
 void TForm1::BuildMenu() {
     QMenuBar* menu = menuBar();
-    menu->setObjectName("MainMenu1");
+    menu->setObjectName(ToQString(ui::names::MainMenu));
     for (const ui::MenuItemDescription& item : ui::MainFormDescription().menu) {
         QAction* action = menu->addAction(ToQString(item.caption));
         action->setObjectName(ToQString(item.name));
@@ -122,7 +129,7 @@ void TForm1::ConnectButtonPanels() {
         if (control.kind != ui::ControlKind::ButtonPanel) {
             continue;
         }
-        auto* panel = Control<ButtonPanel>(controls_, std::string(control.name).c_str());
+        auto* panel = Control<ButtonPanel>(controls_, control.name);
         connect(panel, &ButtonPanel::clicked, this, [this, command = control.click] { Execute(command); });
     }
 }
@@ -130,13 +137,9 @@ void TForm1::ConnectButtonPanels() {
 void TForm1::Execute(ui::Command command) {
     switch (command) {
         case ui::Command::ActGo:
-            ActGo->trigger();
-            break;
         case ui::Command::ActGoF:
-            ActGoF->trigger();
-            break;
         case ui::Command::ActHelp:
-            ActHelp->trigger();
+            ActionOf(command)->trigger();  // its Execute handler runs, guarded
             break;
         case ui::Command::Explain:
             RunGuardedHandler([this] { Panel1Click(); });
@@ -176,7 +179,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     return false;  // the key still reaches the field itself
 }
 
-void TForm1::FormActivate() { controls_.value(ToQString(ui::ActivationFocus))->setFocus(); }
+void TForm1::FormActivate() { Control<QWidget>(controls_, ui::ActivationFocus)->setFocus(); }
 
 void TForm1::FClick() { SwitchTo(ui::ConversionMode::DecimalToTernary); }
 
@@ -184,16 +187,16 @@ void TForm1::DClick() { SwitchTo(ui::ConversionMode::TernaryToDecimal); }
 
 void TForm1::SwitchTo(ui::ConversionMode mode) {
     const ui::ModeView view = ui::ViewOf(mode);
-    controls_.value(ToQString(view.areaToBack))->lower();
-    controls_.value(ToQString(view.focus))->setFocus();
+    Control<QWidget>(controls_, view.areaToBack)->lower();
+    Control<QWidget>(controls_, view.focus)->setFocus();
     mode_ = mode;
 }
 
-void TForm1::ENumKeyPress(const QKeyEvent& key) { KeyPress("ENum", key); }
+void TForm1::ENumKeyPress(const QKeyEvent& key) { KeyPress(ui::names::DecimalField, key); }
 
-void TForm1::EFKeyPress(const QKeyEvent& key) { KeyPress("EF", key); }
+void TForm1::EFKeyPress(const QKeyEvent& key) { KeyPress(ui::names::TernaryField, key); }
 
-void TForm1::KeyPress(const char* field, const QKeyEvent& key) {
+void TForm1::KeyPress(std::string_view field, const QKeyEvent& key) {
     const ui::ControlDescription* description = ui::FindControl(ui::MainFormDescription(), field);
     if (description != nullptr) {
         Execute(ui::KeyPressCommand(*description, CharacterOf(key), mode_));
@@ -213,34 +216,10 @@ void TForm1::Panel2Click() {
     QCoreApplication::quit();
 }
 
-void TForm1::ActGoExecute() { CarryOut(ui::DecimalToTernaryCommand(ENum->text().toStdString()), PTri, ENum); }
+void TForm1::ActGoExecute() { ui::RunConversion(ui::Command::ActGo, *view_); }
 
-void TForm1::ActGoFExecute() { CarryOut(ui::TernaryToDecimalCommand(EF->text().toStdString()), PanelF, EF); }
+void TForm1::ActGoFExecute() { ui::RunConversion(ui::Command::ActGoF, *view_); }
 
 void TForm1::ActHelpExecute() { QDesktopServices::openUrl(HelpPageUrl()); }
-
-void TForm1::CarryOut(const ui::CommandOutcome& outcome, CaptionPanel* panel, QLineEdit* field) {
-    if (outcome.message) {
-        ShowMessage(this, ToQString(outcome.message->text), ToQString(outcome.message->caption));
-    }
-    if (outcome.panelText) {
-        panel->setText(ToQString(*outcome.panelText));
-    }
-    if (outcome.focusField) {
-        field->setFocus();
-    }
-    if (outcome.clearField) {
-        field->clear();
-    }
-    if (outcome.clipboard) {
-        CopyToClipboard(ToQString(*outcome.clipboard));
-    }
-}
-
-void TForm1::CopyToClipboard(const QString& text) {
-    Edit1->setText(text);
-    Edit1->selectAll();
-    Edit1->copy();
-}
 
 }  // namespace trisym::qt

@@ -2,12 +2,13 @@
 #include "ui/qt/trisym2.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 
 #include "ui/qt/button_panel.h"
 #include "ui/qt/form_builder.h"
 #include "ui/qt/qt_conversions.h"
-#include "ui/qt/text_extent.h"
+#include "ui/shared/control_names.h"
 #include "ui/shared/form_description.h"
 #include "ui/shared/text_fit.h"
 #include "ui/shared/texts.h"
@@ -19,12 +20,11 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
     ApplyFormLook(this, form);
     KeepCentredByFrame(this);
     const auto controls = BuildControls(form, this);
-    Label1 = Control<QLabel>(controls, "Label1");
+    Label1 = Control<QLabel>(controls, ui::names::ExplanationLabel);
     labelFont_ = Label1->font();
-    auto* close = Control<ButtonPanel>(controls, "Panel2");
+    labelCaption_ = FittedCaption(ToQSize(ui::ExplanationLabelRoom(form)));
+    auto* close = Control<ButtonPanel>(controls, ui::names::CloseExplanationButton);
     connect(close, &ButtonPanel::clicked, this, &TForm2::Panel2Click);
-    const ui::Size room = ui::ExplanationLabelRoom(form);
-    labelRoom_ = QSize(room.width, room.height);
 }
 
 bool TForm2::event(QEvent* event) {
@@ -34,19 +34,24 @@ bool TForm2::event(QEvent* event) {
     return QDialog::event(event);
 }
 
+void TForm2::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();  // taken, so it goes no further, and dropped
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 void TForm2::FormActivate() {
     const QString text = ToQString(ui::texts::ExplanationText);
     // Its eleven lines keep their breaks; a face wider than the intended one
     // is drawn smaller, chosen once for the whole text.
-    Label1->setFont(FittingFont(labelFont_, text, labelRoom_));
+    labelCaption_.Fit(labelFont_, text);
+    Label1->setFont(labelCaption_.font());
     Label1->setText(text);
     Label1->adjustSize();  // the label grows with its text
 }
 
-void TForm2::Panel2Click() {
-    if (Form2) {
-        Form2->close();
-    }
-}
+void TForm2::Panel2Click() { close(); }
 
 }  // namespace trisym::qt

@@ -1,11 +1,15 @@
 // The explanation window: what the ternary notation printed by the main
-// window means. Opened modally, one fresh window per opening.
+// window means. Opened modally, one fresh window per opening; it closes by
+// its "Закрыть" or the system's close command only, not by Escape.
 #pragma once
 
 #include <QDialog>
 #include <QFont>
 #include <QPointer>
 
+#include "ui/qt/fitted_caption.h"
+
+class QKeyEvent;
 class QLabel;
 
 namespace trisym::qt {
@@ -21,11 +25,13 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    // A dialog's Escape would close it: here it does nothing.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QLabel* Label1 = nullptr;
     QFont labelFont_;  // as the form asks
-    QSize labelRoom_;
+    FittedCaption labelCaption_;
 };
 
 // The window now open, if any (cleared when it is destroyed).

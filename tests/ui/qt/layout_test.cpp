@@ -25,6 +25,7 @@
 #include "ui/qt/trisym1.h"
 #include "ui/qt/trisym2.h"
 #include "ui/shared/form_description.h"
+#include "ui/shared/text_fit.h"
 
 using namespace trisym::test_support;  // NOLINT: the expected texts
 using trisym::qt::ButtonPanel;
@@ -66,6 +67,35 @@ void ExpectFits(const QString& what, const QFont& font, const QString& text, con
                             .arg(room.height())));
 }
 
+// The font a caption is shown in is its control's own but for the pixel
+// size: the largest from the control's own down at which the caption fits
+// its room, or the smallest legible one where none does.
+void ExpectLargestFitting(const QString& what, const QFont& shown, const QFont& own, const QString& text,
+                          QSize room) {
+    QCOMPARE(shown.family(), own.family());
+    QCOMPARE(shown.bold(), own.bold());
+    QCOMPARE(shown.underline(), own.underline());
+    QVERIFY2(
+        shown.pixelSize() <= own.pixelSize() && shown.pixelSize() >= trisym::ui::SmallestPixelSize,
+        qPrintable(QString("%1: %2 px, its own %3 px").arg(what).arg(shown.pixelSize()).arg(own.pixelSize())));
+    if (shown.pixelSize() > trisym::ui::SmallestPixelSize) {
+        ExpectFits(what, shown, text, QRect(QPoint(0, 0), room));
+    }
+    if (shown.pixelSize() < own.pixelSize()) {
+        QFont larger = shown;
+        larger.setPixelSize(shown.pixelSize() + 1);
+        const QSize extent = TextExtent(larger, text);
+        QVERIFY2(extent.width() > room.width() || extent.height() > room.height(),
+                 qPrintable(what + ": a larger size fits too"));
+    }
+}
+
+QSize CaptionRoomOf(const char* name) {
+    const auto* control = trisym::ui::FindControl(trisym::ui::MainFormDescription(), name);
+    const trisym::ui::Size room = trisym::ui::CaptionRoom(*control);
+    return {room.width, room.height};
+}
+
 }  // namespace
 
 class LayoutTest : public QObject {
@@ -81,6 +111,7 @@ private slots:
     void promptPanels();
     void buttonPanels_data();
     void buttonPanels();
+    void captionsAreFittedWhenSetAndWhenTheFontChanges();
     void menuCommands();
     void editFields();
     void explanationWindow();
@@ -192,6 +223,37 @@ void LayoutTest::buttonPanels() {
     ExpectShownWhole(button);
     ExpectFits(panel, button->shownFont(), caption, button->captionRoom());
     QCOMPARE(QFontInfo(button->shownFont()).family(), ExpectedFace("MS Sans Serif"));
+}
+
+void LayoutTest::captionsAreFittedWhenSetAndWhenTheFontChanges() {
+    auto* prompt = form_->findChild<CaptionPanel*>("PTri");
+    auto* button = form_->findChild<ButtonPanel*>("Panel3");
+    const QString wideLine = LongestLine + LongestLine.mid(6, 20);  // too wide at 16 px in any face
+    const QString wideCaption = "Рассчитать и скопировать";
+    // A wide text shrinks the font, a short one after it has it back.
+    for (const QString& text : {wideLine, IntegerPrompt, LongestLine}) {
+        prompt->setText(text);
+        ExpectLargestFitting("PTri", prompt->shownFont(), prompt->font(), text, CaptionRoomOf("PTri"));
+        if (text == wideLine) {
+            QVERIFY(prompt->shownFont().pixelSize() < prompt->font().pixelSize());
+        }
+    }
+    for (const QString& caption : {wideCaption, QString("Рассчитать")}) {
+        button->setCaption(caption);
+        ExpectLargestFitting("Panel3", button->shownFont(), button->font(), caption, CaptionRoomOf("Panel3"));
+        if (caption == wideCaption) {
+            QVERIFY(button->shownFont().pixelSize() < button->font().pixelSize());
+        }
+    }
+    // A new font is fitted again, the text kept.
+    QFont promptFont = prompt->font();
+    promptFont.setPixelSize(10);
+    prompt->setFont(promptFont);
+    ExpectLargestFitting("PTri", prompt->shownFont(), prompt->font(), LongestLine, CaptionRoomOf("PTri"));
+    QFont buttonFont = button->font();
+    buttonFont.setBold(true);
+    button->setFont(buttonFont);
+    ExpectLargestFitting("Panel3", button->shownFont(), button->font(), "Рассчитать", CaptionRoomOf("Panel3"));
 }
 
 void LayoutTest::menuCommands() {

@@ -73,8 +73,10 @@ private slots:
     void menuSwitchesAreasAndKeepsCaptions();
     void tabReachesTheFieldBehind();
     void focusReturnsAfterEachBox();
+    void decimalPromptTakesTheFocusToItsField();
     void helpOpensOnePagePerRequest();
     void explanationWindowOpensModallyAndGoes();
+    void explanationWindowStaysOpenOnEscape();
     void mainWindowTakesNoInputWhileABoxIsOpen();
     void exceptionInACommandIsShownAndTheWindowGoesOn();
 
@@ -463,6 +465,26 @@ void MainWindowTest::focusReturnsAfterEachBox() {
     QTRY_COMPARE(QApplication::focusWidget(), child<QLineEdit>("EF"));
 }
 
+void MainWindowTest::decimalPromptTakesTheFocusToItsField() {
+    // With the focus in the ternary field behind, the decimal area's button
+    // brings the prompt back and the focus to the integer field: at once
+    // for an empty field, once the box is closed for a number it cannot
+    // read (the field emptied).
+    for (const QString& input : {QString(), QString("пять")}) {
+        auto* ptri = child<CaptionPanel>("PTri");
+        ptri->setText("earlier result");
+        child<QLineEdit>("ENum")->setText(input);
+        child<QLineEdit>("EF")->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), child<QLineEdit>("EF"));
+        ModalAnswerer answerer;
+        clickPanel("Panel3");
+        QCOMPARE(answerer.answered(), !input.isEmpty());
+        QCOMPARE(ptri->text(), IntegerPrompt);
+        QCOMPARE(child<QLineEdit>("ENum")->text(), QString());
+        QTRY_COMPARE(QApplication::focusWidget(), child<QLineEdit>("ENum"));
+    }
+}
+
 void MainWindowTest::helpOpensOnePagePerRequest() {
     for (const char* mode : {"F", "D"}) {
         clickMenu(mode);
@@ -511,6 +533,44 @@ void MainWindowTest::explanationWindowOpensModallyAndGoes() {
         QTRY_COMPARE(QApplication::focusWidget(), child<QLineEdit>("ENum"));
         QTRY_VERIFY(form_->findChildren<TForm2*>().isEmpty());
         QVERIFY(trisym::qt::Form2.isNull());
+    }
+}
+
+void MainWindowTest::explanationWindowStaysOpenOnEscape() {
+    // Escape, sent through the window system as a user's key is, leaves the
+    // window open and modal; then its "Закрыть", or the system's close
+    // command (the title bar's button, Alt+F4), ends its showing.
+    for (const bool bySystem : {false, true}) {
+        bool openAfterEscape = false;
+        bool modalAfterEscape = false;
+        bool closed = false;
+        ModalAnswerer answerer([&](QWidget* modal) {
+            auto* form2 = qobject_cast<TForm2*>(modal);
+            QVERIFY(form2 != nullptr);
+            QVERIFY(QTest::qWaitForWindowActive(form2));
+            QTest::keyClick(form2->windowHandle(), Qt::Key_Escape);
+            QApplication::processEvents();
+            openAfterEscape = form2->isVisible() && trisym::qt::Form2 == form2;
+            modalAfterEscape = QApplication::activeModalWidget() == form2;
+            if (bySystem) {
+                form2->windowHandle()->close();
+            } else {
+                auto* close = form2->findChild<ButtonPanel*>("Panel2");
+                QTest::mouseClick(close, Qt::LeftButton, {}, close->rect().center());
+            }
+            closed = !form2->isVisible();
+            if (!closed) {
+                form2->done(QDialog::Rejected);  // so that a failure does not hang the test
+            }
+        });
+        clickPanel("Panel1");  // returns when the window's showing has ended
+        QVERIFY(answerer.answered());
+        QVERIFY2(openAfterEscape, "Escape closed the window");
+        QVERIFY2(modalAfterEscape, "the window is no longer modal after Escape");
+        QVERIFY2(closed, bySystem ? "the system's close left the window open" : "Panel2 left the window open");
+        QTRY_VERIFY(form_->findChildren<TForm2*>().isEmpty());
+        QVERIFY(trisym::qt::Form2.isNull());
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
     }
 }
 
