@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "ui/shared/carry_out.h"
+#include "ui/shared/control_names.h"
 #include "ui/shared/routing.h"
 #include "ui/win32/clipboard_copy.h"
 #include "ui/win32/command_ids.h"
@@ -121,18 +123,9 @@ void TForm1::FieldKeyPress(HWND field, int character) {
 }
 
 void TForm1::TabFrom(HWND field, bool backwards) {
-    const auto cycle = ui::TabCycle(description_);
-    if (cycle.empty()) {
-        return;
-    }
-    std::size_t index = 0;
     const ui::ControlDescription* current = Controls().DescriptionOf(field);
-    while (index < cycle.size() && cycle[index] != current) {
-        ++index;
-    }
-    const std::size_t count = cycle.size();
-    const std::size_t next = index == count ? 0 : (backwards ? index + count - 1 : index + 1) % count;
-    SetFocus(Controls().Window(cycle[next]->name));
+    const std::string_view from = current != nullptr ? current->name : std::string_view();
+    SetFocus(Controls().Window(ui::NextInTabCycle(from, backwards, description_)));
 }
 
 void TForm1::Execute(ui::Command command) {
@@ -158,15 +151,9 @@ void TForm1::Execute(ui::Command command) {
     }
 }
 
-void TForm1::ActGoExecute() {
-    const std::string text = Utf8(WindowText(Controls().Window("ENum")));
-    CarryOut(ui::DecimalToTernaryCommand(text), "PTri", "ENum");
-}
+void TForm1::ActGoExecute() { ui::RunConversion(ui::Command::ActGo, *this); }
 
-void TForm1::ActGoFExecute() {
-    const std::string text = Utf8(WindowText(Controls().Window("EF")));
-    CarryOut(ui::TernaryToDecimalCommand(text), "PanelF", "EF");
-}
+void TForm1::ActGoFExecute() { ui::RunConversion(ui::Command::ActGoF, *this); }
 
 void TForm1::ActHelpExecute() { OpenHelpPage(); }
 
@@ -184,23 +171,18 @@ void TForm1::Panel1Click() {
 
 void TForm1::Panel2Click() { DestroyWindow(Handle()); }
 
-void TForm1::CarryOut(const ui::CommandOutcome& outcome, std::string_view panel, std::string_view field) {
-    const HWND fieldWindow = Controls().Window(field);
-    if (outcome.message) {
-        ShowMessage(Handle(), *outcome.message);
-    }
-    if (outcome.panelText) {
-        Controls().SetCaption(panel, *outcome.panelText);
-    }
-    if (outcome.clearField) {
-        SetWindowTextW(fieldWindow, L"");
-    }
-    if (outcome.focusField) {
-        SetFocus(fieldWindow);
-    }
-    if (outcome.clipboard) {
-        CopyThroughEdit(Controls().Window("Edit1"), *outcome.clipboard);
-    }
+std::string TForm1::FieldText(std::string_view field) const { return Utf8(WindowText(Controls().Window(field))); }
+
+void TForm1::ShowMessage(const ui::Message& message) { win32::ShowMessage(Handle(), message); }
+
+void TForm1::SetCaption(std::string_view panel, std::string_view text) { Controls().SetCaption(panel, text); }
+
+void TForm1::ClearField(std::string_view field) { SetWindowTextW(Controls().Window(field), L""); }
+
+void TForm1::FocusField(std::string_view field) { SetFocus(Controls().Window(field)); }
+
+void TForm1::CopyThroughEdit1(std::string_view text) {
+    CopyThroughEdit(Controls().Window(ui::names::ClipboardCarrier), text);
 }
 
 }  // namespace trisym::win32

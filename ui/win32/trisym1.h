@@ -4,11 +4,11 @@
 // command layer, and carry out what it says.
 #pragma once
 
-#include <memory>
+#include <string>
 #include <string_view>
 
-#include "ui/shared/conversion_commands.h"
 #include "ui/shared/conversion_mode.h"
+#include "ui/shared/view.h"
 #include "ui/win32/action_keys.h"
 #include "ui/win32/edit_keys.h"
 #include "ui/win32/form_builder.h"
@@ -16,7 +16,7 @@
 
 namespace trisym::win32 {
 
-class TForm1 final : public FormWindow, private EditKeyHandler {
+class TForm1 final : public FormWindow, private EditKeyHandler, private ui::View {
 public:
     TForm1();
     ~TForm1() override;
@@ -47,8 +47,13 @@ private:
     void Panel1Click();
     void Panel2Click();
 
-    // The outcome of a conversion command, for the mode's panel and field.
-    void CarryOut(const ui::CommandOutcome& outcome, std::string_view panel, std::string_view field);
+    // What carrying out a conversion's outcome takes of this window.
+    [[nodiscard]] std::string FieldText(std::string_view field) const override;
+    void ShowMessage(const ui::Message& message) override;
+    void SetCaption(std::string_view panel, std::string_view text) override;
+    void ClearField(std::string_view field) override;
+    void FocusField(std::string_view field) override;
+    void CopyThroughEdit1(std::string_view text) override;
 
     AcceleratorTable shortcuts_;
     ui::ConversionMode conversionMode_ = ui::ConversionMode::DecimalToTernary;

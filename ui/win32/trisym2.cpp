@@ -1,6 +1,7 @@
 // The explanation window and its modal showing.
 #include "ui/win32/trisym2.h"
 
+#include "ui/shared/control_names.h"
 #include "ui/shared/text_fit.h"
 #include "ui/shared/texts.h"
 #include "ui/win32/command_ids.h"
@@ -13,7 +14,7 @@ TForm2::TForm2(HWND owner) : FormWindow(ui::ExplanationFormDescription()), owner
     CreateFormWindow(owner, WS_OVERLAPPEDWINDOW, nullptr);
     CreateControls();
     // A face wider than the one the window was drawn for is drawn smaller.
-    Controls().FitLabel("Label1", ui::ExplanationLabelRoom(description_));
+    Controls().FitLabel(ui::names::ExplanationLabel, ui::ExplanationLabelRoom(description_));
     Form2 = this;
 }
 
@@ -78,12 +79,8 @@ LRESULT TForm2::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return FormWindow::HandleMessage(message, wParam, lParam);
 }
 
-void TForm2::FormActivate() { Controls().SetCaption("Label1", ui::texts::ExplanationText); }
+void TForm2::FormActivate() { Controls().SetCaption(ui::names::ExplanationLabel, ui::texts::ExplanationText); }
 
-void TForm2::Panel2Click() {
-    if (Form2 != nullptr) {
-        Form2->Close();
-    }
-}
+void TForm2::Panel2Click() { Close(); }
 
 }  // namespace trisym::win32
