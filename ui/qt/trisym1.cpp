@@ -149,6 +149,7 @@ void TForm1::Execute(ui::Command command) {
             break;
         case ui::Command::None:
         case ui::Command::CloseWindow:
+        case ui::Command::Count:
             break;
     }
 }

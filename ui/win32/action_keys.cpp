@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ui/win32/command_ids.h"
+#include "ui/win32/win32_error.h"
 
 namespace trisym::win32 {
 
@@ -41,11 +42,8 @@ AcceleratorTable CreateActionAccelerators(std::span<const ui::ActionDescription>
     if (entries.empty()) {
         return nullptr;
     }
-    AcceleratorTable table(CreateAcceleratorTableW(entries.data(), static_cast<int>(entries.size())));
-    if (!table) {
-        throw std::runtime_error("cannot create the shortcuts");
-    }
-    return table;
+    return AcceleratorTable(Checked(CreateAcceleratorTableW(entries.data(), static_cast<int>(entries.size())),
+                                    "CreateAcceleratorTableW"));
 }
 
 }  // namespace trisym::win32

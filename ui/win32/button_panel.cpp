@@ -2,7 +2,9 @@
 // click on button-up inside.
 #include "ui/win32/button_panel.h"
 
+#include "ui/win32/guarded_message.h"
 #include "ui/win32/panel_look.h"
+#include "ui/win32/scoped_handles.h"
 #include "ui/win32/wide_text.h"
 
 namespace trisym::win32 {
@@ -10,17 +12,18 @@ namespace trisym::win32 {
 namespace {
 
 void Paint(HWND panel) {
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(panel, &paint);
+    const ScopedPaint paint(panel);
+    const HDC dc = paint.Get();
     RECT rect;
     GetClientRect(panel, &rect);
     if (const PanelLook* look = LookOf(panel)) {
         FillRect(dc, &rect, look->background.get());
         // Outer bevel lowered, inner bevel raised, one pixel each.
         DrawEdge(dc, &rect, BDR_SUNKENOUTER | BDR_RAISEDINNER, BF_RECT | BF_ADJUST);
-        DrawCaption(dc, rect, *look, look->font.get(), WindowText(panel), DT_CENTER);
+        if (look->font) {
+            DrawCaption(dc, rect, *look, look->font.get(), WindowText(panel), DT_CENTER);
+        }
     }
-    EndPaint(panel, &paint);
 }
 
 bool Inside(HWND panel, LPARAM point) {
@@ -30,7 +33,7 @@ bool Inside(HWND panel, LPARAM point) {
     return PtInRect(&rect, p) != FALSE;
 }
 
-LRESULT CALLBACK ButtonPanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT ButtonPanelMessage(HWND panel, UINT message, WPARAM wParam, LPARAM lParam) {
     if (const auto result = CommonPanelMessage(panel, message, wParam, lParam)) {
         return *result;
     }
@@ -56,6 +59,10 @@ LRESULT CALLBACK ButtonPanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM
             break;
     }
     return DefWindowProcW(panel, message, wParam, lParam);
+}
+
+LRESULT CALLBACK ButtonPanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam) {
+    return GuardedMessage(panel, message, wParam, lParam, ButtonPanelMessage);
 }
 
 }  // namespace

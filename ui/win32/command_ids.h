@@ -19,8 +19,14 @@ constexpr WORD CommandId(ui::Command command) {
 }
 constexpr WORD ModeId(ui::ConversionMode mode) { return static_cast<WORD>(ModeIdBase + static_cast<WORD>(mode)); }
 
+// Every command's id lies below the first mode id, however many commands
+// there are; None (0) has no id.
+static_assert(static_cast<int>(ui::Command::None) == 0);
+static_assert(CommandIdBase + static_cast<int>(ui::Command::Count) <= ModeIdBase, "command ids run into mode ids");
+
+// The command of an id from CommandId, or nothing (None and Count included).
 inline std::optional<ui::Command> CommandOfId(WORD id) {
-    if (id <= CommandIdBase || id > CommandId(ui::Command::CloseWindow)) {
+    if (id <= CommandIdBase || id >= CommandId(ui::Command::Count)) {
         return std::nullopt;
     }
     return static_cast<ui::Command>(id - CommandIdBase);

@@ -2,6 +2,8 @@
 // before Windows 10 1607.
 #include "ui/win32/dpi.h"
 
+#include "ui/win32/scoped_handles.h"
+
 namespace trisym::win32 {
 
 namespace {
@@ -28,9 +30,8 @@ int WindowDpi(HWND window) {
             return static_cast<int>(dpi);
         }
     }
-    HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
+    const ScopedDC screen(nullptr);
+    const int dpi = GetDeviceCaps(screen.Get(), LOGPIXELSY);
     return dpi > 0 ? dpi : DesignDpi;
 }
 

@@ -3,11 +3,9 @@
 
 #include <commctrl.h>
 
-#include <string>
-
-#include "ui/shared/exception_display.h"
 #include "ui/win32/edit_paste.h"
-#include "ui/win32/message_box.h"
+#include "ui/win32/guarded_message.h"
+#include "ui/win32/win32_error.h"
 
 namespace trisym::win32 {
 
@@ -17,10 +15,7 @@ constexpr UINT_PTR SubclassId = 1;
 
 LRESULT CALLBACK EditKeyProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data) {
     auto& handler = *reinterpret_cast<EditKeyHandler*>(data);
-    const auto guarded = [edit](auto&& action) {
-        ui::RunGuarded(
-            action, [edit](const std::string& text) { ShowExceptionDisplay(GetAncestor(edit, GA_ROOT), text); });
-    };
+    const auto guarded = [edit](auto&& action) { RunGuardedFor(edit, action); };
     switch (message) {
         case WM_KEYDOWN:
             if (wParam == VK_TAB) {
@@ -52,7 +47,8 @@ LRESULT CALLBACK EditKeyProc(HWND edit, UINT message, WPARAM wParam, LPARAM lPar
 }  // namespace
 
 void RouteEditKeys(HWND edit, EditKeyHandler& handler) {
-    SetWindowSubclass(edit, EditKeyProc, SubclassId, reinterpret_cast<DWORD_PTR>(&handler));
+    Checked(SetWindowSubclass(edit, EditKeyProc, SubclassId, reinterpret_cast<DWORD_PTR>(&handler)),
+            "SetWindowSubclass");
 }
 
 }  // namespace trisym::win32

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "ui/shared/pasted_text.h"
+#include "ui/win32/scoped_handles.h"
 
 namespace trisym::win32 {
 
@@ -14,20 +15,21 @@ namespace {
 
 // The first line of the clipboard's text within `room`, or nothing.
 std::wstring ClipboardFirstLine(std::size_t room) {
-    std::wstring kept;
-    if (!OpenClipboard(nullptr)) {
-        return kept;
+    const ScopedClipboard clipboard;
+    if (!clipboard.IsOpen()) {
+        return {};
     }
-    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-        if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
-            // Another program's block need not end in a zero.
-            const std::wstring_view text(chars, wcsnlen(chars, GlobalSize(data) / sizeof(wchar_t)));
-            kept.assign(text.substr(0, ui::PastedLength(text, room)));
-            GlobalUnlock(data);
-        }
+    const HANDLE data = GetClipboardData(CF_UNICODETEXT);
+    if (data == nullptr) {
+        return {};
     }
-    CloseClipboard();
-    return kept;
+    const ScopedGlobalLock<const wchar_t> chars(data);
+    if (chars.Get() == nullptr) {
+        return {};
+    }
+    // Another program's block need not end in a zero.
+    const std::wstring_view text(chars.Get(), wcsnlen(chars.Get(), chars.Size()));
+    return std::wstring(text.substr(0, ui::PastedLength(text, room)));
 }
 
 }  // namespace

@@ -6,8 +6,6 @@
 // and draws every letter as a box.
 #include "ui/win32/fonts.h"
 
-#include <stdexcept>
-
 #include "ui/win32/dpi.h"
 #include "ui/win32/wide_text.h"
 
@@ -17,13 +15,11 @@ Font CreateDescribedFont(const ui::FontDescription& spec, const ui::FontDescript
     const ui::FontDescription& face = spec.face.empty() ? formFont : spec;
     const int pixelHeight = spec.pixelHeight != 0 ? spec.pixelHeight : formFont.pixelHeight;
     const std::wstring faceName = Wide(face.face);
-    Font font(CreateFontW(-Scale(pixelHeight, dpi), 0, 0, 0, spec.bold ? FW_BOLD : FW_NORMAL, FALSE,
-                          spec.underline ? TRUE : FALSE, FALSE, RUSSIAN_CHARSET, OUT_DEFAULT_PRECIS,
-                          CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, faceName.c_str()));
-    if (!font) {
-        throw std::runtime_error("cannot create a font");
-    }
-    return font;
+    return Font(
+        Checked(CreateFontW(-Scale(pixelHeight, dpi), 0, 0, 0, spec.bold ? FW_BOLD : FW_NORMAL, FALSE,
+                            spec.underline ? TRUE : FALSE, FALSE, RUSSIAN_CHARSET, OUT_DEFAULT_PRECIS,
+                            CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, faceName.c_str()),
+                "CreateFontW"));
 }
 
 }  // namespace trisym::win32

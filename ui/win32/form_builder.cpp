@@ -14,7 +14,9 @@
 #include "ui/win32/dpi.h"
 #include "ui/win32/fonts.h"
 #include "ui/win32/prompt_panel.h"
+#include "ui/win32/scoped_handles.h"
 #include "ui/win32/wide_text.h"
+#include "ui/win32/win32_error.h"
 
 namespace trisym::win32 {
 
@@ -73,19 +75,17 @@ void FormControls::Create(const ui::ControlDescription& control) {
     built.description = &control;
     if (IsPanel(control.kind)) {
         built.look = std::make_unique<PanelLook>();
-        built.look->background.reset(CreateSolidBrush(ColourOf(control.background)));
+        built.look->background.reset(Checked(CreateSolidBrush(ColourOf(control.background)), "CreateSolidBrush"));
         built.look->textColour = ColourOf(control.foreground);
     }
     CreateFonts(built);
 
     const std::wstring caption = WideLines(control.caption);
-    built.window =
+    built.window = Checked(
         CreateWindowExW(kind.extendedStyle, kind.windowClass, caption.c_str(), kind.style, 0, 0, 0, 0, parent,
                         reinterpret_cast<HMENU>(static_cast<UINT_PTR>(ControlId(control, controls_.size()))),
-                        reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(form_, GWLP_HINSTANCE)), built.look.get());
-    if (built.window == nullptr) {
-        throw std::runtime_error("cannot create the control " + std::string(control.name));
-    }
+                        reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(form_, GWLP_HINSTANCE)), built.look.get()),
+        "CreateWindowExW");
     if (built.font) {
         SendMessageW(built.window, WM_SETFONT, reinterpret_cast<WPARAM>(built.font.get()), FALSE);
     }
@@ -137,12 +137,10 @@ SIZE FormControls::Extent(const Built& built, const std::wstring& text) {
 }
 
 SIZE FormControls::Extent(HWND window, HFONT font, const std::wstring& text) {
-    HDC dc = GetDC(window);
-    const HGDIOBJ oldFont = SelectObject(dc, font);
+    const ScopedDC dc(window);
+    const ScopedSelect selected(dc.Get(), font);
     RECT rect{0, 0, 0, 0};
-    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &rect, DT_CALCRECT | DT_NOPREFIX | DT_LEFT);
-    SelectObject(dc, oldFont);
-    ReleaseDC(window, dc);
+    DrawTextW(dc.Get(), text.c_str(), static_cast<int>(text.size()), &rect, DT_CALCRECT | DT_NOPREFIX | DT_LEFT);
     return {rect.right, rect.bottom};
 }
 

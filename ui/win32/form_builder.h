@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "ui/shared/form_description.h"
-#include "ui/win32/gdi_object.h"
 #include "ui/win32/panel_look.h"
+#include "ui/win32/scoped_handles.h"
 #include "ui/win32/win32_api.h"
 
 namespace trisym::win32 {

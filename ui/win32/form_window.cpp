@@ -2,14 +2,12 @@
 #include "ui/win32/form_window.h"
 
 #include <algorithm>
-#include <stdexcept>
-#include <string>
 
-#include "ui/shared/exception_display.h"
 #include "ui/win32/dpi.h"
 #include "ui/win32/fonts.h"
-#include "ui/win32/message_box.h"
+#include "ui/win32/guarded_message.h"
 #include "ui/win32/wide_text.h"
+#include "ui/win32/win32_error.h"
 
 namespace trisym::win32 {
 
@@ -31,7 +29,8 @@ RECT WorkAreaOf(HWND window) {
 }  // namespace
 
 FormWindow::FormWindow(const ui::FormDescription& description)
-    : description_(description), background_(CreateSolidBrush(ColourOf(description.background))) {}
+    : description_(description),
+      background_(Checked(CreateSolidBrush(ColourOf(description.background)), "CreateSolidBrush")) {}
 
 FormWindow::~FormWindow() { DestroyFormWindow(); }
 
@@ -50,16 +49,16 @@ void FormWindow::RegisterFormClass(HINSTANCE instance) {
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hIcon = LoadIconW(instance, L"IDI_ICON1");
     windowClass.lpszClassName = FormClass;
-    RegisterClassExW(&windowClass);
+    Checked(RegisterClassExW(&windowClass), "RegisterClassExW");
 }
 
-void FormWindow::CreateFormWindow(HWND owner, DWORD style, HMENU menu) {
+void FormWindow::CreateFormWindow(HWND owner, DWORD style, Menu menu) {
     const std::wstring caption = Wide(description_.caption);
     const HINSTANCE instance = GetModuleHandleW(nullptr);
-    if (CreateWindowExW(0, FormClass, caption.c_str(), style | WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT,
-                        CW_USEDEFAULT, CW_USEDEFAULT, owner, menu, instance, this) == nullptr) {
-        throw std::runtime_error("cannot create the window " + std::string(description_.name));
-    }
+    Checked(CreateWindowExW(0, FormClass, caption.c_str(), style | WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT,
+                            CW_USEDEFAULT, CW_USEDEFAULT, owner, menu.get(), instance, this),
+            "CreateWindowExW");
+    (void)menu.release();  // the window's now; it goes with the window
     // The DPI is known once the window exists.
     const int dpi = WindowDpi(window_);
     const int width = Scale(description_.outer.width, dpi);
@@ -122,12 +121,10 @@ LRESULT CALLBACK FormWindow::Procedure(HWND window, UINT message, WPARAM wParam,
         form->window_ = nullptr;
         return DefWindowProcW(window, message, wParam, lParam);
     }
-    LRESULT result = 0;
-    if (!ui::RunGuarded([&] { result = form->HandleMessage(message, wParam, lParam); },
-                        [&](const std::string& text) { ShowExceptionDisplay(window, text); })) {
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
-    return result;
+    return GuardedMessage(window, message, wParam, lParam,
+                          [form](HWND, UINT formMessage, WPARAM formWParam, LPARAM formLParam) {
+                              return form->HandleMessage(formMessage, formWParam, formLParam);
+                          });
 }
 
 }  // namespace trisym::win32

@@ -9,7 +9,7 @@
 
 #include "ui/shared/form_description.h"
 #include "ui/win32/form_builder.h"
-#include "ui/win32/gdi_object.h"
+#include "ui/win32/scoped_handles.h"
 #include "ui/win32/win32_api.h"
 
 namespace trisym::win32 {
@@ -33,8 +33,9 @@ protected:
     virtual ~FormWindow();
 
     // Creates the window at its outer size for its DPI, centred on the work
-    // area, not yet shown. `owner` may be null.
-    void CreateFormWindow(HWND owner, DWORD style, HMENU menu);
+    // area, not yet shown. `owner` and `menu` may be null; the window takes
+    // the menu.
+    void CreateFormWindow(HWND owner, DWORD style, Menu menu);
 
     // Centres the window at its present size on its monitor's work area.
     void CentreOnWorkArea();

@@ -1,6 +1,8 @@
 // The panel's look travels in its user data.
 #include "ui/win32/panel_look.h"
 
+#include "ui/win32/win32_error.h"
+
 namespace trisym::win32 {
 
 const PanelLook* LookOf(HWND panel) {
@@ -30,12 +32,11 @@ std::optional<LRESULT> CommonPanelMessage(HWND panel, UINT message, WPARAM wPara
 }
 
 void DrawCaption(HDC dc, RECT rect, const PanelLook& look, HFONT font, const std::wstring& caption, UINT format) {
-    const HGDIOBJ oldFont = SelectObject(dc, font);
+    const ScopedSelect selected(dc, font);
     SetTextColor(dc, look.textColour);
     SetBkMode(dc, TRANSPARENT);
     DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &rect,
               format | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
-    SelectObject(dc, oldFont);
 }
 
 void RegisterPanelClass(HINSTANCE instance, WNDPROC procedure, LPCWSTR cursor, LPCWSTR className) {
@@ -46,7 +47,7 @@ void RegisterPanelClass(HINSTANCE instance, WNDPROC procedure, LPCWSTR cursor, L
     windowClass.hInstance = instance;
     windowClass.hCursor = LoadCursorW(nullptr, cursor);
     windowClass.lpszClassName = className;
-    RegisterClassExW(&windowClass);
+    Checked(RegisterClassExW(&windowClass), "RegisterClassExW");
 }
 
 }  // namespace trisym::win32

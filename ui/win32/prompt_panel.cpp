@@ -4,7 +4,9 @@
 #include <limits>
 
 #include "ui/shared/text_fit.h"
+#include "ui/win32/guarded_message.h"
 #include "ui/win32/panel_look.h"
+#include "ui/win32/scoped_handles.h"
 #include "ui/win32/wide_text.h"
 
 namespace trisym::win32 {
@@ -12,10 +14,9 @@ namespace trisym::win32 {
 namespace {
 
 int TextWidth(HDC dc, HFONT font, const std::wstring& text) {
-    const HGDIOBJ oldFont = SelectObject(dc, font);
+    const ScopedSelect selected(dc, font);
     SIZE size{};
     GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-    SelectObject(dc, oldFont);
     return size.cx;
 }
 
@@ -29,7 +30,7 @@ Font FittingFont(HDC dc, HFONT font, const std::wstring& caption, int width) {
         LOGFONTW smaller = logFont;
         smaller.lfHeight = -pixels;
         smaller.lfWidth = 0;
-        return Font(CreateFontIndirectW(&smaller));
+        return Font(Checked(CreateFontIndirectW(&smaller), "CreateFontIndirectW"));
     };
     const int pixels = ui::FittingPixelSize(designed, {width, std::numeric_limits<int>::max()}, [&](int size) {
         const Font candidate = size == designed ? Font{} : fontOf(size);
@@ -39,8 +40,8 @@ Font FittingFont(HDC dc, HFONT font, const std::wstring& caption, int width) {
 }
 
 void Paint(HWND panel) {
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(panel, &paint);
+    const ScopedPaint paint(panel);
+    const HDC dc = paint.Get();
     RECT rect;
     GetClientRect(panel, &rect);
     if (const PanelLook* look = LookOf(panel)) {
@@ -52,10 +53,9 @@ void Paint(HWND panel) {
             DrawCaption(dc, rect, *look, smaller ? smaller.get() : look->font.get(), caption, DT_LEFT);
         }
     }
-    EndPaint(panel, &paint);
 }
 
-LRESULT CALLBACK PromptPanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT PromptPanelMessage(HWND panel, UINT message, WPARAM wParam, LPARAM lParam) {
     if (const auto result = CommonPanelMessage(panel, message, wParam, lParam)) {
         return *result;
     }
@@ -64,6 +64,10 @@ LRESULT CALLBACK PromptPanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM
         return 0;
     }
     return DefWindowProcW(panel, message, wParam, lParam);
+}
+
+LRESULT CALLBACK PromptPanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam) {
+    return GuardedMessage(panel, message, wParam, lParam, PromptPanelMessage);
 }
 
 }  // namespace

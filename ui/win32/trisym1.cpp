@@ -12,6 +12,7 @@
 #include "ui/win32/message_box.h"
 #include "ui/win32/trisym2.h"
 #include "ui/win32/wide_text.h"
+#include "ui/win32/win32_error.h"
 
 namespace trisym::win32 {
 
@@ -19,10 +20,10 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-HMENU CreateMainMenu(const ui::FormDescription& form) {
-    HMENU menu = CreateMenu();
+Menu CreateMainMenu(const ui::FormDescription& form) {
+    Menu menu(Checked(CreateMenu(), "CreateMenu"));
     for (const ui::MenuItemDescription& item : form.menu) {
-        AppendMenuW(menu, MF_STRING, ModeId(item.mode), Wide(item.caption).c_str());
+        Checked(AppendMenuW(menu.get(), MF_STRING, ModeId(item.mode), Wide(item.caption).c_str()), "AppendMenuW");
     }
     return menu;
 }
@@ -147,6 +148,7 @@ void TForm1::Execute(ui::Command command) {
             break;
         case ui::Command::None:
         case ui::Command::CloseWindow:
+        case ui::Command::Count:
             break;
     }
 }

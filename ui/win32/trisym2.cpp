@@ -11,7 +11,7 @@ namespace trisym::win32 {
 TForm2* Form2 = nullptr;
 
 TForm2::TForm2(HWND owner) : FormWindow(ui::ExplanationFormDescription()), owner_(owner) {
-    CreateFormWindow(owner, WS_OVERLAPPEDWINDOW, nullptr);
+    CreateFormWindow(owner, WS_OVERLAPPEDWINDOW, Menu{});
     CreateControls();
     // A face wider than the one the window was drawn for is drawn smaller.
     Controls().FitLabel(ui::names::ExplanationLabel, ui::ExplanationLabelRoom(description_));

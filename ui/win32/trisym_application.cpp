@@ -5,9 +5,12 @@
 #include <objbase.h>
 
 #include <memory>
+#include <string>
 
+#include "ui/shared/exception_display.h"
 #include "ui/win32/form_builder.h"
 #include "ui/win32/form_window.h"
+#include "ui/win32/message_box.h"
 #include "ui/win32/trisym1.h"
 
 namespace trisym::win32 {
@@ -61,6 +64,13 @@ int RunApplication(HINSTANCE instance, int showCommand) {
         }
     }
     return got == 0 ? static_cast<int>(message.wParam) : 0;
+}
+
+int RunGuardedApplication(HINSTANCE instance, int showCommand) {
+    int exitCode = 0;
+    ui::RunGuarded([&] { exitCode = RunApplication(instance, showCommand); },
+                   [](const std::string& text) { ShowExceptionDisplay(nullptr, text); });
+    return exitCode;
 }
 
 }  // namespace trisym::win32

@@ -1,10 +1,11 @@
 // The Win32 windows driven from inside the process: the main window's
 // layout, stacking, menu, routing of Enter and Tab, both conversions with
 // their clipboard copy, the explanation window's modal showing, and the
-// small pieces (shortcuts, help page, UTF-16). The help page's opening is
-// the end-to-end test's part.
+// small pieces (shortcuts, command ids, help page, UTF-16). The help page's
+// opening is the end-to-end test's part.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,9 +13,11 @@
 #include "tests/ui/win32/window_test_support.h"
 #include "ui/shared/input_limits.h"
 #include "ui/win32/action_keys.h"
+#include "ui/win32/command_ids.h"
 #include "ui/win32/dpi.h"
 #include "ui/win32/help_command.h"
 #include "ui/win32/panel_look.h"
+#include "ui/win32/scoped_handles.h"
 #include "ui/win32/trisym2.h"
 
 namespace trisym::win32::testing {
@@ -156,12 +159,10 @@ std::wstring MissingGlyphs(HFONT font, const std::wstring& text) {
         }
     }
     std::vector<WORD> glyphs(drawn.size());
-    HDC dc = GetDC(nullptr);
-    const HGDIOBJ old = SelectObject(dc, font);
-    const DWORD mapped = GetGlyphIndicesW(dc, drawn.c_str(), static_cast<int>(drawn.size()), glyphs.data(),
+    const ScopedDC dc(nullptr);
+    const ScopedSelect selected(dc.Get(), font);
+    const DWORD mapped = GetGlyphIndicesW(dc.Get(), drawn.c_str(), static_cast<int>(drawn.size()), glyphs.data(),
                                           GGI_MARK_NONEXISTING_GLYPHS);
-    SelectObject(dc, old);
-    ReleaseDC(nullptr, dc);
     if (mapped == GDI_ERROR) {
         return L"(no glyph indices) " + drawn;
     }
@@ -271,6 +272,20 @@ TEST(Shortcuts, OnlyF1WithoutModifiers) {
     EXPECT_EQ(entries[0].fVirt & (FVIRTKEY | FSHIFT | FCONTROL | FALT), FVIRTKEY);
     EXPECT_EQ(entries[0].key, VK_F1);
     EXPECT_EQ(entries[0].cmd, CommandId(ui::Command::ActHelp));
+}
+
+// Every command, and only a command, comes back from its WM_COMMAND id;
+// the ids end below the menu's.
+TEST(CommandIds, EveryCommandRoundTripsAndNothingElseIsOne) {
+    const int count = static_cast<int>(ui::Command::Count);
+    for (int value = 1; value < count; ++value) {
+        const auto command = static_cast<ui::Command>(value);
+        EXPECT_EQ(CommandOfId(CommandId(command)), command) << value;
+        EXPECT_LT(CommandId(command), ModeIdBase);
+    }
+    EXPECT_EQ(CommandOfId(CommandId(ui::Command::None)), std::nullopt);
+    EXPECT_EQ(CommandOfId(CommandId(ui::Command::Count)), std::nullopt);
+    EXPECT_EQ(CommandOfId(ModeId(ui::ConversionMode::DecimalToTernary)), std::nullopt);
 }
 
 TEST(HelpPage, IsTheShippedPageBesideTheExecutable) {

@@ -10,6 +10,7 @@
 #include "tests/ui/win32/box_catcher.h"
 #include "tests/ui/win32/window_test_support.h"
 #include "ui/shared/input_limits.h"
+#include "ui/win32/scoped_handles.h"
 
 namespace trisym::win32::testing {
 namespace {
@@ -18,25 +19,28 @@ constexpr std::size_t Mebibyte = 1 << 20;
 
 // Leaves `text` on the clipboard as another program would.
 bool OfferOnTheClipboard(const std::wstring& text) {
-    if (!OpenClipboard(nullptr)) {
+    const ScopedClipboard clipboard;
+    if (!clipboard.IsOpen()) {
         return false;
     }
     EmptyClipboard();
     const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
-    bool offered = false;
-    if (memory != nullptr) {
-        if (void* chars = GlobalLock(memory)) {
-            std::memcpy(chars, text.c_str(), bytes);
-            GlobalUnlock(memory);
-            offered = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
-        }
-        if (!offered) {
-            GlobalFree(memory);
-        }
+    GlobalMemory memory(GlobalAlloc(GMEM_MOVEABLE, bytes));
+    if (!memory) {
+        return false;
     }
-    CloseClipboard();
-    return offered;
+    {
+        const ScopedGlobalLock<wchar_t> chars(memory.get());
+        if (chars.Get() == nullptr) {
+            return false;
+        }
+        std::memcpy(chars.Get(), text.c_str(), bytes);
+    }
+    if (SetClipboardData(CF_UNICODETEXT, memory.get()) == nullptr) {
+        return false;
+    }
+    (void)memory.release();  // the clipboard's now
+    return true;
 }
 
 enum class Ends { Result, ParseError, TooBig, Invalid };

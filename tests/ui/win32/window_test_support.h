@@ -13,6 +13,7 @@
 #include "ui/win32/command_ids.h"
 #include "ui/win32/form_builder.h"
 #include "ui/win32/form_window.h"
+#include "ui/win32/scoped_handles.h"
 #include "ui/win32/trisym1.h"
 #include "ui/win32/wide_text.h"
 
@@ -51,17 +52,13 @@ inline void Pump() {
 }
 
 inline std::wstring ClipboardText() {
-    std::wstring text;
-    if (OpenClipboard(nullptr)) {
-        if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-            if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
-                text = chars;
-                GlobalUnlock(data);
-            }
-        }
-        CloseClipboard();
+    const ScopedClipboard clipboard;
+    const HANDLE data = clipboard.IsOpen() ? GetClipboardData(CF_UNICODETEXT) : nullptr;
+    if (data == nullptr) {
+        return {};
     }
-    return text;
+    const ScopedGlobalLock<const wchar_t> chars(data);
+    return chars.Get() != nullptr ? std::wstring(chars.Get()) : std::wstring();
 }
 
 // True when `upper` lies in front of `lower` among the same parent's children.

@@ -1,0 +1,33 @@
+// What a failed Windows call throws: the call's name, the system's reason
+// and the error code, as in "RegisterClassExW failed: Class already exists
+// (error 1410)". Every create and register call of the front-end goes
+// through these, so a failure reaches the standard exception display
+// instead of leaving a window without its class, menu, brush or font.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "ui/win32/win32_api.h"
+
+namespace trisym::win32 {
+
+// "<call> failed: <system message> (error <code>)"; without a system
+// message for the code (or for code 0), "<call> failed (error <code>)".
+std::string FailureText(std::string_view call, DWORD error);
+
+// Throws std::runtime_error with the failure text of GetLastError(); call it
+// straight after the failed call, before anything else can set the error.
+[[noreturn]] void ThrowLastError(std::string_view call);
+
+// The call's result, when it is not null, zero or FALSE; otherwise throws
+// as ThrowLastError does. Checked(CreateMenu(), "CreateMenu").
+template <typename Result>
+Result Checked(Result result, std::string_view call) {
+    if (!result) {
+        ThrowLastError(call);
+    }
+    return result;
+}
+
+}  // namespace trisym::win32
