@@ -71,20 +71,23 @@ std::int64_t Received(const Array& triples, int p) {
     return triples[p - 1] + triples[p + 1];
 }
 
-}  // namespace
+// Counter of position p (and of -p). A 32-bit count tops out at position
+// 23; one slot past the tracked top keeps a carry in bounds.
+using Counters = std::array<std::int64_t, TrackedTop + 2>;
 
-void CountFromZero(DigitStore& store, std::uint32_t count) {
-    // Counter of position p (and of -p). A 32-bit count tops out at
-    // position 23; one slot past the tracked top keeps a carry in bounds.
-    std::array<std::int64_t, TrackedTop + 2> units;
+// Every counter at 1 (digit 0), then all `count` units at position 0.
+Counters StartCounting(std::uint32_t count) {
+    Counters units;
     units.fill(1);
     units[0] += count;
+    return units;
+}
 
-    // Highest position that has received a unit so far; -1 while none has.
+// Sheds the head start, one less than the bound so that rounding in the
+// solution (far below 1e-3 here) can never take it past x. Returns the
+// highest position that has received a unit so far; -1 while none has.
+int ShedHeadStart(Counters& units, std::uint32_t count) {
     int reach = count == 0 ? -1 : 0;
-
-    // The head start, one unit below the bound so that rounding in the
-    // solution (far below 1e-3 here) can never take it past x.
     std::array<std::int64_t, HeadStartSpan + 1> headStart;
     headStart.fill(0);
     for (int p = 0; p < HeadStartSpan; ++p) {
@@ -98,7 +101,12 @@ void CountFromZero(DigitStore& store, std::uint32_t count) {
     for (int p = 0; p <= reach; ++p) {
         units[p] += Received(headStart, p) - 3 * headStart[p];
     }
+    return reach;
+}
 
+// Sweeps positions 0..reach until no counter holds 3 or more, each counter
+// shedding all its triples at once. Returns the new reach.
+int ResolveOverflows(Counters& units, int reach) {
     for (bool moved = true; moved;) {
         moved = false;
         for (int p = 0; p <= reach; ++p) {
@@ -124,7 +132,12 @@ void CountFromZero(DigitStore& store, std::uint32_t count) {
             }
         }
     }
+    return reach;
+}
 
+// Writes the settled counters of positions 0..reach to both halves of the
+// store, as the unit increments would have left it.
+void StoreDigits(const Counters& units, int reach, DigitStore& store) {
     store.ResetDigits();
     for (int p = 0; p <= reach; ++p) {
         const int digit = static_cast<int>(units[p]) - 1;
@@ -138,6 +151,15 @@ void CountFromZero(DigitStore& store, std::uint32_t count) {
             }
         }
     }
+}
+
+}  // namespace
+
+void CountFromZero(DigitStore& store, std::uint32_t count) {
+    Counters units = StartCounting(count);
+    const int headStartReach = ShedHeadStart(units, count);
+    const int reach = ResolveOverflows(units, headStartReach);
+    StoreDigits(units, reach, store);
 }
 
 }  // namespace trisym

@@ -24,10 +24,12 @@
 #include "core/digit_store.h"
 #include "core/integer_to_ternary.h"
 #include "core/ternary_to_integer.h"
+#include "tests/support/patterned_store.h"
 
 namespace {
 
 using trisym::DigitStore;
+using trisym::test_support::PatternedStore;
 
 constexpr int ChunkBits = 20;
 constexpr std::uint64_t ChunkSize = std::uint64_t{1} << ChunkBits;
@@ -35,17 +37,6 @@ constexpr std::uint64_t TopMagnitude = std::uint64_t{1} << 31;  // |INT32_MIN|
 // Chunk 2048 holds 2^31 alone.
 constexpr std::uint64_t ChunkCount = TopMagnitude / ChunkSize + 1;
 constexpr std::size_t MismatchesShown = 10;
-
-// Stale PlusFlag bytes differ from cell to cell, so a fast path that wrote
-// cells the counting never touches shows in the byte comparison.
-DigitStore PatternedStore() {
-    DigitStore store;
-    for (int cell = 0; cell < trisym::CellCount; ++cell) {
-        store.PlusFlag[cell] = static_cast<std::uint8_t>((cell * 7 / 3) % 2);
-        store.ZeroFlag[cell] = static_cast<std::uint8_t>(cell % 2);
-    }
-    return store;
-}
 
 struct Snapshot {
     std::uint64_t chunk = 0;
@@ -57,6 +48,13 @@ struct Mismatch {
     std::string what;
     std::string expected;
     std::string actual;
+};
+
+// The mismatches found so far; the first one stops every thread.
+struct Findings {
+    std::vector<Mismatch> found;
+    std::mutex lock;
+    std::atomic<bool> stop = false;
 };
 
 struct Options {
@@ -116,8 +114,7 @@ std::string Bytes(const DigitStore& store) {
 
 class Checker {
 public:
-    explicit Checker(std::vector<Mismatch>& found, std::mutex& foundLock, std::atomic<bool>& stop)
-        : found_(found), foundLock_(foundLock), stop_(stop) {}
+    explicit Checker(Findings& findings) : findings_(findings) {}
 
     // Checks value n, whose magnitude the store `counted` holds counted.
     void Check(std::int64_t n, const DigitStore& counted, DigitStore& fast) {
@@ -149,14 +146,12 @@ public:
 
 private:
     void Report(std::int64_t n, std::string what, std::string expected, std::string actual) {
-        const std::lock_guard lock(foundLock_);
-        found_.push_back({n, std::move(what), std::move(expected), std::move(actual)});
-        stop_ = true;
+        const std::lock_guard lock(findings_.lock);
+        findings_.found.push_back({n, std::move(what), std::move(expected), std::move(actual)});
+        findings_.stop = true;
     }
 
-    std::vector<Mismatch>& found_;
-    std::mutex& foundLock_;
-    std::atomic<bool>& stop_;
+    Findings& findings_;
     DigitStore scratch_;
 };
 
@@ -240,119 +235,159 @@ std::vector<std::uint64_t> ChosenChunks(Options& options) {
     return chunks;
 }
 
-}  // namespace
+// Seconds since the run started.
+class Stopwatch {
+public:
+    [[nodiscard]] double Seconds() const {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
+    }
 
-int main(int argc, char** argv) {
-    Options options = Parse(argc, argv);
-    const std::vector<std::uint64_t> chunks = ChosenChunks(options);
-    const auto started = std::chrono::steady_clock::now();
-    const auto elapsed = [&] {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    };
+private:
+    std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
+};
+
+// The counted stores at chunk starts, from the counting thread to the
+// checking ones.
+class SnapshotQueue {
+public:
+    void Push(Snapshot snapshot) {
+        {
+            const std::lock_guard lock(lock_);
+            snapshots_.push_back(std::move(snapshot));
+        }
+        changed_.notify_one();
+    }
+
+    // No snapshot comes after this.
+    void Close() {
+        {
+            const std::lock_guard lock(lock_);
+            closed_ = true;
+        }
+        changed_.notify_all();
+    }
+
+    // The next snapshot, waiting for one; nullopt once closed and empty.
+    std::optional<Snapshot> Pop() {
+        std::unique_lock lock(lock_);
+        changed_.wait(lock, [&] { return !snapshots_.empty() || closed_; });
+        if (snapshots_.empty()) {
+            return std::nullopt;
+        }
+        Snapshot snapshot = std::move(snapshots_.front());
+        snapshots_.pop_front();
+        return snapshot;
+    }
+
+private:
+    std::mutex lock_;
+    std::condition_variable changed_;
+    std::deque<Snapshot> snapshots_;
+    bool closed_ = false;
+};
+
+// What the threads of one run share.
+struct Run {
+    SnapshotQueue queue;
+    Findings findings;
+    std::atomic<std::uint64_t> counted = 0;  // how far the counting thread has got
+    std::atomic<std::uint64_t> chunksChecked = 0;
+    std::atomic<std::uint64_t> valuesChecked = 0;  // magnitudes, each of both signs
+};
+
+void PrintPlan(const Options& options, std::size_t chunkCount) {
     if (options.chunks) {
         std::printf("verify_all: %zu random chunks of %llu magnitudes, seed %llu, %u checking threads\n",
-                    chunks.size(), static_cast<unsigned long long>(ChunkSize),
+                    chunkCount, static_cast<unsigned long long>(ChunkSize),
                     static_cast<unsigned long long>(options.seed), options.threads);
     } else {
         std::printf("verify_all: every magnitude 0..2^31, both signs, %u checking threads\n", options.threads);
     }
     std::fflush(stdout);
+}
 
-    std::mutex queueLock;
-    std::condition_variable queueChanged;
-    std::deque<Snapshot> queue;
-    bool countingDone = false;
-
-    std::vector<Mismatch> found;
-    std::mutex foundLock;
-    std::atomic<bool> stop = false;
-    std::atomic<std::uint64_t> counted = 0;
-    std::atomic<std::uint64_t> chunksChecked = 0;
-    std::atomic<std::uint64_t> valuesChecked = 0;
-
-    std::thread counter([&] {
-        DigitStore store = PatternedStore();
-        store.ResetDigits();
-        std::uint64_t n = 0;
-        for (const std::uint64_t chunk : chunks) {
-            for (const std::uint64_t start = chunk * ChunkSize; n < start && !stop; ++n) {
-                store.IncrementAt(0);
-                if ((n & 0xFFFFF) == 0) {
-                    counted = n;
-                }
+// The counting thread: counts up through the chunks' starts and queues a
+// copy of the store at each.
+void CountChunkStarts(const std::vector<std::uint64_t>& chunks, Run& run) {
+    DigitStore store = PatternedStore();
+    store.ResetDigits();
+    std::uint64_t n = 0;
+    for (const std::uint64_t chunk : chunks) {
+        for (const std::uint64_t start = chunk * ChunkSize; n < start && !run.findings.stop; ++n) {
+            store.IncrementAt(0);
+            if ((n & 0xFFFFF) == 0) {
+                run.counted = n;
             }
-            if (stop) {
-                break;
-            }
-            counted = n;
-            {
-                const std::lock_guard lock(queueLock);
-                queue.push_back({chunk, store});
-            }
-            queueChanged.notify_one();
         }
-        {
-            const std::lock_guard lock(queueLock);
-            countingDone = true;
+        if (run.findings.stop) {
+            break;
         }
-        queueChanged.notify_all();
-    });
-
-    std::vector<std::thread> workers;
-    for (unsigned t = 0; t < options.threads; ++t) {
-        workers.emplace_back([&] {
-            Checker checker(found, foundLock, stop);
-            for (;;) {
-                Snapshot task;
-                {
-                    std::unique_lock lock(queueLock);
-                    queueChanged.wait(lock, [&] { return !queue.empty() || countingDone; });
-                    if (queue.empty()) {
-                        return;
-                    }
-                    task = queue.front();
-                    queue.pop_front();
-                }
-                const std::uint64_t first = task.chunk * ChunkSize;
-                const std::uint64_t end = std::min(first + ChunkSize, TopMagnitude + 1);
-                // Reused across the chunk: cells a larger count touches
-                // include those a smaller one did, so stale bytes stay
-                // those of the pattern.
-                DigitStore fast = PatternedStore();
-                DigitStore& store = task.counted;
-                for (std::uint64_t m = first; m < end && !stop; ++m) {
-                    if (m != first) {
-                        store.IncrementAt(0);
-                    }
-                    const auto n = static_cast<std::int64_t>(m);
-                    if (m < TopMagnitude) {
-                        checker.Check(n, store, fast);
-                    }
-                    if (m != 0) {
-                        checker.Check(-n, store, fast);
-                    }
-                }
-                valuesChecked += end - first;
-                ++chunksChecked;
-            }
-        });
+        run.counted = n;
+        run.queue.Push({chunk, store});
     }
+    run.queue.Close();
+}
 
-    // Progress every ten seconds until the workers are done.
-    std::atomic<bool> finished = false;
-    std::thread progress([&] {
-        auto next = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!finished) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            if (std::chrono::steady_clock::now() >= next && !finished) {
-                next += std::chrono::seconds(10);
-                std::printf("verify_all: %.0f s, counted to %llu, %llu of %zu chunks checked\n", elapsed(),
-                            static_cast<unsigned long long>(counted.load()),
-                            static_cast<unsigned long long>(chunksChecked.load()), chunks.size());
-                std::fflush(stdout);
-            }
+// Checks both signs of every magnitude of the snapshot's chunk, counting on
+// from its store; returns how many magnitudes the chunk holds.
+std::uint64_t CheckChunk(Snapshot task, Checker& checker, const std::atomic<bool>& stop) {
+    const std::uint64_t first = task.chunk * ChunkSize;
+    const std::uint64_t end = std::min(first + ChunkSize, TopMagnitude + 1);
+    // Reused across the chunk: cells a larger count touches include those a
+    // smaller one did, so stale bytes stay those of the pattern.
+    DigitStore fast = PatternedStore();
+    DigitStore& store = task.counted;
+    for (std::uint64_t m = first; m < end && !stop; ++m) {
+        if (m != first) {
+            store.IncrementAt(0);
         }
-    });
+        const auto n = static_cast<std::int64_t>(m);
+        if (m < TopMagnitude) {
+            checker.Check(n, store, fast);
+        }
+        if (m != 0) {
+            checker.Check(-n, store, fast);
+        }
+    }
+    return end - first;
+}
+
+// A checking thread: checks queued chunks until the counting is done.
+void CheckQueuedChunks(Run& run) {
+    Checker checker(run.findings);
+    while (std::optional<Snapshot> task = run.queue.Pop()) {
+        run.valuesChecked += CheckChunk(std::move(*task), checker, run.findings.stop);
+        ++run.chunksChecked;
+    }
+}
+
+// Prints progress every ten seconds until `finished`.
+void ReportProgress(const Run& run, std::size_t chunkCount, const Stopwatch& stopwatch,
+                    const std::atomic<bool>& finished) {
+    auto next = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!finished) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (std::chrono::steady_clock::now() >= next && !finished) {
+            next += std::chrono::seconds(10);
+            std::printf("verify_all: %.0f s, counted to %llu, %llu of %zu chunks checked\n", stopwatch.Seconds(),
+                        static_cast<unsigned long long>(run.counted.load()),
+                        static_cast<unsigned long long>(run.chunksChecked.load()), chunkCount);
+            std::fflush(stdout);
+        }
+    }
+}
+
+// The counting thread, `threads` checking threads and the progress reports,
+// until every chunk is checked or a mismatch has stopped them.
+void CheckChunks(const std::vector<std::uint64_t>& chunks, unsigned threads, const Stopwatch& stopwatch,
+                 Run& run) {
+    std::thread counter([&] { CountChunkStarts(chunks, run); });
+    std::vector<std::thread> workers;
+    for (unsigned t = 0; t < threads; ++t) {
+        workers.emplace_back([&] { CheckQueuedChunks(run); });
+    }
+    std::atomic<bool> finished = false;
+    std::thread progress([&] { ReportProgress(run, chunks.size(), stopwatch, finished); });
 
     counter.join();
     for (auto& worker : workers) {
@@ -360,37 +395,62 @@ int main(int argc, char** argv) {
     }
     finished = true;
     progress.join();
+}
 
-    std::uint64_t expectedValues = 0;
+std::uint64_t MagnitudesIn(const std::vector<std::uint64_t>& chunks) {
+    std::uint64_t magnitudes = 0;
     for (const std::uint64_t chunk : chunks) {
-        expectedValues += std::min(ChunkSize, TopMagnitude + 1 - chunk * ChunkSize);
+        magnitudes += std::min(ChunkSize, TopMagnitude + 1 - chunk * ChunkSize);
     }
-    if (found.empty() && valuesChecked != expectedValues) {
+    return magnitudes;
+}
+
+// The first mismatches by value, and how to replay a run of random chunks.
+void PrintMismatches(std::vector<Mismatch>& found, const Options& options, const Stopwatch& stopwatch) {
+    std::sort(found.begin(), found.end(), [](const Mismatch& a, const Mismatch& b) { return a.value < b.value; });
+    const std::size_t shown = std::min(found.size(), MismatchesShown);
+    for (std::size_t i = 0; i < shown; ++i) {
+        const auto& m = found[i];
+        std::printf("MISMATCH %lld, %s:\n  expected: %s\n  actual:   %s\n", static_cast<long long>(m.value),
+                    m.what.c_str(), m.expected.c_str(), m.actual.c_str());
+    }
+    std::printf("verify_all: FAILED after %.1f s\n", stopwatch.Seconds());
+    if (options.chunks) {
+        std::printf("verify_all: replay with --chunks %llu --seed %llu --below %llu\n",
+                    static_cast<unsigned long long>(*options.chunks),
+                    static_cast<unsigned long long>(options.seed), static_cast<unsigned long long>(options.below));
+    }
+}
+
+// Prints the run's outcome; returns the exit status.
+int Verdict(const std::vector<std::uint64_t>& chunks, const Options& options, const Stopwatch& stopwatch,
+            Run& run) {
+    std::vector<Mismatch>& found = run.findings.found;
+    const std::uint64_t expectedValues = MagnitudesIn(chunks);
+    if (found.empty() && run.valuesChecked != expectedValues) {
         std::printf("verify_all: FAILED: checked %llu magnitudes instead of %llu\n",
-                    static_cast<unsigned long long>(valuesChecked.load()),
+                    static_cast<unsigned long long>(run.valuesChecked.load()),
                     static_cast<unsigned long long>(expectedValues));
         return 1;
     }
     if (!found.empty()) {
-        std::sort(found.begin(), found.end(),
-                  [](const Mismatch& a, const Mismatch& b) { return a.value < b.value; });
-        const std::size_t shown = std::min(found.size(), MismatchesShown);
-        for (std::size_t i = 0; i < shown; ++i) {
-            const auto& m = found[i];
-            std::printf("MISMATCH %lld, %s:\n  expected: %s\n  actual:   %s\n", static_cast<long long>(m.value),
-                        m.what.c_str(), m.expected.c_str(), m.actual.c_str());
-        }
-        std::printf("verify_all: FAILED after %.1f s\n", elapsed());
-        if (options.chunks) {
-            std::printf("verify_all: replay with --chunks %llu --seed %llu --below %llu\n",
-                        static_cast<unsigned long long>(*options.chunks),
-                        static_cast<unsigned long long>(options.seed),
-                        static_cast<unsigned long long>(options.below));
-        }
+        PrintMismatches(found, options, stopwatch);
         return 1;
     }
     std::printf("verify_all: %llu magnitudes in %llu chunks agree, %.1f s wall time\n",
-                static_cast<unsigned long long>(valuesChecked.load()),
-                static_cast<unsigned long long>(chunksChecked.load()), elapsed());
+                static_cast<unsigned long long>(run.valuesChecked.load()),
+                static_cast<unsigned long long>(run.chunksChecked.load()), stopwatch.Seconds());
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options = Parse(argc, argv);
+    const std::vector<std::uint64_t> chunks = ChosenChunks(options);
+    const Stopwatch stopwatch;
+    PrintPlan(options, chunks.size());
+    Run run;
+    CheckChunks(chunks, options.threads, stopwatch, run);
+    return Verdict(chunks, options, stopwatch, run);
 }
