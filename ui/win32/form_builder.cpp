@@ -92,6 +92,7 @@ void FormControls::Create(const ui::ControlDescription& control) {
     if (control.kind == ControlKind::Edit) {
         SendMessageW(built.window, EM_SETLIMITTEXT, ui::NativeEditMaxLength, 0);
     }
+    Fit(built);
     // New children do not come in front of their siblings by themselves;
     // later ones must lie in front.
     SetWindowPos(built.window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -172,8 +173,8 @@ const ui::ControlDescription* FormControls::DescriptionOf(HWND control) const {
 void FormControls::SetCaption(std::string_view name, std::string_view utf8) {
     Built& built = Find(name);
     SetWindowTextW(built.window, WideLines(utf8).c_str());
+    Fit(built);
     if (built.description->kind == ControlKind::Label) {
-        Fit(built);
         Place(built);
     }
 }
@@ -188,8 +189,23 @@ void FormControls::FitLabel(std::string_view name, ui::Size room) {
     Place(built);
 }
 
+std::optional<ui::Size> FormControls::FitRoom(const Built& built) {
+    switch (built.description->kind) {
+        case ControlKind::Label:
+            return built.fitRoom;
+        case ControlKind::PromptPanel:
+        case ControlKind::ButtonPanel:
+            return ui::CaptionRoom(*built.description);
+        case ControlKind::Area:
+        case ControlKind::Edit:
+            break;
+    }
+    return std::nullopt;
+}
+
 void FormControls::Fit(Built& built) const {
-    if (!built.fitRoom) {
+    const std::optional<ui::Size> fitRoom = FitRoom(built);
+    if (!fitRoom) {
         return;
     }
     const std::wstring text = WindowText(built.window);
@@ -199,13 +215,19 @@ void FormControls::Fit(Built& built) const {
         spec.pixelHeight = pixelHeight;
         return CreateDescribedFont(spec, description_.font, dpi_);
     };
-    const ui::Size room{Scale(built.fitRoom->width, dpi_), Scale(built.fitRoom->height, dpi_)};
+    const ui::Size room{Scale(fitRoom->width, dpi_), Scale(fitRoom->height, dpi_)};
     const int fitting = ui::FittingPixelSize(designed, room, [&](int pixelHeight) {
         const SIZE extent = Extent(built.window, fontOf(pixelHeight).get(), text);
         return ui::Size{extent.cx, extent.cy};
     });
-    // The control takes the new font before the old one goes.
     Font fitted = fontOf(fitting);
+    if (built.look) {
+        // A panel draws its caption in its look's font.
+        built.look->font = std::move(fitted);
+        InvalidateRect(built.window, nullptr, FALSE);
+        return;
+    }
+    // The control takes the new font before the old one goes.
     SendMessageW(built.window, WM_SETFONT, reinterpret_cast<WPARAM>(fitted.get()), TRUE);
     built.font = std::move(fitted);
 }

@@ -27,7 +27,8 @@ public:
     // The description of a control window, or nullptr.
     const ui::ControlDescription* DescriptionOf(HWND control) const;
 
-    // Sets a control's caption (UTF-8); a label grows with its text.
+    // Sets a control's caption (UTF-8), fitted to its room; a label grows
+    // with its text.
     void SetCaption(std::string_view name, std::string_view utf8);
 
     // From now on a label's text is drawn at the largest pixel size, from
@@ -53,7 +54,11 @@ private:
     void Create(const ui::ControlDescription& control);
     void CreateFonts(Built& built) const;
     void Place(const Built& built) const;
+    // Every caption is drawn at the largest pixel size, from the described
+    // one down, at which it fits its room; fitted whenever it is set and
+    // when the DPI changes.
     void Fit(Built& built) const;
+    static std::optional<ui::Size> FitRoom(const Built& built);
     const Built& Find(std::string_view name) const;
     Built& Find(std::string_view name);
     static SIZE Extent(const Built& built, const std::wstring& text);

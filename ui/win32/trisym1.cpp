@@ -4,12 +4,9 @@
 #include <string>
 
 #include "ui/shared/carry_out.h"
-#include "ui/shared/control_names.h"
 #include "ui/shared/routing.h"
-#include "ui/win32/clipboard_copy.h"
 #include "ui/win32/command_ids.h"
 #include "ui/win32/help_command.h"
-#include "ui/win32/message_box.h"
 #include "ui/win32/trisym2.h"
 #include "ui/win32/wide_text.h"
 #include "ui/win32/win32_error.h"
@@ -33,6 +30,7 @@ Menu CreateMainMenu(const ui::FormDescription& form) {
 TForm1::TForm1() : FormWindow(ui::MainFormDescription()) {
     CreateFormWindow(nullptr, WS_OVERLAPPEDWINDOW, CreateMainMenu(description_));
     CreateControls();
+    view_ = std::make_unique<Form1View>(Handle(), Controls());
     for (const ui::ControlDescription* field : ui::TabCycle(description_)) {
         RouteEditKeys(Controls().Window(field->name), *this);
     }
@@ -153,9 +151,9 @@ void TForm1::Execute(ui::Command command) {
     }
 }
 
-void TForm1::ActGoExecute() { ui::RunConversion(ui::Command::ActGo, *this); }
+void TForm1::ActGoExecute() { ui::RunConversion(ui::Command::ActGo, *view_); }
 
-void TForm1::ActGoFExecute() { ui::RunConversion(ui::Command::ActGoF, *this); }
+void TForm1::ActGoFExecute() { ui::RunConversion(ui::Command::ActGoF, *view_); }
 
 void TForm1::ActHelpExecute() { OpenHelpPage(); }
 
@@ -172,19 +170,5 @@ void TForm1::Panel1Click() {
 }
 
 void TForm1::Panel2Click() { DestroyWindow(Handle()); }
-
-std::string TForm1::FieldText(std::string_view field) const { return Utf8(WindowText(Controls().Window(field))); }
-
-void TForm1::ShowMessage(const ui::Message& message) { win32::ShowMessage(Handle(), message); }
-
-void TForm1::SetCaption(std::string_view panel, std::string_view text) { Controls().SetCaption(panel, text); }
-
-void TForm1::ClearField(std::string_view field) { SetWindowTextW(Controls().Window(field), L""); }
-
-void TForm1::FocusField(std::string_view field) { SetFocus(Controls().Window(field)); }
-
-void TForm1::CopyThroughEdit1(std::string_view text) {
-    CopyThroughEdit(Controls().Window(ui::names::ClipboardCarrier), text);
-}
 
 }  // namespace trisym::win32

@@ -4,19 +4,20 @@
 // command layer, and carry out what it says.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "ui/shared/conversion_mode.h"
-#include "ui/shared/view.h"
 #include "ui/win32/action_keys.h"
 #include "ui/win32/edit_keys.h"
+#include "ui/win32/form1_view.h"
 #include "ui/win32/form_builder.h"
 #include "ui/win32/form_window.h"
 
 namespace trisym::win32 {
 
-class TForm1 final : public FormWindow, private EditKeyHandler, private ui::View {
+class TForm1 final : public FormWindow, private EditKeyHandler {
 public:
     TForm1();
     ~TForm1() override;
@@ -47,14 +48,7 @@ private:
     void Panel1Click();
     void Panel2Click();
 
-    // What carrying out a conversion's outcome takes of this window.
-    [[nodiscard]] std::string FieldText(std::string_view field) const override;
-    void ShowMessage(const ui::Message& message) override;
-    void SetCaption(std::string_view panel, std::string_view text) override;
-    void ClearField(std::string_view field) override;
-    void FocusField(std::string_view field) override;
-    void CopyThroughEdit1(std::string_view text) override;
-
+    std::unique_ptr<Form1View> view_;  // the carry-out's view of this window
     AcceleratorTable shortcuts_;
     ui::ConversionMode conversionMode_ = ui::ConversionMode::DecimalToTernary;
     bool activated_ = false;

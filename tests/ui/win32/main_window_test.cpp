@@ -12,6 +12,7 @@
 
 #include "tests/ui/win32/window_test_support.h"
 #include "ui/shared/input_limits.h"
+#include "ui/shared/text_fit.h"
 #include "ui/win32/action_keys.h"
 #include "ui/win32/command_ids.h"
 #include "ui/win32/dpi.h"
@@ -209,6 +210,55 @@ TEST_F(MainWindow, EveryTextHasItsGlyphsInTheFontItIsDrawnWith) {
     EXPECT_EQ(MissingGlyphs(label, ExplanationLines), L"");
     const HFONT field = FontOf(form_->Controls(), *ui::FindControl(main, "ENum"));
     EXPECT_EQ(MissingGlyphs(field, L"-1000 1I1 Ввод"), L"");
+}
+
+// The pixel height of a font and the extent of a line drawn in it.
+int PixelHeight(HFONT font) {
+    LOGFONTW logFont{};
+    GetObjectW(font, sizeof logFont, &logFont);
+    return logFont.lfHeight < 0 ? -logFont.lfHeight : logFont.lfHeight;
+}
+
+SIZE LineExtent(HFONT font, const std::wstring& text) {
+    const ScopedDC dc(nullptr);
+    const ScopedSelect selected(dc.Get(), font);
+    RECT rect{0, 0, 0, 0};
+    DrawTextW(dc.Get(), text.c_str(), static_cast<int>(text.size()), &rect,
+              DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    return {rect.right, rect.bottom};
+}
+
+HFONT WithPixelHeight(HFONT font, int pixels) {
+    LOGFONTW logFont{};
+    GetObjectW(font, sizeof logFont, &logFont);
+    logFont.lfHeight = -pixels;
+    logFont.lfWidth = 0;
+    return CreateFontIndirectW(&logFont);
+}
+
+// A caption is fitted when it is set: the largest pixel size, from the
+// described one down, at which it fits inside the panel's room; a caption
+// that fits keeps the described size.
+TEST_F(MainWindow, PanelCaptionsAreFittedToTheirRoomWhenSet) {
+    const int dpi = WindowDpi(form_->Handle());
+    const auto& main = ui::MainFormDescription();
+    for (const char* name : {"PTri", "Panel3", "Panel4"}) {
+        const ui::ControlDescription& control = *ui::FindControl(main, name);
+        const ui::Size room = ui::CaptionRoom(control);
+        const int designed = Scale(control.font.pixelHeight, dpi);
+        const std::wstring wide(70, L'Ж');
+        form_->Controls().SetCaption(name, Utf8(wide));
+        const HFONT fitted = FontOf(form_->Controls(), control);
+        const int pixels = PixelHeight(fitted);
+        EXPECT_LT(pixels, designed) << name;
+        if (pixels > ui::SmallestPixelSize) {
+            EXPECT_LE(LineExtent(fitted, wide).cx, Scale(room.width, dpi)) << name;
+            const Font larger(WithPixelHeight(fitted, pixels + 1));
+            EXPECT_GT(LineExtent(larger.get(), wide).cx, Scale(room.width, dpi)) << name << " could be larger";
+        }
+        form_->Controls().SetCaption(name, control.caption);
+        EXPECT_EQ(PixelHeight(FontOf(form_->Controls(), control)), designed) << name;
+    }
 }
 
 // Closes the explanation window from inside its modal showing, noting what
