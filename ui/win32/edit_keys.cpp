@@ -1,7 +1,8 @@
-// Edit subclassing with SetWindowSubclass.
+// Edit subclassing by the window procedure: the handler in the edit's user
+// data, the edit's own procedure in a window property. Not SetWindowSubclass:
+// the common controls, which it comes from, would then be loaded at every
+// start for this alone.
 #include "ui/win32/edit_keys.h"
-
-#include <commctrl.h>
 
 #include "ui/win32/edit_paste.h"
 #include "ui/win32/guarded_message.h"
@@ -11,10 +12,14 @@ namespace trisym::win32 {
 
 namespace {
 
-constexpr UINT_PTR SubclassId = 1;
+constexpr wchar_t EditProcedureProperty[] = L"Trisym.EditProcedure";
+constexpr WPARAM SelectAllCharacter = 1;  // Ctrl+A
 
-LRESULT CALLBACK EditKeyProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data) {
-    auto& handler = *reinterpret_cast<EditKeyHandler*>(data);
+WNDPROC EditProcedure(HWND edit) { return reinterpret_cast<WNDPROC>(GetPropW(edit, EditProcedureProperty)); }
+
+LRESULT CALLBACK EditKeyProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
+    const WNDPROC editProcedure = EditProcedure(edit);
+    auto& handler = *reinterpret_cast<EditKeyHandler*>(GetWindowLongPtrW(edit, GWLP_USERDATA));
     const auto guarded = [edit](auto&& action) { RunGuardedFor(edit, action); };
     switch (message) {
         case WM_KEYDOWN:
@@ -31,24 +36,35 @@ LRESULT CALLBACK EditKeyProc(HWND edit, UINT message, WPARAM wParam, LPARAM lPar
             if (wParam == L'\r') {
                 return 0;
             }
+            if (wParam == SelectAllCharacter) {
+                SendMessageW(edit, EM_SETSEL, 0, -1);
+                return 0;
+            }
             break;
         case WM_PASTE:
             guarded([&] { PasteFirstLine(edit); });
             return 0;
         case WM_NCDESTROY:
-            RemoveWindowSubclass(edit, EditKeyProc, SubclassId);
+            SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(editProcedure));
+            RemovePropW(edit, EditProcedureProperty);
             break;
         default:
             break;
     }
-    return DefSubclassProc(edit, message, wParam, lParam);
+    return CallWindowProcW(editProcedure, edit, message, wParam, lParam);
 }
 
 }  // namespace
 
 void RouteEditKeys(HWND edit, EditKeyHandler& handler) {
-    Checked(SetWindowSubclass(edit, EditKeyProc, SubclassId, reinterpret_cast<DWORD_PTR>(&handler)),
-            "SetWindowSubclass");
+    SetWindowLongPtrW(edit, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&handler));
+    Checked(SetPropW(edit, EditProcedureProperty, reinterpret_cast<HANDLE>(GetWindowLongPtrW(edit, GWLP_WNDPROC))),
+            "SetPropW");
+    SetLastError(0);
+    if (SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(EditKeyProc)) == 0 &&
+        GetLastError() != 0) {
+        ThrowLastError("SetWindowLongPtrW");
+    }
 }
 
 }  // namespace trisym::win32

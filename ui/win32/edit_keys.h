@@ -3,7 +3,9 @@
 // through the form's own tab cycle. Enter and Tab go no further, so the
 // edit does not beep at them; Ctrl+Enter (character 10) is the edit's own.
 // Pastes (WM_PASTE, from Ctrl+V, Shift+Insert and the context menu) arrive
-// as their first line.
+// as their first line. Ctrl+A selects the whole text, as the common
+// controls' edit does; the plain edit control, which the program uses, has
+// no such key.
 #pragma once
 
 #include "ui/win32/win32_api.h"

@@ -1,17 +1,63 @@
 // ShellExecuteW "open" hands the page to the browser registered for it.
+// The shell and COM serve this command alone, so they are loaded on its
+// first use instead of at start-up, where every start would pay for them.
 #include "ui/win32/help_command.h"
 
 #include <algorithm>
 
 #include "ui/shared/help_page_setting.h"
+#include "ui/win32/system_library.h"
 #include "ui/win32/wide_text.h"
 #include "ui/win32/win32_api.h"
 
+// After windows.h, which they need; only their declarations are used.
+#include <objbase.h>
 #include <shellapi.h>
 
 namespace trisym::win32 {
 
 namespace {
+
+// shell32's open command, and the single-threaded COM apartment that it
+// wants on the GUI thread (a handler it starts may be a COM object). Both
+// stay until the program ends.
+class HelpShell {
+public:
+    HelpShell() {
+        const auto coInitializeEx = ole32_.Find<decltype(&CoInitializeEx)>("CoInitializeEx");
+        apartment_ = coInitializeEx != nullptr && coUninitialize_ != nullptr &&
+                     SUCCEEDED(coInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+    }
+    ~HelpShell() {
+        if (apartment_) {
+            coUninitialize_();
+        }
+    }
+    HelpShell(const HelpShell&) = delete;
+    HelpShell& operator=(const HelpShell&) = delete;
+
+    void Open(const std::wstring& target) const {
+        // The result is not checked: whatever the browser shows is all the user sees.
+        if (shellExecute_ != nullptr) {
+            shellExecute_(nullptr, L"open", target.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+        }
+    }
+
+private:
+    // Declared first: they are loaded before and released after the rest.
+    const SystemLibrary ole32_{L"ole32.dll"};
+    const SystemLibrary shell32_{L"shell32.dll"};
+    const decltype(&CoUninitialize) coUninitialize_ = ole32_.Find<decltype(&CoUninitialize)>("CoUninitialize");
+    const decltype(&ShellExecuteW) shellExecute_ = shell32_.Find<decltype(&ShellExecuteW)>("ShellExecuteW");
+    bool apartment_ = false;
+};
+
+// Made on the first request, on the GUI thread; released when the program
+// exits, after its windows have gone.
+const HelpShell& Shell() {
+    static const HelpShell shell;
+    return shell;
+}
 
 std::wstring ExecutableFolder() {
     std::wstring path(MAX_PATH, L'\0');
@@ -38,10 +84,6 @@ std::wstring HelpPageTarget() {
     return ExecutableFolder() + relative;
 }
 
-void OpenHelpPage() {
-    const std::wstring target = HelpPageTarget();
-    // The result is not checked: whatever the browser shows is all the user sees.
-    ShellExecuteW(nullptr, L"open", target.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
-}
+void OpenHelpPage() { Shell().Open(HelpPageTarget()); }
 
 }  // namespace trisym::win32

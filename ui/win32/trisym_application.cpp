@@ -1,9 +1,6 @@
 // The application object's work, in start-up order.
 #include "ui/win32/trisym_application.h"
 
-#include <commctrl.h>
-#include <objbase.h>
-
 #include <memory>
 #include <string>
 
@@ -17,23 +14,6 @@ namespace trisym::win32 {
 
 namespace {
 
-// COM (single-threaded apartment) for the GUI thread; the shell's open
-// command wants it.
-class ComApartment {
-public:
-    ComApartment() : initialised_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
-    ~ComApartment() {
-        if (initialised_) {
-            CoUninitialize();
-        }
-    }
-    ComApartment(const ComApartment&) = delete;
-    ComApartment& operator=(const ComApartment&) = delete;
-
-private:
-    bool initialised_;
-};
-
 class MainWindowSlot {
 public:
     explicit MainWindowSlot(TForm1& form) { Form1 = &form; }
@@ -45,9 +25,6 @@ public:
 }  // namespace
 
 int RunApplication(HINSTANCE instance, int showCommand) {
-    const ComApartment com;
-    INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
-    InitCommonControlsEx(&controls);
     FormWindow::RegisterFormClass(instance);
     RegisterControlClasses(instance);
 

@@ -1,5 +1,6 @@
-// Start-up: COM for the GUI thread, the window classes, the main window,
-// the message loop.
+// Start-up: the window classes, the main window, the message loop. COM and
+// the shell are not started here: the help command loads them when first
+// asked (help_command.h).
 #pragma once
 
 #include "ui/win32/win32_api.h"

@@ -70,13 +70,14 @@ def main():
         check(any(colours == 16 or bits == 4 for _, _, colours, _, _, bits, _, _ in entries), "not 16 colours")
         check(all(entry[7] in icons for entry in entries), "an icon image is missing")
 
-    # The manifest (id 1): DPI aware per monitor, common controls 6.
+    # The manifest (id 1): DPI aware per monitor, the classic controls (no
+    # dependency on the common controls 6, which would load them at start).
     manifests = {named.id: data.decode("utf-8") for named, data in resources(pe, RT_MANIFEST)}
     manifest = manifests.get(1, "")
     check(manifest != "", "no manifest with id 1")
     check(re.search(r"<dpiAwareness[^>]*>\s*PerMonitorV2", manifest) is not None, "no per-monitor-v2 DPI awareness")
     check(re.search(r"<dpiAware[^>]*>\s*true/pm", manifest) is not None, "no per-monitor DPI awareness for older Windows")
-    check("Microsoft.Windows.Common-Controls" in manifest and 'version="6.0.0.0"' in manifest, "no common controls 6")
+    check("Microsoft.Windows.Common-Controls" not in manifest, "depends on the common controls")
     check("supportedOS" in manifest, "no supported OS")
 
     # The DLLs it loads: Windows' own only (statically linked otherwise).
@@ -85,6 +86,10 @@ def main():
     check(dlls, "objdump lists no DLL")
     for dll in dlls:
         check(SYSTEM_DLL.match(dll) is not None, "needs %s" % dll)
+    # None that start-up does not need: the shell and COM are loaded by the
+    # help command when first asked, the common controls not at all.
+    for dll in dlls:
+        check(re.match(r"^(shell32|ole32|comctl32)\.dll$", dll, re.IGNORECASE) is None, "loads %s at start" % dll)
 
     for failure in failures:
         print("FAIL:", failure, file=sys.stderr)

@@ -102,6 +102,22 @@ TEST_F(MainWindow, EnterConvertsInItsOwnModeOnly) {
     EXPECT_EQ(WindowText(Control("PTri")), L"  =   1I1,I1");  // the other mode keeps its line
 }
 
+TEST_F(MainWindow, CtrlASelectsAllOfEitherFieldAndConvertsNothing) {
+    for (const char* field : {"ENum", "EF"}) {
+        SetWindowTextW(Control(field), L"1000");
+        SendMessageW(Control(field), EM_SETSEL, 2, 2);
+        SendMessageW(Control(field), WM_CHAR, 1, 0);  // what Ctrl+A types
+        DWORD start = 9;
+        DWORD end = 9;
+        SendMessageW(Control(field), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+        EXPECT_EQ(start, 0u) << field;
+        EXPECT_EQ(end, 4u) << field;
+        EXPECT_EQ(WindowText(Control(field)), L"1000") << field;
+    }
+    EXPECT_EQ(WindowText(Control("PTri")), IntegerPromptInitial);
+    EXPECT_EQ(WindowText(Control("PanelF")), TernaryPrompt);
+}
+
 TEST_F(MainWindow, ButtonPanelsConvertWhateverTheMode) {
     SetWindowTextW(Control("ENum"), L"-5");
     ChooseMode(*form_, ui::ConversionMode::TernaryToDecimal);
