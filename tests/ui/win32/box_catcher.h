@@ -8,7 +8,7 @@
 #include "ui/win32/wide_text.h"
 #include "ui/win32/win32_api.h"
 
-namespace trisym::win32::testing {
+namespace trisym::test_support {
 
 // What a box showed, and whether its owner took input meanwhile.
 struct SeenBox {
@@ -28,9 +28,9 @@ inline LRESULT CALLBACK CatchBox(int code, WPARAM wParam, LPARAM lParam) {
         GetClassNameW(box, className, 16);
         if (std::wstring(className) == L"#32770") {
             SeenBox seen;
-            seen.caption = WindowText(box);
+            seen.caption = win32::WindowText(box);
             if (HWND text = GetDlgItem(box, 0xFFFF)) {
-                seen.text = WindowText(text);
+                seen.text = win32::WindowText(text);
             }
             // The icon's static (20 on Windows, 1088 in Wine) holds an icon only
             // when the box has one.
@@ -62,4 +62,4 @@ private:
     HHOOK hook_;
 };
 
-}  // namespace trisym::win32::testing
+}  // namespace trisym::test_support

@@ -11,7 +11,9 @@
 #include "tests/ui/win32/window_test_support.h"
 #include "ui/shared/input_limits.h"
 
-namespace trisym::win32::testing {
+using namespace trisym::test_support;  // NOLINT: the expected texts and the window fixture
+
+namespace trisym::win32 {
 namespace {
 
 constexpr std::size_t Mebibyte = 1 << 20;
@@ -76,11 +78,9 @@ TEST_P(Paste, LandsAsItsFirstLineWithinTheLimitAndEnterAnswers) {
             EXPECT_TRUE(seenBoxes.empty());
         } else {
             ASSERT_EQ(seenBoxes.size(), 1u);
-            EXPECT_EQ(seenBoxes[0].text,
-                      paste.ends == Ends::ParseError
-                          ? L"Вы ввели не натуральное число\nили введенное число превышает 1 миллиард !"
-                      : paste.ends == Ends::TooBig ? L"Результат - слишком большое число..."
-                                                   : L"Введены недопустимые символы!");
+            EXPECT_EQ(seenBoxes[0].text, paste.ends == Ends::ParseError ? ParseErrorText
+                                         : paste.ends == Ends::TooBig   ? TooBigText
+                                                                        : InvalidText);
         }
     }
     EXPECT_EQ(WindowText(panel), paste.line);
@@ -111,4 +111,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<PasteCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace trisym::win32::testing
+}  // namespace trisym::win32
