@@ -3,12 +3,12 @@
 # packaged: the source and build folders' names appear in none of them.
 # Usage: build_paths_test.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
+# shellcheck source=tests/support/test_harness.sh
+source "$(dirname "$0")/../support/test_harness.sh"
 
 build=$(realpath "$1")
 source=$(realpath "$2")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+new_work_dir
 
 # Prints the build machine's paths found in a file, if any.
 machine_paths() { strings -a "$1" | grep -F -e "$source" -e "$build" | sort -u | head -5 || true; }
@@ -28,7 +28,8 @@ check "the installed program" "$work/installed/bin/trisym"
 
 (cd "$build" && cpack -G DEB -B "$work/package" >"$work/cpack.log" 2>&1) ||
     fail "cpack failed: $(tail -5 "$work/cpack.log")"
-deb=$(ls "$work"/package/trisym_*.deb)
-dpkg-deb -x "$deb" "$work/unpacked"
+debs=("$work"/package/trisym_*.deb)
+[ -f "${debs[0]}" ] || fail "cpack made no trisym_*.deb"
+dpkg-deb -x "${debs[0]}" "$work/unpacked"
 check "the Debian package's program" "$work/unpacked/usr/bin/trisym"
 echo "1 passed, 0 failed"

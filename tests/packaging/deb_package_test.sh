@@ -3,13 +3,12 @@
 # fields, dependencies and contents.
 # Usage: deb_package_test.sh BUILD_DIR VERSION
 set -euo pipefail
+# shellcheck source=tests/support/test_harness.sh
+source "$(dirname "$0")/../support/test_harness.sh"
 
 build=$1
 version=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-trap 'status=$?; echo "FAIL: ${0##*/} line $LINENO: \"$BASH_COMMAND\" exited with status $status" >&2' ERR
-fail() { echo "FAIL: $*" >&2; exit 1; }
+new_work_dir
 
 (cd "$build" && cpack -G DEB -B "$work" >/dev/null)
 arch=$(dpkg --print-architecture)

@@ -4,6 +4,7 @@
 # an X server to see that it has its icon and finds its own help page.
 # Usage: install_test.sh BUILD_DIR
 set -euo pipefail
+# shellcheck source=tests/support/x11_window.sh
 source "$(dirname "$0")/../support/x11_window.sh"
 
 build=$1
@@ -12,14 +13,8 @@ if [ -z "${TRISYM_INSTALL_INSIDE:-}" ]; then
     exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
 fi
 
-# The program's pid once started; until then there is nothing to stop (a
-# bare "kill 0" would signal the whole process group, CTest included).
-pid=""
-work=$(mktemp -d)
-trap 'if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi; rm -rf "$work"' EXIT
-trap 'status=$?; echo "FAIL: ${0##*/} line $LINENO: \"$BASH_COMMAND\" exited with status $status" >&2' ERR
+new_work_dir
 prefix=$work/prefix
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
@@ -42,19 +37,14 @@ FAKE
 chmod +x "$work/fake-bin/xdg-open"
 
 # Run from elsewhere, so nothing but the installed tree can supply the page.
-(cd / && PATH="$work/fake-bin:$PATH" XDG_CURRENT_DESKTOP=X-Generic "$prefix/bin/trisym") &
-pid=$!
+start_process env -C / PATH="$work/fake-bin:$PATH" XDG_CURRENT_DESKTOP=X-Generic "$prefix/bin/trisym"
 window=$(wait_for_trisym_window)
 
 xprop -id "$window" _NET_WM_ICON | head -1 | grep -q 'Icon (32 x 32)' || fail "the window has no 32 x 32 icon"
 
 focus_window "$window"
 xdotool key F1
-for _ in $(seq 200); do
-    [ -s "$work/opened" ] && break
-    sleep 0.1
-done
-[ -s "$work/opened" ] || fail "F1 opened nothing"
+wait_until 20 test -s "$work/opened" || fail "F1 opened nothing"
 opened=$(head -1 "$work/opened")
 [ "$opened" = "file://$prefix/share/trisym/help/index.html" ] || fail "F1 opened '$opened'"
 echo "1 passed, 0 failed"

@@ -1,18 +1,22 @@
-# Shell helpers for tests that run Windows programs under Wine. Source it.
+# shellcheck shell=bash
+# Shell helpers for tests that run Windows programs under Wine, on top of
+# test_harness.sh. Source it.
+
+# shellcheck source=tests/support/test_harness.sh
+source "$(dirname "${BASH_SOURCE[0]}")/test_harness.sh"
 
 # Gives the test a Wine prefix of its own in a fresh scratch folder `work`
 # (Wine's temporary files go there too; no Mono or Gecko prompts, no menu
 # entries written into the host's desktop). When the test ends, however it
-# ends, `before_wine_prefix_ends` runs if the test defines it, then the
-# prefix's wineserver is ended, which ends every process the test started
-# in it and nothing else, and the folder goes.
+# ends, the processes it started end first, then the prefix's wineserver,
+# which ends every process left in the prefix and nothing else, and then
+# the folder goes.
 new_wine_prefix() {
-    work=$(mktemp -d)
+    new_work_dir
     mkdir "$work/tmp" "$work/prefix"
     export TMPDIR=$work/tmp WINEPREFIX=$work/prefix WINEDEBUG=-all
     export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-    trap end_wine_prefix EXIT
-    trap 'exit 1' HUP INT TERM
+    at_exit end_wine_prefix
 }
 
 # Makes the prefix and gives it the faces a Windows system has under the
@@ -33,10 +37,6 @@ boot_wine_prefix() {
 }
 
 end_wine_prefix() {
-    if declare -F before_wine_prefix_ends >/dev/null; then
-        before_wine_prefix_ends || true
-    fi
     wineserver -k 2>/dev/null || true
     timeout 20 wineserver -w 2>/dev/null || true
-    rm -rf "$work"
 }

@@ -76,16 +76,11 @@ void ExpectButton(QWidget* panel, const QString& caption) {
 void AccessibilityTest::buttonPanelsAreButtons_data() {
     QTest::addColumn<QString>("panel");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("Panel7") << "Panel7"
-                            << "Рассчитать";
-    QTest::newRow("Panel3") << "Panel3"
-                            << "Рассчитать";
-    QTest::newRow("Panel1") << "Panel1"
-                            << "Что означает эта запись";
-    QTest::newRow("Panel4") << "Panel4"
-                            << "Help = F1";
-    QTest::newRow("Panel2") << "Panel2"
-                            << "Закрыть";
+    QTest::newRow("Panel7") << "Panel7" << Calculate;
+    QTest::newRow("Panel3") << "Panel3" << Calculate;
+    QTest::newRow("Panel1") << "Panel1" << WhatItMeans;
+    QTest::newRow("Panel4") << "Panel4" << HelpButton;
+    QTest::newRow("Panel2") << "Panel2" << Close;
 }
 
 void AccessibilityTest::buttonPanelsAreButtons() {
@@ -96,7 +91,7 @@ void AccessibilityTest::buttonPanelsAreButtons() {
 
 void AccessibilityTest::explanationCloseIsAButton() {
     TForm2 form;
-    ExpectButton(form.findChild<QWidget*>("Panel2"), "Закрыть");
+    ExpectButton(form.findChild<QWidget*>("Panel2"), Close);
 }
 
 void AccessibilityTest::pressActionRunsTheCommand() {
@@ -158,7 +153,7 @@ void AccessibilityTest::fieldsAreNamedByTheirPrompts() {
 void AccessibilityTest::messageBoxReadsItsText_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("with a caption") << LimitText << "НЕ МОГУ !";
+    QTest::newRow("with a caption") << LimitText << CannotCaption;
     QTest::newRow("without a caption") << InvalidText << "";
 }
 

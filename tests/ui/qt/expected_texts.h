@@ -1,26 +1,35 @@
-// The window's texts as the user must see them, written out here rather
-// than taken from the program, so a changed byte shows.
+// The expected texts of tests/support/expected_texts.h as the Qt window
+// holds them, decoded by Qt (QString::fromUtf8), not by the program.
 #pragma once
 
 #include <QString>
 
+#include <string_view>
+
+#include "tests/support/expected_texts.h"
+
 namespace trisym::test_support {
 
-inline const QString IntegerPromptInitial = "                   Введите целое число и нажмите Enter";
-inline const QString IntegerPrompt = "          Введите целое число и нажмите Enter";
-inline const QString TernaryPrompt = "    Введите троичное число (до запятой!) и нажмите Enter";
-inline const QString ParseErrorText = "Вы ввели не натуральное число\nили введенное число превышает 1 миллиард !";
-inline const QString LimitText = "Введенное число превышает 1 миллиард...";
-inline const QString InvalidText = "Введены недопустимые символы!";
-inline const QString TooBigText = "Результат - слишком большое число...";
-inline const QString ExplanationText =
-    "Данная запись означает троичное представление Стахова для целого числа.\n\n"
-    "А именно - сумму по n слагаемых k*pow(t,2n), где t=1.618... - Золотая Пропорция, "
-    "n=...-3,-2,-1,0,1,2,3..., k=-1,0,1 .\n\n"
-    "Например, 5 = 1*pow(t,4)-1*pow(t,2)+1*pow(t,0)-1*pow(t,(-2))+1*pow(t,(-4)) .\n\n"
-    "Или сокращенная запись: 5=1I1,I1 , т.е. I=-1 (для краткости записи) .\n\n"
-    "Обратите внимание, что левая и правая части представления целого числа (кроме разряда n=0) "
-    "ВСЕГДА зеркально симметричны .\n\n"
-    "Результат расчета (до запятой) копируется в буфер .";
+inline QString QtText(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+inline const QString MenuDecimalToTernary = QtText(utf8::MenuDecimalToTernary);
+inline const QString MenuTernaryToDecimal = QtText(utf8::MenuTernaryToDecimal);
+inline const QString Calculate = QtText(utf8::Calculate);
+inline const QString WhatItMeans = QtText(utf8::WhatItMeans);
+inline const QString HelpButton = QtText(utf8::HelpButton);
+inline const QString Close = QtText(utf8::Close);
+inline const QString IntegerPromptInitial = QtText(utf8::IntegerPromptInitial);
+inline const QString IntegerPrompt = QtText(utf8::IntegerPrompt);
+inline const QString TernaryPrompt = QtText(utf8::TernaryPrompt);
+inline const QString ParseErrorText = QtText(utf8::ParseErrorText);
+inline const QString ParseErrorCaption = QtText(utf8::ParseErrorCaption);
+inline const QString LimitText = QtText(utf8::LimitText);
+inline const QString CannotCaption = QtText(utf8::CannotCaption);
+inline const QString InvalidText = QtText(utf8::InvalidText);
+inline const QString TooBigText = QtText(utf8::TooBigText);
+inline const QString ExplanationCaption = QtText(utf8::ExplanationCaption);
+inline const QString ExplanationText = QtText(utf8::ExplanationText);
 
 }  // namespace trisym::test_support

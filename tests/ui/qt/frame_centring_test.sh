@@ -4,38 +4,34 @@
 # frames, not their client areas, centred on the screen.
 # Usage: frame_centring_test.sh PATH_TO_TRISYM   (exits 77 without openbox)
 set -euo pipefail
+# shellcheck source=tests/support/x11_window.sh
 source "$(dirname "$0")/../../support/x11_window.sh"
 
 program=$1
-command -v openbox >/dev/null || { echo "openbox is not installed"; exit 77; }
+command -v openbox >/dev/null || skip "openbox is not installed"
 if [ -z "${TRISYM_FRAME_INSIDE:-}" ]; then
     export TRISYM_FRAME_INSIDE=1
     exec xvfb-run -a -n 200 -s "-screen 0 1024x768x24" "$0" "$@"
 fi
 
-fail() {
-    echo "FAIL: $*" >&2
-    import -window root "${TMPDIR:-/tmp}/trisym-frame-failure.png" 2>/dev/null || true
-    exit 1
-}
+screenshot_on_failure "${TMPDIR:-/tmp}/trisym-frame-failure.png"
 
-openbox --config-file /dev/null >/dev/null 2>&1 &
-wm=$!
-trap 'kill ${pid:-0} $wm 2>/dev/null || true' EXIT
-for _ in $(seq 200); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
+window_manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+start_process openbox --config-file /dev/null >/dev/null 2>&1
+wait_until 20 window_manager_runs || true
+
+# Prints the frame's extents "left,right,top,bottom" once the window has them.
+frame_extents() {
+    local extents
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -o '[0-9, ]*$' | tr -d ' ' || true)
+    [ -n "$extents" ] && echo "$extents"
+}
 
 # Room left, right, above and below the frame; equal to the odd pixel.
 expect_frame_centred() {
     local window=$1 name=$2 extents x y width height left right top bottom
-    for _ in $(seq 200); do
-        extents=$(xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | grep -o '[0-9, ]*$' | tr -d ' ' || true)
-        [ -n "$extents" ] && break
-        sleep 0.1
-    done
-    [ -n "$extents" ] || fail "$name has no frame"
+    wait_until 20 frame_extents "$window" >/dev/null || fail "$name has no frame"
+    extents=$(frame_extents "$window")
     IFS=, read -r left right top bottom <<<"$extents"
     sleep 0.5  # a late move settles
     local info
@@ -47,11 +43,12 @@ expect_frame_centred() {
     x=$((X - left)); y=$((Y - top)); width=$((WIDTH + left + right)); height=$((HEIGHT + top + bottom))
     local dx=$(( x - (1024 - x - width) )) dy=$(( y - (768 - y - height) ))
     echo "$name: frame extents $extents; frame at $x, $y, $width x $height; off centre by $dx, $dy"
-    [ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ] || fail "$name is off centre by $dx, $dy"
+    if [ "${dx#-}" -gt 1 ] || [ "${dy#-}" -gt 1 ]; then
+        fail "$name is off centre by $dx, $dy"
+    fi
 }
 
-"$program" &
-pid=$!
+start_process "$program"
 window=$(wait_for_trisym_window)
 expect_frame_centred "$window" "the main window"
 

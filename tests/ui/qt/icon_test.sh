@@ -4,6 +4,7 @@
 # 16-colour original), and all of them offered by the running window.
 # Usage: icon_test.sh BUILD_DIR
 set -euo pipefail
+# shellcheck source=tests/support/x11_window.sh
 source "$(dirname "$0")/../../support/x11_window.sh"
 
 build=$1
@@ -12,9 +13,7 @@ if [ -z "${TRISYM_ICON_INSIDE:-}" ]; then
     exec xvfb-run -a -n 190 -s "-screen 0 1024x768x24" "$0" "$@"
 fi
 
-work=$(mktemp -d)
-trap 'kill ${pid:-0} 2>/dev/null || true; rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+new_work_dir
 
 cmake --install "$build" --prefix "$work" >/dev/null
 for size in 16 32 48 64 128; do
@@ -24,8 +23,7 @@ for size in 16 32 48 64 128; do
 done
 file "$work/share/icons/hicolor/32x32/apps/trisym.png" | grep -q '4-bit colormap' || fail "the 32 x 32 icon is not the 16-colour one"
 
-"$work/bin/trisym" &
-pid=$!
+start_process "$work/bin/trisym"
 window=$(wait_for_trisym_window)
 offered=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
 [ "$offered" = "Icon (32 x 32) Icon (16 x 16) Icon (48 x 48) Icon (64 x 64) Icon (128 x 128) " ] ||

@@ -196,19 +196,14 @@ void LayoutTest::buttonPanels_data() {
     QTest::addColumn<QString>("panel");
     QTest::addColumn<QString>("caption");
     QTest::newRow("Рассчитать, ternary") << "ternary"
-                                         << "Panel7"
-                                         << "Рассчитать";
+                                         << "Panel7" << Calculate;
     QTest::newRow("Рассчитать, decimal") << "decimal"
-                                         << "Panel3"
-                                         << "Рассчитать";
+                                         << "Panel3" << Calculate;
     QTest::newRow("Что означает эта запись") << "decimal"
-                                             << "Panel1"
-                                             << "Что означает эта запись";
+                                             << "Panel1" << WhatItMeans;
     for (const char* mode : {"decimal", "ternary"}) {
-        QTest::addRow("Help = F1, %s", mode) << mode << "Panel4"
-                                             << "Help = F1";
-        QTest::addRow("Закрыть, %s", mode) << mode << "Panel2"
-                                           << "Закрыть";
+        QTest::addRow("Help = F1, %s", mode) << mode << "Panel4" << HelpButton;
+        QTest::addRow("Закрыть, %s", mode) << mode << "Panel2" << Close;
     }
 }
 
@@ -306,10 +301,10 @@ void LayoutTest::explanationWindow() {
 void LayoutTest::messageBoxes_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("parse error") << ParseErrorText << "ОШИБКА";
-    QTest::newRow("limit") << LimitText << "НЕ МОГУ !";
+    QTest::newRow("parse error") << ParseErrorText << ParseErrorCaption;
+    QTest::newRow("limit") << LimitText << CannotCaption;
     QTest::newRow("invalid characters") << InvalidText << "";
-    QTest::newRow("too big") << TooBigText << "НЕ МОГУ !";
+    QTest::newRow("too big") << TooBigText << CannotCaption;
 }
 
 void LayoutTest::messageBoxes() {

@@ -198,8 +198,8 @@ void MainWindowTest::startsInDecimalModeWithFocusInTheIntegerField() {
     // The menu bar holds two commands and no submenus.
     const auto actions = form_->menuBar()->actions();
     QCOMPARE(actions.size(), 2);
-    QCOMPARE(actions[0]->text(), QString("Дес. => Троичн."));
-    QCOMPARE(actions[1]->text(), QString("Троичн. => Дес."));
+    QCOMPARE(actions[0]->text(), MenuDecimalToTernary);
+    QCOMPARE(actions[1]->text(), MenuTernaryToDecimal);
     QVERIFY(actions[0]->menu() == nullptr && actions[1]->menu() == nullptr);
 }
 
@@ -273,7 +273,7 @@ void MainWindowTest::decimalCommand() {
         QTRY_VERIFY(answerer.box().has_value());
         const auto& box = *answerer.box();
         QCOMPARE(box.text, outcome == DecimalOutcome::Limit ? LimitText : ParseErrorText);
-        QCOMPARE(box.title, outcome == DecimalOutcome::Limit ? QString("НЕ МОГУ !") : QString("ОШИБКА"));
+        QCOMPARE(box.title, outcome == DecimalOutcome::Limit ? CannotCaption : ParseErrorCaption);
         QCOMPARE(box.icon, QMessageBox::NoIcon);
         QCOMPARE(box.buttonCount, 1);
         QVERIFY(box.hasOk);
@@ -335,7 +335,7 @@ void MainWindowTest::ternaryCommand() {
         QTRY_VERIFY(answerer.box().has_value());
         const auto& box = *answerer.box();
         QCOMPARE(box.text, outcome == TernaryOutcome::TooBig ? TooBigText : InvalidText);
-        QCOMPARE(box.title, outcome == TernaryOutcome::TooBig ? QString("НЕ МОГУ !") : QString());
+        QCOMPARE(box.title, outcome == TernaryOutcome::TooBig ? CannotCaption : QString());
         QCOMPARE(box.icon, QMessageBox::NoIcon);
         QCOMPARE(box.buttonCount, 1);
         QCOMPARE(lineWhileOpen, QString("earlier result"));
@@ -522,12 +522,12 @@ void MainWindowTest::explanationWindowOpensModallyAndGoes() {
             QTest::keyClick(form2, Qt::Key_F1);
             inputWhileOpen = inputReachingTheMainWindow();
             auto* close = form2->findChild<ButtonPanel*>("Panel2");
-            QCOMPARE(close->caption(), QString("Закрыть"));
+            QCOMPARE(close->caption(), Close);
             QTest::mouseClick(close, Qt::LeftButton, {}, close->rect().center());
         });
         clickPanel("Panel1");
         QVERIFY(answerer.answered());
-        QCOMPARE(title, QString("Пояснение"));
+        QCOMPARE(title, ExplanationCaption);
         QCOMPARE(text, ExplanationText);
         QCOMPARE(inputWhileOpen, QString("none"));
         QTRY_COMPARE(QApplication::focusWidget(), child<QLineEdit>("ENum"));

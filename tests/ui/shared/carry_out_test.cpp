@@ -10,8 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/expected_texts.h"
+
 namespace trisym::ui {
 namespace {
+
+namespace expected = test_support::utf8;
 
 class RecordingView final : public View {
 public:
@@ -33,9 +37,6 @@ public:
     void CopyThroughEdit1(std::string_view text) override { calls.push_back("copy '" + std::string(text) + "'"); }
 };
 
-constexpr const char* IntegerPrompt = "          Введите целое число и нажмите Enter";
-constexpr const char* TernaryPrompt = "    Введите троичное число (до запятой!) и нажмите Enter";
-
 struct Case {
     const char* name;
     Command command;
@@ -45,8 +46,12 @@ struct Case {
 
 std::ostream& operator<<(std::ostream& os, const Case& c) { return os << c.name; }
 
-std::string Caption(const char* panel, const std::string& text) {
-    return "caption " + std::string(panel) + " = '" + text + "'";
+std::string Caption(const char* panel, std::string_view text) {
+    return "caption " + std::string(panel) + " = '" + std::string(text) + "'";
+}
+
+std::string Message(std::string_view caption, std::string_view text) {
+    return "message [" + std::string(caption) + "] " + std::string(text);
 }
 
 class CarryOutOrder : public ::testing::TestWithParam<Case> {};
@@ -68,28 +73,28 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ParseError",
              Command::ActGo,
              "12a",
-             {"message [ОШИБКА] Вы ввели не натуральное число\nили введенное число превышает 1 миллиард !",
-              Caption("PTri", IntegerPrompt), "focus ENum", "clear ENum"}},
+             {Message(expected::ParseErrorCaption, expected::ParseErrorText),
+              Caption("PTri", expected::IntegerPrompt), "focus ENum", "clear ENum"}},
         // A message, then the prompt; the field keeps its text.
         Case{"Limit",
              Command::ActGo,
              "1000000001",
-             {"message [НЕ МОГУ !] Введенное число превышает 1 миллиард...", Caption("PTri", IntegerPrompt)}},
+             {Message(expected::CannotCaption, expected::LimitText), Caption("PTri", expected::IntegerPrompt)}},
         Case{"TooBig",
              Command::ActGoF,
              "10000000000000000000000",
-             {"message [НЕ МОГУ !] Результат - слишком большое число...", Caption("PanelF", TernaryPrompt)}},
+             {Message(expected::CannotCaption, expected::TooBigText), Caption("PanelF", expected::TernaryPrompt)}},
         // A message, the prompt and the cleared field, with no focus move.
         Case{"InvalidCharacters",
              Command::ActGoF,
              "12",
-             {"message [] Введены недопустимые символы!", Caption("PanelF", TernaryPrompt), "clear EF"}},
+             {Message("", expected::InvalidText), Caption("PanelF", expected::TernaryPrompt), "clear EF"}},
         // A result, then its copy.
         Case{"DecimalResult", Command::ActGo, "5", {Caption("PTri", "  =   1I1,I1"), "copy '1I1'"}},
         Case{"NegativeResult", Command::ActGo, "-5", {Caption("PTri", "  =   I1I,1I"), "copy 'I1I'"}},
         Case{"TernaryResult", Command::ActGoF, "1I1", {Caption("PanelF", "      5"), "copy '5'"}},
         // An empty field: the prompt and the focus, or nothing at all.
-        Case{"EmptyIntegerField", Command::ActGo, "", {Caption("PTri", IntegerPrompt), "focus ENum"}},
+        Case{"EmptyIntegerField", Command::ActGo, "", {Caption("PTri", expected::IntegerPrompt), "focus ENum"}},
         Case{"EmptyTernaryField", Command::ActGoF, "", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 

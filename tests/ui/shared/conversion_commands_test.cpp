@@ -1,12 +1,14 @@
 // The conversion commands with no window at all: each field text and the
-// whole outcome the window must carry out. The expected texts are written
-// out here, not taken from the program, so a changed byte shows.
+// whole outcome the window must carry out, with the expected texts of
+// tests/support/expected_texts.h rather than the program's own.
 #include "ui/shared/conversion_commands.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
+
+#include "tests/support/expected_texts.h"
 
 namespace trisym::ui {
 
@@ -23,12 +25,14 @@ void PrintTo(const CommandOutcome& outcome, std::ostream* os) {
 
 namespace {
 
-const std::string IntegerPrompt = "          Введите целое число и нажмите Enter";
-const std::string TernaryPrompt = "    Введите троичное число (до запятой!) и нажмите Enter";
-const Message ParseError{"Вы ввели не натуральное число\nили введенное число превышает 1 миллиард !", "ОШИБКА"};
-const Message Limit{"Введенное число превышает 1 миллиард...", "НЕ МОГУ !"};
-const Message Invalid{"Введены недопустимые символы!", ""};
-const Message TooBigBox{"Результат - слишком большое число...", "НЕ МОГУ !"};
+namespace expected = test_support::utf8;
+
+const std::string IntegerPrompt{expected::IntegerPrompt};
+const std::string TernaryPrompt{expected::TernaryPrompt};
+const Message ParseError{expected::ParseErrorText, expected::ParseErrorCaption};
+const Message Limit{expected::LimitText, expected::CannotCaption};
+const Message Invalid{expected::InvalidText, ""};
+const Message TooBigBox{expected::TooBigText, expected::CannotCaption};
 
 struct Case {
     const char* name;

@@ -10,12 +10,16 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
+#include "tests/support/expected_texts.h"
 #include "ui/shared/conversion_bindings.h"
 #include "ui/shared/form_description.h"
 
 namespace trisym::ui {
 namespace {
+
+namespace expected = test_support::utf8;
 
 constexpr auto Decimal = ConversionMode::DecimalToTernary;
 constexpr auto Ternary = ConversionMode::TernaryToDecimal;
@@ -67,10 +71,10 @@ TEST(MainForm, MenuSwitchesToBothModesInOrder) {
     const auto menu = MainFormDescription().menu;
     ASSERT_EQ(menu.size(), 2U);
     EXPECT_EQ(menu[0].name, "F");
-    EXPECT_EQ(menu[0].caption, "Дес. => Троичн.");
+    EXPECT_EQ(menu[0].caption, expected::MenuDecimalToTernary);
     EXPECT_EQ(menu[0].mode, Decimal);
     EXPECT_EQ(menu[1].name, "D");
-    EXPECT_EQ(menu[1].caption, "Троичн. => Дес.");
+    EXPECT_EQ(menu[1].caption, expected::MenuTernaryToDecimal);
     EXPECT_EQ(menu[1].mode, Ternary);
 }
 
@@ -78,12 +82,13 @@ TEST(MainForm, ButtonPanelsRunTheirCommands) {
     struct Row {
         const char* name;
         Command command;
-        const char* caption;
+        std::string_view caption;
     };
     for (const Row& row :
-         {Row{"Panel3", Command::ActGo, "Рассчитать"}, Row{"Panel7", Command::ActGoF, "Рассчитать"},
-          Row{"Panel4", Command::ActHelp, "Help = F1"}, Row{"Panel1", Command::Explain, "Что означает эта запись"},
-          Row{"Panel2", Command::Terminate, "Закрыть"}}) {
+         {Row{"Panel3", Command::ActGo, expected::Calculate}, Row{"Panel7", Command::ActGoF, expected::Calculate},
+          Row{"Panel4", Command::ActHelp, expected::HelpButton},
+          Row{"Panel1", Command::Explain, expected::WhatItMeans},
+          Row{"Panel2", Command::Terminate, expected::Close}}) {
         const ControlDescription* panel = FindControl(MainFormDescription(), row.name);
         ASSERT_NE(panel, nullptr) << row.name;
         EXPECT_EQ(panel->kind, ControlKind::ButtonPanel) << row.name;
@@ -192,7 +197,7 @@ TEST(Descriptions, WindowsHaveTheirSizesAndCaptions) {
     EXPECT_EQ(main.outer.height, 185);
     EXPECT_EQ(main.background, (Rgb{150, 154, 175}));
     const FormDescription& explanation = ExplanationFormDescription();
-    EXPECT_EQ(explanation.caption, "Пояснение");
+    EXPECT_EQ(explanation.caption, expected::ExplanationCaption);
     EXPECT_EQ(explanation.outer.width, 893);
     EXPECT_EQ(explanation.outer.height, 337);
     EXPECT_EQ(explanation.background, (Rgb{192, 192, 192}));

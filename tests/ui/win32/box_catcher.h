@@ -12,7 +12,7 @@
 #include "ui/win32/win32_api.h"
 #include "ui/win32/win32_error.h"
 
-namespace trisym::win32::testing {
+namespace trisym::test_support {
 
 // What a box showed, and whether its owner took input meanwhile.
 struct SeenBox {
@@ -27,9 +27,9 @@ inline HWND boxOwner = nullptr;
 inline HWND lastBox = nullptr;  // the box of seenBoxes.back() while it is there
 
 inline void ReadBox(HWND box, SeenBox& seen) {
-    seen.caption = WindowText(box);
+    seen.caption = win32::WindowText(box);
     if (HWND text = GetDlgItem(box, 0xFFFF)) {
-        seen.text = WindowText(text);
+        seen.text = win32::WindowText(text);
     }
     // The icon's static (20 on Windows, 1088 in Wine) holds an icon only
     // when the box has one.
@@ -65,14 +65,15 @@ inline LRESULT CALLBACK CatchBox(int code, WPARAM wParam, LPARAM lParam) {
 class BoxCatcher {
 public:
     explicit BoxCatcher(HWND owner)
-        : hook_(Checked(SetWindowsHookExW(WH_CBT, CatchBox, nullptr, GetCurrentThreadId()), "SetWindowsHookExW")) {
+        : hook_(win32::Checked(SetWindowsHookExW(WH_CBT, CatchBox, nullptr, GetCurrentThreadId()),
+                               "SetWindowsHookExW")) {
         seenBoxes.clear();
         boxOwner = owner;
         lastBox = nullptr;
     }
 
 private:
-    WindowsHook hook_;
+    win32::WindowsHook hook_;
 };
 
-}  // namespace trisym::win32::testing
+}  // namespace trisym::test_support

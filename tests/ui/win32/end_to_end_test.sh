@@ -5,7 +5,9 @@
 # reach a stand-in browser, end with "Закрыть".
 # Usage: end_to_end_test.sh PATH_TO_TRISYM_EXE
 set -euo pipefail
+# shellcheck source=tests/support/x11_window.sh
 source "$(dirname "$0")/../../support/x11_window.sh"
+# shellcheck source=tests/support/wine_prefix.sh
 source "$(dirname "$0")/../../support/wine_prefix.sh"
 
 program=$(realpath "$1")
@@ -14,12 +16,9 @@ if [ -z "${TRISYM_E2E_INSIDE:-}" ]; then
     exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
 fi
 
-failure_shot=${TMPDIR:-/tmp}/trisym-win32-e2e-failure.png
-fail() {
-    echo "FAIL: $*" >&2
-    import -window root "$failure_shot" 2>/dev/null || true
-    exit 1
-}
+# Before the prefix's own TMPDIR takes over.
+screenshot_on_failure "${TMPDIR:-/tmp}/trisym-win32-e2e-failure.png"
+program_classname='^trisym\.exe$'
 
 new_wine_prefix
 boot_wine_prefix || fail "the Wine prefix could not be made: $(tail -5 "$work/wineboot.log")"
@@ -47,11 +46,10 @@ REGEDIT4
 REG
 wine regedit /S "$(winepath -w "$work/setup.reg")" >/dev/null 2>&1 || fail "cannot set up the stand-in browser"
 
-wine "$program" >/dev/null 2>&1 &
+start_process wine "$program" >/dev/null 2>&1
 pid=$!
 
 window=$(wait_for_trisym_window)
-[ -n "$window" ] || fail "the main window did not appear"
 focus_window "$window"
 
 # The focused field's text with `marker` typed at its end, read by copying
@@ -64,48 +62,11 @@ expect_field() {
     expect_clipboard "$expected$marker"
 }
 
-# Message boxes: a window of the program other than the main one, named
-# exactly by its caption (which may be empty); Enter closes it.
-find_box() {
-    local id
-    for id in $(xdotool search --onlyvisible --classname '^trisym\.exe$' 2>/dev/null); do
-        [ "$id" = "$window" ] && continue
-        if [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ]; then
-            echo "$id"
-            return 0
-        fi
-    done
-    return 1
-}
-expect_box() {
-    local caption=$1 key=${2:-} box=""
-    for _ in $(seq 200); do
-        box=$(find_box "$caption") && break
-        sleep 0.1
-    done
-    [ -n "$box" ] || fail "no box captioned '$caption'"
-    focus_window "$box"
-    if [ -n "$key" ]; then
-        xdotool key "$key"
-    fi
-    xdotool key Return
-    for _ in $(seq 200); do
-        if ! find_box "$caption" >/dev/null; then
-            focus_window "$window"
-            return 0
-        fi
-        sleep 0.1
-    done
-    fail "the box '$caption' did not close"
-}
-
 help_requests() { wc -l <"$work/browser.log"; }
+help_requests_reach() { [ "$(help_requests)" -ge "$1" ]; }
 expect_help_requests() {
     local expected=$1 settle=${2:-0}
-    for _ in $(seq 200); do
-        [ "$(help_requests)" -ge "$expected" ] && break
-        sleep 0.1
-    done
+    wait_until 20 help_requests_reach "$expected" || true
     sleep "$settle"
     [ "$(help_requests)" -eq "$expected" ] || fail "$(help_requests) help page requests, expected $expected"
     # Each one for the page shipped beside the executable (the browser gets
@@ -195,13 +156,7 @@ expect_help_requests 3
 explanation_windows() { xdotool search --onlyvisible --name '^Пояснение$' 2>/dev/null || true; }
 for opening in 1 2; do
     click_client 404 84
-    explanation=""
-    for _ in $(seq 200); do
-        explanation=$(explanation_windows | head -1)
-        [ -n "$explanation" ] && break
-        sleep 0.1
-    done
-    [ -n "$explanation" ] || fail "the explanation window did not open (opening $opening)"
+    explanation=$(wait_for_window_named Пояснение "the explanation window (opening $opening)")
     [ "$(explanation_windows | wc -l)" -eq 1 ] || fail "more than one explanation window"
     focus_window "$explanation"
     if [ "$opening" -eq 1 ]; then
@@ -213,11 +168,7 @@ for opening in 1 2; do
     else
         xdotool key alt+F4
     fi
-    for _ in $(seq 200); do
-        [ -z "$(explanation_windows)" ] && break
-        sleep 0.1
-    done
-    [ -z "$(explanation_windows)" ] || fail "the explanation window did not close (opening $opening)"
+    wait_for_window_gone Пояснение "the explanation window (opening $opening)"
     focus_window "$window"
 done
 xdotool key ctrl+a
@@ -226,28 +177,16 @@ xdotool key Return
 expect_clipboard '1I1'
 
 # The program ends, with status 0, after `what` (waiting up to half a minute).
-expect_program_ends() {
-    local what=$1 status=0
-    for _ in $(seq 300); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    if kill -0 "$pid" 2>/dev/null; then
-        fail "the program did not end after $what"
-    fi
-    wait "$pid" || status=$?
-    [ "$status" -eq 0 ] || fail "the program ended with status $status after $what"
-}
+expect_program_ends() { expect_clean_end 30 "$pid" "the program" "$1"; }
 
 # "Закрыть" at (624, 72), 97 x 25, ends the program with status 0.
 click_client 672 84
 expect_program_ends "'Закрыть'"
 
 # Started again, the system's close command (Alt+F4) ends it the same way.
-wine "$program" >/dev/null 2>&1 &
+start_process wine "$program" >/dev/null 2>&1
 pid=$!
 window=$(wait_for_trisym_window)
-[ -n "$window" ] || fail "the main window did not appear the second time"
 focus_window "$window"
 xdotool key alt+F4
 expect_program_ends Alt+F4

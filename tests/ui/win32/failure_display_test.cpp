@@ -13,7 +13,9 @@
 #include "ui/win32/trisym_application.h"
 #include "ui/win32/win32_error.h"
 
-namespace trisym::win32::testing {
+using namespace trisym::test_support;  // NOLINT: the window fixture and its helpers
+
+namespace trisym::win32 {
 namespace {
 
 // "<call> failed: <the system's words> (error <code>)", nothing after.
@@ -76,4 +78,4 @@ TEST_F(MainWindow, AnExplanationWindowThatCannotBeCreatedIsShownAndTheMainWindow
 }
 
 }  // namespace
-}  // namespace trisym::win32::testing
+}  // namespace trisym::win32

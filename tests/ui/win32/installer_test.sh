@@ -8,13 +8,12 @@
 # works silently too.
 # Usage: installer_test.sh BUILD_DIR SOURCE_DIR VERSION
 set -euo pipefail
+# shellcheck source=tests/support/wine_prefix.sh
 source "$(dirname "$0")/../../support/wine_prefix.sh"
 
 build=$1
 source=$2
 version=$3
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
 new_wine_prefix
 prefix=$WINEPREFIX
@@ -67,7 +66,8 @@ timeout 90 wine "$installer" /S >"$work/install.log" 2>&1 ||
 wait_for_prefix "the installer"
 
 installed=$drive_c/Program\ Files/Trisym
-[ -d "$installed" ] || fail "nothing in C:\\Program Files\\Trisym; Program Files holds: $(ls "$drive_c/Program Files" | tr '\n' ' ')"
+[ -d "$installed" ] ||
+    fail "nothing in C:\\Program Files\\Trisym; Program Files holds: $(cd "$drive_c/Program Files" && find . -mindepth 1 -maxdepth 1 -printf '%P ')"
 for file in trisym.exe help/index.html Uninstall.exe; do
     [ -f "$installed/$file" ] || fail "the installer put no $file into C:\\Program Files\\Trisym"
 done
@@ -113,10 +113,8 @@ done
 timeout 60 wine "C:\\Program Files\\Trisym\\Uninstall.exe" /S >"$work/uninstall.log" 2>&1 ||
     fail "the silent uninstall failed (status $?): $(tail -5 "$work/uninstall.log")"
 wait_for_prefix "the uninstaller"
-for _ in $(seq 200); do
-    [ -e "$installed" ] || [ -e "$shortcut" ] || break
-    sleep 0.1
-done
+uninstalled() { ! [ -e "$installed" ] && ! [ -e "$shortcut" ]; }
+wait_until 20 uninstalled || true
 [ -e "$installed" ] && fail "the uninstaller left C:\\Program Files\\Trisym: $(cd "$installed" && find . -mindepth 1 | tr '\n' ' ')"
 [ -e "$shortcut" ] && fail "the uninstaller left the Start-menu entry $shortcut"
 [ -e "$(dirname "$shortcut")" ] && fail "the uninstaller left the Start-menu folder Trisym"

@@ -21,7 +21,9 @@
 #include "ui/win32/scoped_handles.h"
 #include "ui/win32/trisym2.h"
 
-namespace trisym::win32::testing {
+using namespace trisym::test_support;  // NOLINT: the expected texts and the window fixture
+
+namespace trisym::win32 {
 namespace {
 
 TEST_F(MainWindow, HasItsOuterSizeCaptionAndMenu) {
@@ -38,9 +40,9 @@ TEST_F(MainWindow, HasItsOuterSizeCaptionAndMenu) {
     ASSERT_EQ(GetMenuItemCount(menu), 2);
     wchar_t caption[64] = {};
     GetMenuStringW(menu, 0, caption, 64, MF_BYPOSITION);
-    EXPECT_EQ(std::wstring(caption), L"Дес. => Троичн.");
+    EXPECT_EQ(std::wstring(caption), MenuDecimalToTernary);
     GetMenuStringW(menu, 1, caption, 64, MF_BYPOSITION);
-    EXPECT_EQ(std::wstring(caption), L"Троичн. => Дес.");
+    EXPECT_EQ(std::wstring(caption), MenuTernaryToDecimal);
     EXPECT_EQ(GetSubMenu(menu, 0), nullptr);
     EXPECT_EQ(GetSubMenu(menu, 1), nullptr);
 }
@@ -129,7 +131,7 @@ TEST_F(MainWindow, ButtonPanelsConvertWhateverTheMode) {
 
 TEST_F(MainWindow, AnEmptyIntegerFieldRestoresThePrompt) {
     PressEnter(Control("ENum"));
-    EXPECT_EQ(WindowText(Control("PTri")), L"          Введите целое число и нажмите Enter");
+    EXPECT_EQ(WindowText(Control("PTri")), IntegerPrompt);
     EXPECT_EQ(GetFocus(), Control("ENum"));
 }
 
@@ -311,7 +313,7 @@ TEST_F(MainWindow, ExplanationWindowIsModalShowsItsTextAndGoes) {
         probe = ModalProbe{form_->Handle(), true, false, {}};
         {
             TForm2 explanation(form_->Handle());
-            EXPECT_EQ(WindowText(explanation.Handle()), L"Пояснение");
+            EXPECT_EQ(WindowText(explanation.Handle()), ExplanationCaption);
             EXPECT_EQ(WindowText(explanation.Controls().Window("Label1")), L"");  // empty until activated
             SetTimer(nullptr, 0, 200, CloseExplanation);
             explanation.ShowModal();
@@ -370,4 +372,4 @@ TEST(WideText, RoundTripsCyrillicAndBreaksLinesForControls) {
 }
 
 }  // namespace
-}  // namespace trisym::win32::testing
+}  // namespace trisym::win32

@@ -7,7 +7,9 @@
 #include "tests/ui/win32/window_test_support.h"
 #include "ui/win32/message_box.h"
 
-namespace trisym::win32::testing {
+using namespace trisym::test_support;  // NOLINT: the expected texts and the window fixture
+
+namespace trisym::win32 {
 namespace {
 
 TEST_F(MainWindow, ParseErrorShowsItsBoxThenClearsTheField) {
@@ -15,8 +17,8 @@ TEST_F(MainWindow, ParseErrorShowsItsBoxThenClearsTheField) {
     SetWindowTextW(Control("ENum"), L"12x");
     PressEnter(Control("ENum"));
     ASSERT_EQ(seenBoxes.size(), 1u);
-    EXPECT_EQ(seenBoxes[0].caption, L"ОШИБКА");
-    EXPECT_EQ(seenBoxes[0].text, L"Вы ввели не натуральное число\nили введенное число превышает 1 миллиард !");
+    EXPECT_EQ(seenBoxes[0].caption, ParseErrorCaption);
+    EXPECT_EQ(seenBoxes[0].text, ParseErrorText);
     EXPECT_FALSE(seenBoxes[0].icon);
     EXPECT_FALSE(seenBoxes[0].cancelButton);
     EXPECT_FALSE(seenBoxes[0].ownerEnabled);  // modal for the whole program
@@ -32,8 +34,8 @@ TEST_F(MainWindow, LimitKeepsTheFieldAndTheClipboard) {
     SetWindowTextW(Control("ENum"), L"1000000001");
     PressEnter(Control("ENum"));
     ASSERT_EQ(seenBoxes.size(), 1u);
-    EXPECT_EQ(seenBoxes[0].caption, L"НЕ МОГУ !");
-    EXPECT_EQ(seenBoxes[0].text, L"Введенное число превышает 1 миллиард...");
+    EXPECT_EQ(seenBoxes[0].caption, CannotCaption);
+    EXPECT_EQ(seenBoxes[0].text, LimitText);
     EXPECT_EQ(WindowText(Control("ENum")), L"1000000001");
     EXPECT_EQ(WindowText(Control("PTri")), IntegerPrompt);
     EXPECT_EQ(ClipboardText(), L"1I1");
@@ -48,9 +50,9 @@ TEST_F(MainWindow, TernaryFailuresShowTheirBoxesAndKeepTheFocus) {
     PressEnter(Control("EF"));
     ASSERT_EQ(seenBoxes.size(), 2u);
     EXPECT_EQ(seenBoxes[0].caption, L"");
-    EXPECT_EQ(seenBoxes[0].text, L"Введены недопустимые символы!");
-    EXPECT_EQ(seenBoxes[1].caption, L"НЕ МОГУ !");
-    EXPECT_EQ(seenBoxes[1].text, L"Результат - слишком большое число...");
+    EXPECT_EQ(seenBoxes[0].text, InvalidText);
+    EXPECT_EQ(seenBoxes[1].caption, CannotCaption);
+    EXPECT_EQ(seenBoxes[1].text, TooBigText);
     EXPECT_FALSE(seenBoxes[1].icon);
     EXPECT_EQ(WindowText(Control("EF")), L"11111111111111111111111");
     EXPECT_EQ(WindowText(Control("PanelF")), TernaryPrompt);
@@ -68,4 +70,4 @@ TEST_F(MainWindow, ExceptionDisplayHasTheStopIconAndTheTitle) {
 }
 
 }  // namespace
-}  // namespace trisym::win32::testing
+}  // namespace trisym::win32

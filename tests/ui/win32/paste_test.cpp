@@ -12,7 +12,9 @@
 #include "ui/shared/input_limits.h"
 #include "ui/win32/scoped_handles.h"
 
-namespace trisym::win32::testing {
+using namespace trisym::test_support;  // NOLINT: the expected texts and the window fixture
+
+namespace trisym::win32 {
 namespace {
 
 constexpr std::size_t Mebibyte = 1 << 20;
@@ -80,11 +82,9 @@ TEST_P(Paste, LandsAsItsFirstLineWithinTheLimitAndEnterAnswers) {
             EXPECT_TRUE(seenBoxes.empty());
         } else {
             ASSERT_EQ(seenBoxes.size(), 1u);
-            EXPECT_EQ(seenBoxes[0].text,
-                      paste.ends == Ends::ParseError
-                          ? L"Вы ввели не натуральное число\nили введенное число превышает 1 миллиард !"
-                      : paste.ends == Ends::TooBig ? L"Результат - слишком большое число..."
-                                                   : L"Введены недопустимые символы!");
+            EXPECT_EQ(seenBoxes[0].text, paste.ends == Ends::ParseError ? ParseErrorText
+                                         : paste.ends == Ends::TooBig   ? TooBigText
+                                                                        : InvalidText);
         }
     }
     EXPECT_EQ(WindowText(panel), paste.line);
@@ -115,4 +115,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<PasteCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace trisym::win32::testing
+}  // namespace trisym::win32

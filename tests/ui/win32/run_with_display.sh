@@ -3,13 +3,14 @@
 # Wine prefix of its own that goes when it ends; exits with its status.
 # Usage: run_with_display.sh PROGRAM.exe [ARGUMENTS...]
 set -euo pipefail
+# shellcheck source=tests/support/wine_prefix.sh
 source "$(dirname "$0")/../../support/wine_prefix.sh"
 if [ -z "${TRISYM_DISPLAY_INSIDE:-}" ]; then
     export TRISYM_DISPLAY_INSIDE=1
     exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
 fi
 new_wine_prefix
-boot_wine_prefix || { echo "the Wine prefix could not be made: $(tail -5 "$work/wineboot.log")" >&2; exit 1; }
+boot_wine_prefix || fail "the Wine prefix could not be made: $(tail -5 "$work/wineboot.log")"
 status=0
 wine "$@" || status=$?
 exit "$status"

@@ -12,7 +12,7 @@
 #include "ui/win32/scoped_handles.h"
 #include "ui/win32/win32_error.h"
 
-namespace trisym::win32::testing {
+namespace trisym::win32 {
 namespace {
 
 TEST(ScopedHandles, SelectPutsThePreviousObjectBack) {
@@ -87,4 +87,4 @@ TEST(Win32Error, CheckedPassesAResultOnAndThrowsTheLastError) {
 }
 
 }  // namespace
-}  // namespace trisym::win32::testing
+}  // namespace trisym::win32

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "tests/ui/win32/expected_texts.h"
 #include "ui/win32/command_ids.h"
 #include "ui/win32/form_builder.h"
 #include "ui/win32/form_window.h"
@@ -17,27 +18,12 @@
 #include "ui/win32/trisym1.h"
 #include "ui/win32/wide_text.h"
 
-namespace trisym::win32::testing {
-
-// Written out here, so a changed byte shows.
-inline const std::wstring IntegerPromptInitial = L"                   Введите целое число и нажмите Enter";
-inline const std::wstring TernaryPrompt = L"    Введите троичное число (до запятой!) и нажмите Enter";
-inline const std::wstring IntegerPrompt = L"          Введите целое число и нажмите Enter";
-// Eleven lines, as the label holds them.
-inline const std::wstring ExplanationLines =
-    L"Данная запись означает троичное представление Стахова для целого числа.\r\n\r\n"
-    L"А именно - сумму по n слагаемых k*pow(t,2n), где t=1.618... - Золотая Пропорция, "
-    L"n=...-3,-2,-1,0,1,2,3..., k=-1,0,1 .\r\n\r\n"
-    L"Например, 5 = 1*pow(t,4)-1*pow(t,2)+1*pow(t,0)-1*pow(t,(-2))+1*pow(t,(-4)) .\r\n\r\n"
-    L"Или сокращенная запись: 5=1I1,I1 , т.е. I=-1 (для краткости записи) .\r\n\r\n"
-    L"Обратите внимание, что левая и правая части представления целого числа (кроме разряда n=0) "
-    L"ВСЕГДА зеркально симметричны .\r\n\r\n"
-    L"Результат расчета (до запятой) копируется в буфер .";
+namespace trisym::test_support {
 
 inline void RegisterClassesOnce() {
     static const bool registered = [] {
-        FormWindow::RegisterFormClass(GetModuleHandleW(nullptr));
-        RegisterControlClasses(GetModuleHandleW(nullptr));
+        win32::FormWindow::RegisterFormClass(GetModuleHandleW(nullptr));
+        win32::RegisterControlClasses(GetModuleHandleW(nullptr));
         return true;
     }();
     (void)registered;
@@ -52,12 +38,12 @@ inline void Pump() {
 }
 
 inline std::wstring ClipboardText() {
-    const ScopedClipboard clipboard;
+    const win32::ScopedClipboard clipboard;
     const HANDLE data = clipboard.IsOpen() ? GetClipboardData(CF_UNICODETEXT) : nullptr;
     if (data == nullptr) {
         return {};
     }
-    const ScopedGlobalLock<const wchar_t> chars(data);
+    const win32::ScopedGlobalLock<const wchar_t> chars(data);
     return chars.Get() != nullptr ? std::wstring(chars.Get()) : std::wstring();
 }
 
@@ -73,15 +59,15 @@ inline bool InFrontOf(HWND upper, HWND lower) {
 
 inline void PressEnter(HWND field) { SendMessageW(field, WM_CHAR, L'\r', 0); }
 
-inline void ChooseMode(const TForm1& form, ui::ConversionMode mode) {
-    SendMessageW(form.Handle(), WM_COMMAND, MAKEWPARAM(ModeId(mode), 0), 0);
+inline void ChooseMode(const win32::TForm1& form, ui::ConversionMode mode) {
+    SendMessageW(form.Handle(), WM_COMMAND, MAKEWPARAM(win32::ModeId(mode), 0), 0);
 }
 
 class MainWindow : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         RegisterClassesOnce();
-        form_ = std::make_unique<TForm1>();
+        form_ = std::make_unique<win32::TForm1>();
         form_->Show(SW_SHOWNORMAL);
         Pump();
     }
@@ -99,7 +85,7 @@ protected:
 
     static HWND Control(std::string_view name) { return form_->Controls().Window(name); }
 
-    inline static std::unique_ptr<TForm1> form_;
+    inline static std::unique_ptr<win32::TForm1> form_;
 };
 
-}  // namespace trisym::win32::testing
+}  // namespace trisym::test_support

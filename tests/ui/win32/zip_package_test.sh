@@ -6,6 +6,9 @@
 # shows its window "Trisym" and ends when that window is closed (Alt+F4).
 # Usage: zip_package_test.sh BUILD_DIR SOURCE_DIR VERSION
 set -euo pipefail
+# shellcheck source=tests/support/x11_window.sh
+source "$(dirname "$0")/../../support/x11_window.sh"
+# shellcheck source=tests/support/wine_prefix.sh
 source "$(dirname "$0")/../../support/wine_prefix.sh"
 
 # A display of its own; a random first number keeps tests that start at the
@@ -19,15 +22,6 @@ build=$1
 source=$2
 version=$3
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-program_pid=""
-before_wine_prefix_ends() {
-    if [ -n "$program_pid" ]; then
-        WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
-        wait "$program_pid" 2>/dev/null || true
-    fi
-}
 new_wine_prefix
 prefix=$WINEPREFIX
 
@@ -39,13 +33,13 @@ zip=$work/package/$name.zip
 [ -f "$zip" ] || fail "no $name.zip; cpack made: $(ls "$work/package")"
 
 # Its contents: exactly the program and the help page under $name/, with
-# no absolute or climbing paths.
+# no absolute or climbing paths and no backslash (a Windows separator).
 entries=$(unzip -Z1 "$zip") || fail "unzip cannot list $name.zip (empty or broken)"
 files=$(grep -v '/$' <<<"$entries" | sort || true)
 expected=$(printf '%s\n' "$name/help/index.html" "$name/trisym.exe")
 [ "$files" = "$expected" ] ||
     fail "the zip should hold exactly $(tr '\n' ' ' <<<"$expected")but holds: $(tr '\n' ' ' <<<"$files")"
-if grep -E '^/|^[A-Za-z]:|(^|/)\.\.(/|$)|\\' <<<"$entries"; then
+if grep -E '^/|^[A-Za-z]:|(^|/)\.\.(/|$)|[\]' <<<"$entries"; then
     fail "the zip has entries outside its top folder"
 fi
 
@@ -82,33 +76,18 @@ while read -r dll; do
 done < <(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$headers" | tr -d '\r')
 
 # Start it from the unpacked folder and wait for its window.
-(cd "$folder" && exec wine trisym.exe >"$work/program.log" 2>&1) &
+start_process env -C "$folder" wine trisym.exe >"$work/program.log" 2>&1
 program_pid=$!
-window=""
-for _ in $(seq 300); do
-    window=$(xdotool search --onlyvisible --name '^Trisym$' 2>/dev/null | head -1 || true)
-    [ -n "$window" ] && break
-    kill -0 "$program_pid" 2>/dev/null ||
-        fail "trisym.exe from the zip ended without showing a window: $(tail -5 "$work/program.log")"
-    sleep 0.2
-done
-[ -n "$window" ] || fail "no window named 'Trisym' within 60 s of starting trisym.exe from the zip"
+window_or_end() { window_named Trisym >/dev/null || is_ended "$program_pid"; }
+wait_until 60 window_or_end || true
+window=$(window_named Trisym) || {
+    is_running "$program_pid" || fail "trisym.exe from the zip ended without showing a window: $(tail -5 "$work/program.log")"
+    fail "no window named 'Trisym' within 60 s of starting trisym.exe from the zip"
+}
 
 # Close it as a person would and expect it to end cleanly.
-for _ in $(seq 20); do
-    xdotool windowfocus --sync "$window" 2>/dev/null && break
-    sleep 0.1
-done
-sleep 0.3
+focus_window "$window"
 xdotool key alt+F4
-for _ in $(seq 200); do
-    kill -0 "$program_pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$program_pid" 2>/dev/null && fail "trisym.exe did not end within 20 s of Alt+F4 on its window"
-status=0
-wait "$program_pid" || status=$?
-program_pid=""
-[ "$status" -eq 0 ] || fail "trisym.exe ended with status $status after Alt+F4"
+expect_clean_end 20 "$program_pid" trisym.exe "Alt+F4 on its window"
 
 echo "1 passed, 0 failed"
