@@ -1,63 +1,93 @@
-// Integer to ternary: count |N| units up from zero, read positions 25..0,
-// strip leading zeros, negate the digits for negative N and mirror the
-// integer part into the fractional part.
+// Integer to ternary: the digits of |N| top down by Lucas numbers
+// (direct_digits.h), written to the store as counting |N| units up from zero
+// would leave it, then the text: the digits, negated for negative N, and
+// their mirror after the comma.
 #include "core/integer_to_ternary.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
-#include <string_view>
 
-#include "core/bulk_count.h"
+#include "core/direct_digits.h"
 
 namespace trisym {
 
 namespace {
 
-// Positions 0..ReadOutTop are read; nothing counted by the program gets
-// past position 22.
-constexpr int ReadOutTop = 25;
-
-char SymbolOf(int digit) {
-    if (digit == 0) {
-        return '0';
+// L(0..45): L(45) is the first above 2^31, so the top position of any
+// 32-bit magnitude is found in the table.
+constexpr int LucasCount = 46;
+constexpr std::array<std::int64_t, LucasCount> Lucas = [] {
+    std::array<std::int64_t, LucasCount> lucas{2, 1};
+    for (int j = 2; j < LucasCount; ++j) {
+        lucas[j] = lucas[j - 1] + lucas[j - 2];
     }
-    return digit > 0 ? '1' : 'I';
+    return lucas;
+}();
+static_assert(Lucas[LucasCount - 1] >= std::int64_t{1} << 31);
+
+// The top position of 2^31, the largest magnitude.
+constexpr int MaxTop = (LucasCount - 2) / 2;
+
+// The symbols of the digits -1, 0, +1 of |N|: I, 0, 1 for positive N,
+// negated for negative N.
+constexpr std::array<char, 3> Symbols = {'I', '0', '1'};
+constexpr std::array<char, 3> NegatedSymbols = {'1', '0', 'I'};
+
+// The line is built around the units digit, which has the same place
+// whatever the top position: position k at Units - k, the comma at Units + 1,
+// position -k at Units + 1 + k; the prefix goes before the top digit.
+constexpr int PrefixLength = static_cast<int>(std::char_traits<char>::length(TernaryLinePrefix));
+constexpr int Units = PrefixLength + MaxTop;
+constexpr int LineCapacity = Units + 2 + MaxTop;
+
+// What counting leaves in the cells of positions k and -k, the only ones it
+// writes: the digit d at both, and a cell that reads 0 came there from -1,
+// so its PlusFlag was last written as 0.
+void StoreCountedPair(DigitStore& store, int k, int d) {
+    const auto zero = static_cast<std::uint8_t>(d == 0 ? 1 : 0);
+    const auto plus = static_cast<std::uint8_t>(d > 0 ? 1 : 0);
+    for (const int cell : {PositionBias + k, PositionBias - k}) {
+        store.ZeroFlag[cell] = zero;
+        store.PlusFlag[cell] = plus;
+    }
 }
 
 }  // namespace
 
 ConversionText IntegerToTernary(std::int32_t n, DigitStore& store) {
     const bool negative = n < 0;
-    // -INT32_MIN does not fit in 32 signed bits; the magnitude does in 32
-    // unsigned ones.
-    const auto magnitude = static_cast<std::uint32_t>(negative ? -static_cast<std::int64_t>(n) : n);
+    // -INT32_MIN does not fit in 32 signed bits; the magnitude does in 64.
+    const std::int64_t magnitude = negative ? -static_cast<std::int64_t>(n) : n;
 
-    CountFromZero(store, magnitude);
-
-    if (n == 0 || n == 1 || n == -1) {
-        const char* single = n == 0 ? "0" : (n == 1 ? "1" : "I");
-        return {TernaryLinePrefix + std::string(single), single};
+    // Counting to 0 touches no cell.
+    if (n == 0) {
+        store.ResetDigits();
+        return {TernaryLinePrefix + std::string("0"), "0"};
     }
 
-    // Positions 25..0, leading zeros stripped, digits negated for negative N.
-    std::array<char, ReadOutTop + 1> digits{};
-    std::size_t length = 0;
-    for (int position = ReadOutTop; position >= 0; --position) {
-        const int digit = store.DigitAt(position) * (negative ? -1 : 1);
-        if (length == 0 && digit == 0) {
-            continue;
-        }
-        digits[length++] = SymbolOf(digit);
-    }
-    const std::string_view digitText(digits.data(), length);
+    // Counting touches positions -top..top and leaves every other byte as
+    // the reset does.
+    store.ResetDigits();
+    std::array<char, LineCapacity> line;
+    const std::array<char, 3>& symbols = negative ? NegatedSymbols : Symbols;
+    const int top = DirectDigits(
+        magnitude, [](int j) { return Lucas[j]; },
+        [&](int k, int d) {
+            const char symbol = symbols[d + 1];
+            line[Units - k] = symbol;
+            line[Units + 1 + k] = symbol;
+            StoreCountedPair(store, k, d);
+        });
 
-    ConversionText text;
-    text.ClipboardText = digitText;
-    text.ResultLine += TernaryLinePrefix;
-    text.ResultLine += digitText;
-    text.ResultLine += ',';
-    text.ResultLine.append(digitText.rbegin() + 1, digitText.rend());  // the mirror
-    return text;
+    // The prefix, positions top..0, and for more than one digit the comma
+    // and the mirror -1..-top.
+    const int start = Units - top - PrefixLength;
+    std::char_traits<char>::copy(line.data() + start, TernaryLinePrefix, PrefixLength);
+    line[Units + 1] = ',';
+    const int end = top > 0 ? Units + 2 + top : Units + 1;
+    return {std::string(line.data() + start, line.data() + end),
+            std::string(line.data() + Units - top, line.data() + Units + 1)};
 }
 
 }  // namespace trisym

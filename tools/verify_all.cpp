@@ -24,6 +24,7 @@
 #include "core/digit_store.h"
 #include "core/integer_to_ternary.h"
 #include "core/ternary_to_integer.h"
+#include "tests/support/literal_count.h"
 #include "tests/support/patterned_store.h"
 
 namespace {
@@ -65,60 +66,13 @@ struct Options {
     unsigned threads = 0;
 };
 
-char Symbol(int digit) {
-    if (digit == 0) {
-        return '0';
-    }
-    return digit > 0 ? '1' : 'I';
-}
-
-// The texts read straight off the counted store: positions top..0, then
-// the fraction -1..-top, digits negated for a negative value.
-trisym::ConversionText ExpectedText(const DigitStore& counted, bool negative) {
-    const int sign = negative ? -1 : 1;
-    int top = trisym::HighestPosition;
-    while (top >= 0 && counted.DigitAt(top) == 0) {
-        --top;
-    }
-    std::string integer;
-    std::string fraction;
-    for (int p = top; p >= 0; --p) {
-        integer += Symbol(sign * counted.DigitAt(p));
-    }
-    for (int p = -1; p >= -top; --p) {
-        fraction += Symbol(sign * counted.DigitAt(p));
-    }
-    if (integer.empty()) {
-        integer.push_back('0');
-    }
-    trisym::ConversionText text;
-    text.ClipboardText = integer;
-    text.ResultLine = std::string(trisym::TernaryLinePrefix) + integer;
-    if (!fraction.empty()) {
-        text.ResultLine += "," + fraction;
-    }
-    return text;
-}
-
-std::string Bytes(const DigitStore& store) {
-    std::string out = "zero ";
-    for (const auto b : store.ZeroFlag) {
-        out += static_cast<char>('0' + b);
-    }
-    out += " plus ";
-    for (const auto b : store.PlusFlag) {
-        out += static_cast<char>('0' + b);
-    }
-    return out;
-}
-
 class Checker {
 public:
     explicit Checker(Findings& findings) : findings_(findings) {}
 
     // Checks value n, whose magnitude the store `counted` holds counted.
     void Check(std::int64_t n, const DigitStore& counted, DigitStore& fast) {
-        const auto expected = ExpectedText(counted, n < 0);
+        const auto expected = trisym::test_support::CountedText(counted, n < 0);
         const auto actual = trisym::IntegerToTernary(static_cast<std::int32_t>(n), fast);
         if (actual.ResultLine != expected.ResultLine) {
             Report(n, "IntegerToTernary result line", expected.ResultLine, actual.ResultLine);
@@ -127,7 +81,8 @@ public:
             Report(n, "IntegerToTernary clipboard text", expected.ClipboardText, actual.ClipboardText);
         }
         if (fast != counted) {
-            Report(n, "store bytes after IntegerToTernary", Bytes(counted), Bytes(fast));
+            Report(n, "store bytes after IntegerToTernary", trisym::test_support::StoreBytes(counted),
+                   trisym::test_support::StoreBytes(fast));
         }
 
         const auto back = trisym::TernaryToInteger(actual.ClipboardText, scratch_);

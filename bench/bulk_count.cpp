@@ -1,9 +1,10 @@
-// Bulk counting. Seen as counters holding digit + 1 units, an increment adds
-// one unit to a counter, and a counter reaching 3 empties and passes one unit
-// to each neighbour. The final state does not depend on the order in which
-// overflows are resolved, so all units go to position 0 at once and each
-// counter sheds all its triples in one step. Counting from zero keeps the
-// state mirror-symmetric, so only positions 0 and up are tracked.
+// Bulk counting, the conversion benchmark's baseline. Seen as counters
+// holding digit + 1 units, an increment adds one unit to a counter, and a
+// counter reaching 3 empties and passes one unit to each neighbour. The
+// final state does not depend on the order in which overflows are resolved,
+// so all units go to position 0 at once and each counter sheds all its
+// triples in one step. Counting from zero keeps the state mirror-symmetric,
+// so only positions 0 and up are tracked.
 //
 // A head start makes the sweeps few: let x_p be how often position p sheds a
 // triple in all. At the end every counter holds at most 2, so on positions
@@ -14,12 +15,16 @@
 // and then resolving what overflows as usual gives the same final state
 // (the least-action property of such carry systems), with the sweeps left
 // working on a few units instead of a thousand million.
-#include "core/bulk_count.h"
+#include "bench/bulk_count.h"
 
 #include <array>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
-namespace trisym {
+#include "core/integer_to_ternary.h"
+
+namespace trisym::bench {
 
 namespace {
 
@@ -162,4 +167,51 @@ void CountFromZero(DigitStore& store, std::uint32_t count) {
     StoreDigits(units, reach, store);
 }
 
-}  // namespace trisym
+namespace {
+
+// Positions 0..ReadOutTop are read; nothing counted by the program gets
+// past position 22.
+constexpr int ReadOutTop = 25;
+
+char SymbolOf(int digit) {
+    if (digit == 0) {
+        return '0';
+    }
+    return digit > 0 ? '1' : 'I';
+}
+
+}  // namespace
+
+ConversionText BulkCountIntegerToTernary(std::int32_t n, DigitStore& store) {
+    const bool negative = n < 0;
+    const auto magnitude = static_cast<std::uint32_t>(negative ? -static_cast<std::int64_t>(n) : n);
+
+    CountFromZero(store, magnitude);
+
+    if (n == 0 || n == 1 || n == -1) {
+        const char* single = n == 0 ? "0" : (n == 1 ? "1" : "I");
+        return {TernaryLinePrefix + std::string(single), single};
+    }
+
+    // Positions 25..0, leading zeros stripped, digits negated for negative N.
+    std::array<char, ReadOutTop + 1> digits{};
+    std::size_t length = 0;
+    for (int position = ReadOutTop; position >= 0; --position) {
+        const int digit = store.DigitAt(position) * (negative ? -1 : 1);
+        if (length == 0 && digit == 0) {
+            continue;
+        }
+        digits[length++] = SymbolOf(digit);
+    }
+    const std::string_view digitText(digits.data(), length);
+
+    ConversionText text;
+    text.ClipboardText = digitText;
+    text.ResultLine += TernaryLinePrefix;
+    text.ResultLine += digitText;
+    text.ResultLine += ',';
+    text.ResultLine.append(digitText.rbegin() + 1, digitText.rend());  // the mirror
+    return text;
+}
+
+}  // namespace trisym::bench
