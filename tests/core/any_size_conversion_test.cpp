@@ -205,6 +205,10 @@ TEST(AnySizeConversion, ReadsEveryWayOfWritingAnInteger) {
     EXPECT_EQ(Ternary("-0"), "0");
     EXPECT_EQ(Ternary("-0x0"), "0");
     EXPECT_EQ(Ternary("0000000000000000000000000000000000000000000000000000000000000000000000007"), Ternary("7"));
+    // Leading zeros before a large value (the library would read octal) and a hexadecimal one.
+    EXPECT_EQ(Ternary("012345670123456701234567"), Ternary("12345670123456701234567"));
+    EXPECT_EQ(Ternary("-0x0012345670123456701234567"), Ternary("-0x12345670123456701234567"));
+    EXPECT_EQ(Decimal(Ternary("012345670123456701234567")), "12345670123456701234567");
     // A hexadecimal text of any size: 16^300 - 1 and 16^300.
     const std::string effs(300, 'f');
     EXPECT_EQ(Ternary("0x" + effs), Ternary(BigInteger("0x" + effs).str()));
