@@ -10,13 +10,21 @@
 // window and the conversion of integers of any size both use it.
 #pragma once
 
+#include <type_traits>
+
 namespace trisym {
+
+// How a built-in integer's digits are chosen: by branches, fastest where the
+// same magnitudes come again and again (a predictor learns them), or by
+// selects, fastest where they are random, as in a stream of numbers. The
+// digits are the same; a big integer always takes the branches.
+enum class DigitChoice { Branches, Selects };
 
 // `lucas(j)` is L(j) in the remainder's type (a signed type holding
 // L(2m+1)); `digit(k, d)` receives d_k for k = m, m − 1, …, 0, each −1, 0 or
 // +1. Returns m. `magnitude` is |n| (the caller negates the digits of a
 // negative n).
-template <typename Integer, typename Lucas, typename Digit>
+template <DigitChoice Choice = DigitChoice::Branches, typename Integer, typename Lucas, typename Digit>
 int DirectDigits(const Integer& magnitude, Lucas&& lucas, Digit&& digit) {
     int top = 0;
     while (lucas(2 * top + 1) < magnitude) {
@@ -24,20 +32,29 @@ int DirectDigits(const Integer& magnitude, Lucas&& lucas, Digit&& digit) {
     }
     Integer remainder = magnitude;
     for (int k = top; k >= 1; --k) {
-        int d = 1;
-        if (remainder <= -lucas(2 * k - 2)) {
-            d = -1;
-        } else if (remainder <= lucas(2 * k - 1)) {
-            d = 0;
+        if constexpr (std::is_integral_v<Integer> && Choice == DigitChoice::Selects) {
+            // The same digit without a branch on it, which no predictor
+            // guesses: the two tests exclude each other, as -L(2k-2) < L(2k-1).
+            const int d =
+                static_cast<int>(remainder > lucas(2 * k - 1)) - static_cast<int>(remainder <= -lucas(2 * k - 2));
+            remainder -= static_cast<Integer>(d) * lucas(2 * k);
+            digit(k, d);
+        } else {
+            int d = 1;
+            if (remainder <= -lucas(2 * k - 2)) {
+                d = -1;
+            } else if (remainder <= lucas(2 * k - 1)) {
+                d = 0;
+            }
+            if (d > 0) {
+                remainder -= lucas(2 * k);
+            } else if (d < 0) {
+                remainder += lucas(2 * k);
+            }
+            digit(k, d);
         }
-        if (d > 0) {
-            remainder -= lucas(2 * k);
-        } else if (d < 0) {
-            remainder += lucas(2 * k);
-        }
-        digit(k, d);
     }
-    digit(0, remainder > 0 ? 1 : (remainder < 0 ? -1 : 0));
+    digit(0, static_cast<int>(remainder > 0) - static_cast<int>(remainder < 0));
     return top;
 }
 
