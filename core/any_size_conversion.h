@@ -1,28 +1,21 @@
 // Conversions of integers of any size, text in and text out, exact: what the
 // command line converts. The fixed-size conversions of the window
 // (integer_to_ternary.h, ternary_to_integer.h) stay as they are.
+//
+// The digits come from DirectDigits (direct_digits.h): with a 64-bit integer
+// and a table of Lucas numbers for magnitudes up to L(89) =
+// 3980154972736918051 (about 2^61.8; no allocation beyond the output), with
+// BigInteger and a LucasWindow above. The cost grows with the square of the number of digits.
 #pragma once
 
-#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 
+#include "core/any_size_input.h"
+
 namespace trisym::any_size {
-
-// The largest inputs converted: a decimal text of up to this many digits
-// (about 10^100000), a hexadecimal one of as many bits, a ternary text of up
-// to MaxTernaryDigits digits before the comma. Longer ones are refused
-// before any arithmetic.
-inline constexpr std::size_t MaxDecimalDigits = 100'000;
-inline constexpr std::size_t MaxTernaryDigits = 240'000;
-
-enum class InputError {
-    Syntax,       // not an integer (or not a ternary text)
-    TooLong,      // more digits than the limits above
-    NotMirrored,  // a whole ternary text whose part after the comma does not mirror the part before
-};
 
 // What a decimal-to-ternary conversion writes.
 enum class TernaryForm {
@@ -31,17 +24,28 @@ enum class TernaryForm {
     Explained,    // "1I1,I1 = 7 - 3 + 1 = 5"
 };
 
-// A decimal integer: surrounding spaces (and tabs), an optional sign, then
-// decimal digits, or "0x"/"0X" and hexadecimal digits; any size up to the
-// limits. Appends the conversion to `out`; on an error appends nothing.
-// Appending lets a caller convert millions of lines into one buffer.
+// The explained form: the whole text, " = ", the weights of its non-zero
+// digits before the comma from the top down, " = ", the value in decimal.
+// The digit at position k >= 1 weighs L(2k) (the sum of b^k and b^-k), the
+// units digit 1. The first weight has a "-" when its digit is I; each further
+// one follows " + " or " - " by its digit. Zero has no weights: "0 = 0";
+// otherwise "1 = 1 = 1", "I = -1 = -1", "1I,1 = 3 - 1 = 2",
+// "I1I,1I = -7 + 3 - 1 = -5". The value has a "-" when negative, no sign
+// otherwise, and no leading zeros.
+
+// A decimal integer (ReadIntegerText in any_size_input.h: surrounding
+// blanks, an optional sign, decimal digits or "0x"/"0X" and hexadecimal
+// digits), of any size up to the limits. Appends the conversion to `out`; on
+// an error appends nothing. Appending lets a caller convert millions of lines
+// into one buffer.
 std::optional<InputError> AppendTernary(std::string_view text, TernaryForm form, std::string& out);
 
-// A ternary text (digits 1, 0, I, i; surrounding spaces allowed): the digits
-// before the comma, or a whole text with its comma whose part after the
-// comma mirrors the part before it. Appends its decimal value, or with
-// `explained` the whole representation, its sum of weights and its value
-// ("1I1,I1 = 7 - 3 + 1 = 5").
+// A ternary text (ReadTernaryText in any_size_input.h: digits 1, 0, I, i,
+// surrounding blanks allowed; the digits before the comma, or a whole text
+// with its comma whose part after the comma mirrors the part before it).
+// Appends its decimal value ("-" when negative, "0" for zero), or with
+// `explained` the explained form of its whole representation. On an error
+// appends nothing.
 std::optional<InputError> AppendDecimal(std::string_view text, bool explained, std::string& out);
 
 // The same, as a text of its own.

@@ -1,0 +1,260 @@
+// Conversions of any size: the text is read and measured first, then the
+// value goes through DirectDigits (or the sum of its weights) with a 64-bit
+// integer when it fits, with BigInteger otherwise.
+#include "core/any_size_conversion.h"
+
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <limits>
+
+#include "core/big_integer.h"
+#include "core/direct_digits.h"
+#include "core/lucas_window.h"
+
+namespace trisym::any_size {
+
+namespace {
+
+// L(0) … L(89), the largest Lucas number of odd index below 2^63.
+constexpr std::size_t SmallLucasCount = 90;
+
+constexpr std::array<std::int64_t, SmallLucasCount> MakeSmallLucas() {
+    std::array<std::int64_t, SmallLucasCount> lucas{2, 1};
+    for (std::size_t j = 2; j < SmallLucasCount; ++j) {
+        lucas[j] = lucas[j - 1] + lucas[j - 2];
+    }
+    return lucas;
+}
+
+constexpr std::array<std::int64_t, SmallLucasCount> SmallLucas = MakeSmallLucas();
+
+// Magnitudes up to L(89) have their top position at most 44 (L(2m + 1) must
+// reach the magnitude), so every Lucas number DirectDigits asks for is in the
+// table; the values of ternary texts of up to 45 significant digits stay
+// within L(89) too: 1 + L(2) + … + L(2m) = L(2m + 1).
+constexpr std::int64_t SmallLimit = SmallLucas[SmallLucasCount - 1];
+constexpr std::size_t SmallTernaryDigits = 45;
+static_assert(SmallLimit == 3'980'154'972'736'918'051);
+
+const auto SmallLucasOf = [](int j) { return SmallLucas[static_cast<std::size_t>(j)]; };
+
+char SymbolOf(int digit) {
+    if (digit == 0) {
+        return '0';
+    }
+    return digit > 0 ? '1' : 'I';
+}
+
+int DigitOf(char symbol) {
+    if (symbol == '0') {
+        return 0;
+    }
+    return symbol == '1' ? 1 : -1;  // 'I' or 'i'
+}
+
+void AppendMagnitude(std::int64_t magnitude, std::string& out) {
+    std::array<char, std::numeric_limits<std::int64_t>::digits10 + 1> text{};
+    const auto end = std::to_chars(text.data(), text.data() + text.size(), magnitude).ptr;
+    out.append(text.data(), end);
+}
+
+void AppendMagnitude(const BigInteger& magnitude, std::string& out) { out += magnitude.str(); }
+
+template <typename Integer>
+void AppendSigned(const Integer& magnitude, bool negative, std::string& out) {
+    if (negative && magnitude != 0) {
+        out += '-';
+    }
+    AppendMagnitude(magnitude, out);
+}
+
+// The mirror of the digits before the comma that end `out` from `start`:
+// a comma and those digits except the last, reversed; nothing for one digit.
+void AppendMirror(std::size_t start, std::string& out) {
+    const std::size_t count = out.size() - start;
+    if (count < 2) {
+        return;
+    }
+    out.reserve(out.size() + count);
+    out += ',';
+    for (std::size_t i = start + count - 1; i-- > start;) {
+        out += out[i];
+    }
+}
+
+// " = ", the weights of the non-zero digits of `digits` (the digits before
+// the comma, the top first) with their signs, " = ". Zero: " = ".
+void AppendWeights(std::string_view digits, std::string& out) {
+    out += " = ";
+    const int top = static_cast<int>(digits.size()) - 1;
+    bool first = true;
+    const auto weigh = [&](auto&& lucas) {
+        for (int k = top; k >= 0; --k) {
+            const int digit = DigitOf(digits[static_cast<std::size_t>(top - k)]);
+            if (digit == 0) {
+                continue;
+            }
+            if (first) {
+                out += digit < 0 ? "-" : "";
+            } else {
+                out += digit < 0 ? " - " : " + ";
+            }
+            first = false;
+            if (k == 0) {
+                out += '1';
+            } else {
+                AppendMagnitude(lucas(2 * k), out);
+            }
+        }
+    };
+    if (digits.size() <= SmallTernaryDigits) {
+        weigh(SmallLucasOf);
+    } else {
+        weigh(LucasWindow<BigInteger>{});
+    }
+    if (!first) {
+        out += " = ";
+    }
+}
+
+// The digits of ±magnitude in `form`, appended.
+template <typename Integer, typename Lucas>
+void AppendRepresentation(const Integer& magnitude, bool negative, Lucas&& lucas, TernaryForm form,
+                          std::string& out) {
+    const std::size_t start = out.size();
+    DirectDigits(magnitude, lucas, [&](int, int digit) { out += SymbolOf(negative ? -digit : digit); });
+    if (form == TernaryForm::IntegerPart) {
+        return;
+    }
+    const std::size_t digitCount = out.size() - start;
+    AppendMirror(start, out);
+    if (form == TernaryForm::Explained) {
+        const std::string digits = out.substr(start, digitCount);
+        AppendWeights(digits, out);
+        AppendSigned(magnitude, negative, out);
+    }
+}
+
+// The magnitude of `integer` when it is at most SmallLimit.
+std::optional<std::int64_t> SmallMagnitude(const IntegerText& integer) {
+    const std::uint64_t base = integer.Hexadecimal ? 16 : 10;
+    // Digits that cannot overflow 64 unsigned bits: 16 hexadecimal, 19 decimal.
+    if (integer.Digits.size() > (integer.Hexadecimal ? 16U : 19U)) {
+        return std::nullopt;
+    }
+    std::uint64_t magnitude = 0;
+    for (const char c : integer.Digits) {
+        std::uint64_t digit = 0;
+        if (c <= '9') {
+            digit = static_cast<std::uint64_t>(c - '0');
+        } else {
+            digit = static_cast<std::uint64_t>((c | 0x20) - 'a' + 10);
+        }
+        magnitude = magnitude * base + digit;
+    }
+    if (magnitude > static_cast<std::uint64_t>(SmallLimit)) {
+        return std::nullopt;
+    }
+    return static_cast<std::int64_t>(magnitude);
+}
+
+BigInteger BigMagnitude(const IntegerText& integer) {
+    std::string text;
+    text.reserve(integer.Digits.size() + 2);
+    if (integer.Hexadecimal) {
+        text += "0x";
+    }
+    text += integer.Digits;
+    return BigInteger(text);
+}
+
+// The sum of the weights of `digits` (significant digits before the comma,
+// the top first).
+template <typename Integer, typename Lucas>
+Integer ValueOf(std::string_view digits, Lucas&& lucas) {
+    Integer sum = 0;
+    for (std::size_t k = 0; k < digits.size(); ++k) {
+        const int digit = DigitOf(digits[digits.size() - 1 - k]);
+        if (digit == 0) {
+            continue;
+        }
+        if (k == 0) {
+            sum += digit;
+        } else if (digit > 0) {
+            sum += lucas(2 * static_cast<int>(k));
+        } else {
+            sum -= lucas(2 * static_cast<int>(k));
+        }
+    }
+    return sum;
+}
+
+template <typename Integer>
+void AppendValue(const Integer& value, std::string_view digits, bool explained, std::string& out) {
+    if (explained) {
+        const std::size_t start = out.size();
+        if (digits.empty()) {
+            out += '0';
+        }
+        for (const char c : digits) {
+            out += SymbolOf(DigitOf(c));
+        }
+        AppendMirror(start, out);
+        AppendWeights(digits, out);
+    }
+    if (value < 0) {
+        out += '-';
+        AppendMagnitude(Integer(-value), out);
+    } else {
+        AppendMagnitude(value, out);
+    }
+}
+
+}  // namespace
+
+std::optional<InputError> AppendTernary(std::string_view text, TernaryForm form, std::string& out) {
+    const auto read = ReadIntegerText(text, form == TernaryForm::Explained);
+    if (const auto* error = std::get_if<InputError>(&read)) {
+        return *error;
+    }
+    const auto& integer = std::get<IntegerText>(read);
+    if (const auto small = SmallMagnitude(integer)) {
+        AppendRepresentation(*small, integer.Negative, SmallLucasOf, form, out);
+    } else {
+        AppendRepresentation(BigMagnitude(integer), integer.Negative, LucasWindow<BigInteger>{}, form, out);
+    }
+    return std::nullopt;
+}
+
+std::optional<InputError> AppendDecimal(std::string_view text, bool explained, std::string& out) {
+    const auto read = ReadTernaryText(text, explained);
+    if (const auto* error = std::get_if<InputError>(&read)) {
+        return *error;
+    }
+    const std::string_view digits = std::get<TernaryText>(read).Digits;
+    if (digits.size() <= SmallTernaryDigits) {
+        AppendValue(ValueOf<std::int64_t>(digits, SmallLucasOf), digits, explained, out);
+    } else {
+        AppendValue(ValueOf<BigInteger>(digits, LucasWindow<BigInteger>{}), digits, explained, out);
+    }
+    return std::nullopt;
+}
+
+std::variant<std::string, InputError> DecimalToTernary(std::string_view text, TernaryForm form) {
+    std::string out;
+    if (const auto error = AppendTernary(text, form, out)) {
+        return *error;
+    }
+    return out;
+}
+
+std::variant<std::string, InputError> TernaryToDecimal(std::string_view text, bool explained) {
+    std::string out;
+    if (const auto error = AppendDecimal(text, explained, out)) {
+        return *error;
+    }
+    return out;
+}
+
+}  // namespace trisym::any_size

@@ -1,0 +1,99 @@
+// Reading the texts of the conversions of any size: one pass over the
+// characters, no arithmetic.
+#include "core/any_size_input.h"
+
+#include <algorithm>
+
+namespace trisym::any_size {
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && IsBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool IsHexadecimalDigit(char c) { return IsDecimalDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+bool IsTernaryDigit(char c) { return c == '1' || c == '0' || c == 'I' || c == 'i'; }
+
+std::string_view WithoutLeadingZeros(std::string_view digits) {
+    const auto first = digits.find_first_not_of('0');
+    return first == std::string_view::npos ? std::string_view{} : digits.substr(first);
+}
+
+std::string_view WithoutTrailingZeros(std::string_view digits) {
+    const auto last = digits.find_last_not_of('0');
+    return last == std::string_view::npos ? std::string_view{} : digits.substr(0, last + 1);
+}
+
+bool SameDigit(char a, char b) {
+    const auto upper = [](char c) { return c == 'i' ? 'I' : c; };
+    return upper(a) == upper(b);
+}
+
+}  // namespace
+
+std::variant<IntegerText, InputError> ReadIntegerText(std::string_view text, bool explained) {
+    text = Trimmed(text);
+    IntegerText integer;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        integer.Negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+        integer.Hexadecimal = true;
+        text.remove_prefix(2);
+    }
+    if (text.empty() ||
+        !std::all_of(text.begin(), text.end(), integer.Hexadecimal ? IsHexadecimalDigit : IsDecimalDigit)) {
+        return InputError::Syntax;
+    }
+    integer.Digits = WithoutLeadingZeros(text);
+    const std::size_t limit = integer.Hexadecimal
+                                  ? (explained ? MaxExplainedHexadecimalDigits : MaxHexadecimalDigits)
+                                  : (explained ? MaxExplainedDecimalDigits : MaxDecimalDigits);
+    if (integer.Digits.size() > limit) {
+        return InputError::TooLong;
+    }
+    return integer;
+}
+
+std::variant<TernaryText, InputError> ReadTernaryText(std::string_view text, bool explained) {
+    text = Trimmed(text);
+    const auto comma = text.find(',');
+    const std::string_view before = text.substr(0, comma);
+    const std::string_view after = comma == std::string_view::npos ? std::string_view{} : text.substr(comma + 1);
+    if (before.empty() || !std::all_of(before.begin(), before.end(), IsTernaryDigit) ||
+        !std::all_of(after.begin(), after.end(), IsTernaryDigit)) {
+        return InputError::Syntax;
+    }
+    const TernaryText ternary{WithoutLeadingZeros(before)};
+    if (comma != std::string_view::npos) {
+        // The mirror of the significant digits ends with the top digit, which
+        // is not zero: compared with the part after the comma less its
+        // trailing zeros.
+        const std::string_view mirror =
+            ternary.Digits.empty() ? ternary.Digits : ternary.Digits.substr(0, ternary.Digits.size() - 1);
+        const std::string_view written = WithoutTrailingZeros(after);
+        if (written.size() != mirror.size() ||
+            !std::equal(written.begin(), written.end(), mirror.rbegin(), SameDigit)) {
+            return InputError::NotMirrored;
+        }
+    }
+    if (ternary.Digits.size() > (explained ? MaxExplainedTernaryDigits : MaxTernaryDigits)) {
+        return InputError::TooLong;
+    }
+    return ternary;
+}
+
+}  // namespace trisym::any_size
