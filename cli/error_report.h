@@ -39,7 +39,6 @@ public:
     bool Empty() const { return count_ == 0; }
 
 private:
-
     ByteSink& errors_;
     OutputBuffer& results_;
     Direction direction_;

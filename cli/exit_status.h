@@ -4,10 +4,10 @@
 namespace trisym::cli {
 
 enum ExitStatus : int {
-    Success = 0,        // every number converted (or --help, --version)
-    BadInput = 1,       // at least one line or argument was not converted
-    UsageError = 2,     // the command line itself is wrong
-    StreamFailed = 3,   // the input could not be read or the output not written
+    Success = 0,       // every number converted (or --help, --version)
+    BadInput = 1,      // at least one line or argument was not converted
+    UsageError = 2,    // the command line itself is wrong
+    StreamFailed = 3,  // the input could not be read or the output not written
 };
 
 }  // namespace trisym::cli

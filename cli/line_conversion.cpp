@@ -11,9 +11,12 @@ bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t") == st
 
 LineProblem ProblemOf(any_size::InputError error) {
     switch (error) {
-        case any_size::InputError::Syntax: return LineProblem::NotANumber;
-        case any_size::InputError::TooLong: return LineProblem::TooManyDigits;
-        case any_size::InputError::NotMirrored: return LineProblem::NotMirrored;
+        case any_size::InputError::Syntax:
+            return LineProblem::NotANumber;
+        case any_size::InputError::TooLong:
+            return LineProblem::TooManyDigits;
+        case any_size::InputError::NotMirrored:
+            return LineProblem::NotMirrored;
     }
     return LineProblem::NotANumber;
 }
@@ -21,7 +24,8 @@ LineProblem ProblemOf(any_size::InputError error) {
 }  // namespace
 
 std::size_t LineLimit(Direction direction) {
-    return (direction == Direction::ToDecimal ? 2 * any_size::MaxTernaryDigits + 1 : any_size::MaxDecimalDigits + 1) +
+    return (direction == Direction::ToDecimal ? 2 * any_size::MaxTernaryDigits + 1
+                                              : any_size::MaxDecimalDigits + 1) +
            LineSlack;
 }
 

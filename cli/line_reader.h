@@ -55,9 +55,9 @@ private:
     // A line that crosses blocks is kept here, at most limit_ + 1 bytes
     // (one more, for a CR that may end it).
     std::string kept_;
-    std::uint64_t seen_ = 0;  // the bytes of the current line so far (kept or not)
-    bool kept_given_ = false;  // kept_ was given out: clear it on the next call
-    bool skipping_ = false;    // in the rest of a line already given as too long
+    std::uint64_t seen_ = 0;    // the bytes of the current line so far (kept or not)
+    bool kept_given_ = false;   // kept_ was given out: clear it on the next call
+    bool skipping_ = false;     // in the rest of a line already given as too long
     std::uint64_t number_ = 1;  // the number of the current line
 };
 

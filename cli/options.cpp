@@ -23,8 +23,7 @@ std::string Footer() {
             "goes to standard error with its line number).\n"
             "\n"
             "Numbers: decimal with an optional sign, or 0x and hexadecimal digits, of up to\n"
-         << any_size::MaxDecimalDigits
-         << " digits; with -r the digits 1, 0, I (i) before the comma, at most\n"
+         << any_size::MaxDecimalDigits << " digits; with -r the digits 1, 0, I (i) before the comma, at most\n"
          << any_size::MaxTernaryDigits
          << " of them, or a whole text with its mirrored part after the comma.\n"
             "\n"
@@ -46,14 +45,17 @@ std::variant<Options, UsageOutcome> ParseOptions(std::span<const std::string> ar
     Options options;
     bool to_decimal = false;
 
-    CLI::App app{"Converts integers of any size between decimal notation and the ternary\n"
-                 "mirror-symmetric notation (base phi^2, digits 1, 0 and I = -1).",
-                 ProgramName};
-    app.set_version_flag("--version", std::string(ProgramName) + " " + TRISYM_VERSION, "Print the version and exit");
+    CLI::App app{
+        "Converts integers of any size between decimal notation and the ternary\n"
+        "mirror-symmetric notation (base phi^2, digits 1, 0 and I = -1).",
+        ProgramName};
+    app.set_version_flag("--version", std::string(ProgramName) + " " + TRISYM_VERSION,
+                         "Print the version and exit");
     app.set_help_flag("-h,--help", "Print this help and exit");
     auto* integer_part =
         app.add_flag("-i,--integer-part", options.integer_part, "Print only the digits before the comma");
-    auto* reverse = app.add_flag("-r,--to-decimal", to_decimal, "Read the ternary notation and print decimal values");
+    auto* reverse =
+        app.add_flag("-r,--to-decimal", to_decimal, "Read the ternary notation and print decimal values");
     auto* explain = app.add_flag("--explain", options.explain,
                                  "Print the representation, its sum of weights and its value\n"
                                  "(1I1,I1 = 7 - 3 + 1 = 5), in either direction");
