@@ -65,8 +65,9 @@ public:
 
 private:
     [[noreturn]] void Fail(const char* call, DWORD error) const {
-        // A pipe whose reader has gone.
-        if (error == ERROR_NO_DATA || error == ERROR_BROKEN_PIPE) {
+        // A pipe whose reader has gone: ERROR_NO_DATA on Windows, and
+        // ERROR_PIPE_NOT_CONNECTED under Wine, where the pipe is a Unix one.
+        if (error == ERROR_NO_DATA || error == ERROR_BROKEN_PIPE || error == ERROR_PIPE_NOT_CONNECTED) {
             throw ClosedOutput();
         }
         throw StreamFailure(std::string("cannot write the ") + name_ + ": " + win32::FailureText(call, error));
