@@ -28,7 +28,7 @@ std::string Footer() {
          << " of them, or a whole text with its mirrored part after the comma.\n"
             "\n"
             "Examples:\n"
-            "  trisym-convert 5 -7        1I1,I1 and I1I,1I\n"
+            "  trisym-convert 5 -5        1I1,I1 and I1I,1I\n"
             "  trisym-convert -i 5        1I1\n"
             "  trisym-convert -r 1I1      5\n"
             "  trisym-convert --explain 5 1I1,I1 = 7 - 3 + 1 = 5\n"
