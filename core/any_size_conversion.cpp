@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cstdint>
 #include <limits>
+#include <type_traits>
 
 #include "core/big_integer.h"
 #include "core/direct_digits.h"
@@ -39,19 +40,22 @@ static_assert(SmallLimit == 3'980'154'972'736'918'051);
 
 const auto SmallLucasOf = [](int j) { return SmallLucas[static_cast<std::size_t>(j)]; };
 
-char SymbolOf(int digit) {
-    if (digit == 0) {
-        return '0';
+// The weights of the positions 0 … 44 of a small text: 1, then L(2k).
+constexpr std::array<std::int64_t, SmallTernaryDigits> MakeSmallWeights() {
+    std::array<std::int64_t, SmallTernaryDigits> weights{1};
+    for (std::size_t k = 1; k < SmallTernaryDigits; ++k) {
+        weights[k] = SmallLucas[2 * k];
     }
-    return digit > 0 ? '1' : 'I';
+    return weights;
 }
 
-int DigitOf(char symbol) {
-    if (symbol == '0') {
-        return 0;
-    }
-    return symbol == '1' ? 1 : -1;  // 'I' or 'i'
-}
+constexpr std::array<std::int64_t, SmallTernaryDigits> SmallWeights = MakeSmallWeights();
+
+// Digits and symbols both ways without a branch: the digits are random.
+char SymbolOf(int digit) { return "I01"[digit + 1]; }
+
+// '1', '0', 'I' or 'i' ('I' | 0x20 is 'i'; '1' and '0' have that bit).
+int DigitOf(char symbol) { return static_cast<int>(symbol == '1') - static_cast<int>((symbol | 0x20) == 'i'); }
 
 void AppendMagnitude(std::int64_t magnitude, std::string& out) {
     std::array<char, std::numeric_limits<std::int64_t>::digits10 + 1> text{};
@@ -69,18 +73,25 @@ void AppendSigned(const Integer& magnitude, bool negative, std::string& out) {
     AppendMagnitude(magnitude, out);
 }
 
-// The mirror of the digits before the comma that end `out` from `start`:
-// a comma and those digits except the last, reversed; nothing for one digit.
+// Writes a comma and the mirror after the `count` digits before the comma at
+// `text` (room for 2 * count characters): those digits except the last,
+// reversed; nothing for one digit. Returns the length of the whole text.
+std::size_t WriteMirror(char* text, std::size_t count) {
+    if (count < 2) {
+        return count;
+    }
+    text[count] = ',';
+    for (std::size_t i = 0; i + 1 < count; ++i) {
+        text[count + 1 + i] = text[count - 2 - i];
+    }
+    return 2 * count;
+}
+
+// The same after the digits that end `out` from `start`.
 void AppendMirror(std::size_t start, std::string& out) {
     const std::size_t count = out.size() - start;
-    if (count < 2) {
-        return;
-    }
-    out.reserve(out.size() + count);
-    out += ',';
-    for (std::size_t i = start + count - 1; i-- > start;) {
-        out += out[i];
-    }
+    out.resize(start + 2 * count);
+    out.resize(start + WriteMirror(out.data() + start, count));
 }
 
 // " = ", the weights of the non-zero digits of `digits` (the digits before
@@ -118,19 +129,27 @@ void AppendWeights(std::string_view digits, std::string& out) {
     }
 }
 
-// The digits of ±magnitude in `form`, appended.
+// The digits of ±magnitude in `form`, appended: for a 64-bit magnitude in a
+// buffer of its own first, so that the output grows once.
 template <typename Integer, typename Lucas>
 void AppendRepresentation(const Integer& magnitude, bool negative, Lucas&& lucas, TernaryForm form,
                           std::string& out) {
     const std::size_t start = out.size();
-    DirectDigits(magnitude, lucas, [&](int, int digit) { out += SymbolOf(negative ? -digit : digit); });
-    if (form == TernaryForm::IntegerPart) {
-        return;
+    const int sign = negative ? -1 : 1;
+    std::size_t count = 0;
+    if constexpr (std::is_integral_v<Integer>) {
+        std::array<char, 2 * SmallTernaryDigits> text;  // written before it is read
+        DirectDigits(magnitude, lucas, [&](int, int digit) { text[count++] = SymbolOf(sign * digit); });
+        out.append(text.data(), form == TernaryForm::IntegerPart ? count : WriteMirror(text.data(), count));
+    } else {
+        DirectDigits(magnitude, lucas, [&](int, int digit) { out += SymbolOf(sign * digit); });
+        count = out.size() - start;
+        if (form != TernaryForm::IntegerPart) {
+            AppendMirror(start, out);
+        }
     }
-    const std::size_t digitCount = out.size() - start;
-    AppendMirror(start, out);
     if (form == TernaryForm::Explained) {
-        const std::string digits = out.substr(start, digitCount);
+        const std::string digits = out.substr(start, count);
         AppendWeights(digits, out);
         AppendSigned(magnitude, negative, out);
     }
@@ -170,10 +189,18 @@ BigInteger BigMagnitude(const IntegerText& integer) {
 }
 
 // The sum of the weights of `digits` (significant digits before the comma,
-// the top first).
-template <typename Integer, typename Lucas>
-Integer ValueOf(std::string_view digits, Lucas&& lucas) {
-    Integer sum = 0;
+// the top first): with 64-bit integers for up to SmallTernaryDigits of them.
+std::int64_t SmallValueOf(std::string_view digits) {
+    std::int64_t sum = 0;
+    for (std::size_t k = 0; k < digits.size(); ++k) {
+        sum += DigitOf(digits[digits.size() - 1 - k]) * SmallWeights[k];
+    }
+    return sum;
+}
+
+BigInteger BigValueOf(std::string_view digits) {
+    BigInteger sum = 0;
+    LucasWindow<BigInteger> lucas;
     for (std::size_t k = 0; k < digits.size(); ++k) {
         const int digit = DigitOf(digits[digits.size() - 1 - k]);
         if (digit == 0) {
@@ -234,9 +261,9 @@ std::optional<InputError> AppendDecimal(std::string_view text, bool explained, s
     }
     const std::string_view digits = std::get<TernaryText>(read).Digits;
     if (digits.size() <= SmallTernaryDigits) {
-        AppendValue(ValueOf<std::int64_t>(digits, SmallLucasOf), digits, explained, out);
+        AppendValue(SmallValueOf(digits), digits, explained, out);
     } else {
-        AppendValue(ValueOf<BigInteger>(digits, LucasWindow<BigInteger>{}), digits, explained, out);
+        AppendValue(BigValueOf(digits), digits, explained, out);
     }
     return std::nullopt;
 }

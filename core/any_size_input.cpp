@@ -3,12 +3,46 @@
 #include "core/any_size_input.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 namespace trisym::any_size {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+// What each character may be: one table lookup per character.
+enum CharacterClass : std::uint8_t { Blank = 1, Decimal = 2, Hexadecimal = 4, Ternary = 8 };
+
+constexpr std::array<std::uint8_t, 256> MakeClasses() {
+    std::array<std::uint8_t, 256> classes{};
+    for (const char c : {' ', '\t', '\r', '\n'}) {
+        classes[static_cast<unsigned char>(c)] = Blank;
+    }
+    for (char c = '0'; c <= '9'; ++c) {
+        classes[static_cast<unsigned char>(c)] = Decimal | Hexadecimal;
+    }
+    for (char c = 'a'; c <= 'f'; ++c) {
+        classes[static_cast<unsigned char>(c)] = Hexadecimal;
+        classes[static_cast<unsigned char>(c - 'a' + 'A')] = Hexadecimal;
+    }
+    for (const char c : {'1', '0', 'I', 'i'}) {
+        classes[static_cast<unsigned char>(c)] |= Ternary;
+    }
+    return classes;
+}
+
+constexpr std::array<std::uint8_t, 256> Classes = MakeClasses();
+
+bool IsBlank(char c) { return (Classes[static_cast<unsigned char>(c)] & Blank) != 0; }
+
+// Every character of `text` is of `wanted`: no branch per character.
+bool AllOfClass(std::string_view text, CharacterClass wanted) {
+    std::uint8_t common = wanted;
+    for (const char c : text) {
+        common &= Classes[static_cast<unsigned char>(c)];
+    }
+    return common != 0;
+}
 
 std::string_view Trimmed(std::string_view text) {
     while (!text.empty() && IsBlank(text.front())) {
@@ -19,12 +53,6 @@ std::string_view Trimmed(std::string_view text) {
     }
     return text;
 }
-
-bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
-
-bool IsHexadecimalDigit(char c) { return IsDecimalDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
-
-bool IsTernaryDigit(char c) { return c == '1' || c == '0' || c == 'I' || c == 'i'; }
 
 std::string_view WithoutLeadingZeros(std::string_view digits) {
     const auto first = digits.find_first_not_of('0');
@@ -54,8 +82,7 @@ std::variant<IntegerText, InputError> ReadIntegerText(std::string_view text, boo
         integer.Hexadecimal = true;
         text.remove_prefix(2);
     }
-    if (text.empty() ||
-        !std::all_of(text.begin(), text.end(), integer.Hexadecimal ? IsHexadecimalDigit : IsDecimalDigit)) {
+    if (text.empty() || !AllOfClass(text, integer.Hexadecimal ? Hexadecimal : Decimal)) {
         return InputError::Syntax;
     }
     integer.Digits = WithoutLeadingZeros(text);
@@ -73,8 +100,7 @@ std::variant<TernaryText, InputError> ReadTernaryText(std::string_view text, boo
     const auto comma = text.find(',');
     const std::string_view before = text.substr(0, comma);
     const std::string_view after = comma == std::string_view::npos ? std::string_view{} : text.substr(comma + 1);
-    if (before.empty() || !std::all_of(before.begin(), before.end(), IsTernaryDigit) ||
-        !std::all_of(after.begin(), after.end(), IsTernaryDigit)) {
+    if (before.empty() || !AllOfClass(before, Ternary) || !AllOfClass(after, Ternary)) {
         return InputError::Syntax;
     }
     const TernaryText ternary{WithoutLeadingZeros(before)};

@@ -15,7 +15,8 @@ namespace trisym::any_size {
 // - a hexadecimal text of up to MaxHexadecimalDigits digits (below
 //   16^83000 < 10^99940);
 // - a ternary text of up to MaxTernaryDigits digits before the comma (the
-//   representations of every integer below 10^100000 have at most 239,259).
+//   representations of every integer below 10^100000 have at most 239,250
+//   digits; the largest values of such texts have 100,314 decimal digits).
 // The explained forms write the decimal value of every weight, which grows
 // with the square of the digits: they take inputs of up to
 // MaxExplainedDecimalDigits (below 10^1000), MaxExplainedHexadecimalDigits

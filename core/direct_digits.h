@@ -10,6 +10,8 @@
 // window and the conversion of integers of any size both use it.
 #pragma once
 
+#include <type_traits>
+
 namespace trisym {
 
 // `lucas(j)` is L(j) in the remainder's type (a signed type holding
@@ -24,20 +26,29 @@ int DirectDigits(const Integer& magnitude, Lucas&& lucas, Digit&& digit) {
     }
     Integer remainder = magnitude;
     for (int k = top; k >= 1; --k) {
-        int d = 1;
-        if (remainder <= -lucas(2 * k - 2)) {
-            d = -1;
-        } else if (remainder <= lucas(2 * k - 1)) {
-            d = 0;
+        if constexpr (std::is_integral_v<Integer>) {
+            // The same digit without a branch on it, which no predictor
+            // guesses: the two tests exclude each other, as -L(2k-2) < L(2k-1).
+            const int d =
+                static_cast<int>(remainder > lucas(2 * k - 1)) - static_cast<int>(remainder <= -lucas(2 * k - 2));
+            remainder -= static_cast<Integer>(d) * lucas(2 * k);
+            digit(k, d);
+        } else {
+            int d = 1;
+            if (remainder <= -lucas(2 * k - 2)) {
+                d = -1;
+            } else if (remainder <= lucas(2 * k - 1)) {
+                d = 0;
+            }
+            if (d > 0) {
+                remainder -= lucas(2 * k);
+            } else if (d < 0) {
+                remainder += lucas(2 * k);
+            }
+            digit(k, d);
         }
-        if (d > 0) {
-            remainder -= lucas(2 * k);
-        } else if (d < 0) {
-            remainder += lucas(2 * k);
-        }
-        digit(k, d);
     }
-    digit(0, remainder > 0 ? 1 : (remainder < 0 ? -1 : 0));
+    digit(0, static_cast<int>(remainder > 0) - static_cast<int>(remainder < 0));
     return top;
 }
 
