@@ -31,11 +31,16 @@ passed=0
 pass() { passed=$((passed + 1)); }
 
 # Arguments, each its own line; a negative number is a number.
-expect 0 $'1I1,I1\nI1I,1I\n0\n1\nI\n' "" 5 -5 0 1 -1 </dev/null && pass
-expect 0 $'1I1\nI1I\n' "" -i 5 -- -5 </dev/null && pass
-expect 0 $'5\n5\n-5\n' "" -r 1I1 1I1,I1 I1i </dev/null && pass
-expect 0 $'1I1,I1 = 7 - 3 + 1 = 5\n' "" --explain 5 </dev/null && pass
-expect 0 $'1I1,I1 = 7 - 3 + 1 = 5\n' "" -r --explain 1I1 </dev/null && pass
+expect 0 $'1I1,I1\nI1I,1I\n0\n1\nI\n' "" 5 -5 0 1 -1 </dev/null
+pass
+expect 0 $'1I1\nI1I\n' "" -i 5 -- -5 </dev/null
+pass
+expect 0 $'5\n5\n-5\n' "" -r 1I1 1I1,I1 I1i </dev/null
+pass
+expect 0 $'1I1,I1 = 7 - 3 + 1 = 5\n' "" --explain 5 </dev/null
+pass
+expect 0 $'1I1,I1 = 7 - 3 + 1 = 5\n' "" -r --explain 1I1 </dev/null
+pass
 
 # A large number there and back: the digits before the comma read back
 # with -r give the number, and the whole text gives it too.
@@ -47,7 +52,8 @@ part=$(convert -i "$big" </dev/null)
 pass
 
 # Standard input: CR LF and a last line without LF; output has LF alone.
-printf '5\r\n-5\r\n  7\r\n0x10' | expect 0 "$(convert 5 -5 7 16 </dev/null)"$'\n' "" && pass
+printf '5\r\n-5\r\n  7\r\n0x10' | expect 0 "$(convert 5 -5 7 16 </dev/null)"$'\n' ""
+pass
 
 # Every error named with its line number and text; an empty output line
 # for each, so output line N answers input line N; status 1.
@@ -58,13 +64,16 @@ trisym-convert: line 3: not an integer: \"abc\"
 trisym-convert: line 4: more than 100000 digits: \"9999999999999999999999999999999999999999\"…
 trisym-convert: line 5: not an integer: \"1I1\"
 trisym-convert: line 6: empty line
-" && pass
+"
+pass
 printf '1I1,I1\n1I1,1I\n102\n' |
     expect 1 $'5\n\n\n' "trisym-convert: line 2: the part after the comma does not mirror the part before it: \"1I1,1I\"
 trisym-convert: line 3: not a ternary number (digits 1, 0, I): \"102\"
-" -r && pass
+" -r
+pass
 expect 1 $'5\n\n' 'trisym-convert: argument 2: the part after the comma does not mirror the part before it: "1I1,1I"
-' -r 1I1 1I1,1I </dev/null && pass
+' -r 1I1 1I1,1I </dev/null
+pass
 
 # Usage errors: status 2, nothing on standard output.
 for arguments in "--bogus 5" "-i -r 5" "-i --explain 5" "-q"; do
@@ -81,13 +90,15 @@ convert --help </dev/null >"$work/help" || fail "--help ended with status $?"
 for piece in "Usage: trisym-convert" "--integer-part" "--to-decimal" "--explain" "--version" "Exit status"; do
     grep -qF -- "$piece" "$work/help" || fail "--help does not mention $piece"
 done
-expect 0 "trisym-convert $version"$'\n' "" --version </dev/null && pass
+expect 0 "trisym-convert $version"$'\n' "" --version </dev/null
+pass
 
 # A line of 300 MB, then a good one: refused by its number, and the next
 # line converts.
 { head -c 300000000 /dev/zero; printf '\n5\n'; } |
     expect 1 $'\n1I1,I1\n' 'trisym-convert: line 1: too long: more than 101025 characters: "\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00"…
-' && pass
+'
+pass
 
 # A line whose end has not come yet is refused all the same, while its
 # writer still writes: the program does not wait for the LF.
