@@ -12,13 +12,13 @@
 
 #include "cli/exit_status.h"
 #include "core/any_size_conversion.h"
-#include "tests/cli/chunked_source.h"
+#include "tests/support/chunked_source.h"
 
 namespace trisym::cli {
 namespace {
 
-using testing::ChunkedSource;
-using testing::StringSink;
+using test_support::ChunkedSource;
+using test_support::StringSink;
 
 struct Result {
     int status;

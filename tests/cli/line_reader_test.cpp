@@ -10,12 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "tests/cli/chunked_source.h"
+#include "tests/support/chunked_source.h"
+#include "tests/support/plain_line_split.h"
 
 namespace trisym::cli {
 namespace {
 
-using testing::ChunkedSource;
+using test_support::ChunkedSource;
 
 struct ExpectedLine {
     std::uint64_t number;
@@ -28,19 +29,11 @@ void PrintTo(const ExpectedLine& line, std::ostream* os) {
     *os << line.number << ":\"" << line.text << "\"" << (line.too_long ? " (too long)" : "");
 }
 
-// The oracle: split the whole text at each LF, drop a CR that ends a
-// line, no line after a final LF, cut lines over the limit.
+// The oracle, with texts of their own.
 std::vector<ExpectedLine> PlainSplit(std::string_view text, std::size_t limit) {
     std::vector<ExpectedLine> lines;
-    std::uint64_t number = 1;
-    while (!text.empty()) {
-        const std::size_t end = std::min(text.find('\n'), text.size());
-        std::string_view line = text.substr(0, end);
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
-        lines.push_back({number++, std::string(line.substr(0, limit)), line.size() > limit});
-        text.remove_prefix(std::min(end + 1, text.size()));
+    for (const auto& line : test_support::PlainLineSplit(text, limit)) {
+        lines.push_back({line.number, std::string(line.text), line.too_long});
     }
     return lines;
 }

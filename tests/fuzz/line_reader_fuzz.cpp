@@ -12,29 +12,9 @@
 
 #include "cli/line_reader.h"
 #include "tests/fuzz/fuzz_check.h"
+#include "tests/support/plain_line_split.h"
 
 namespace {
-
-struct Expected {
-    std::uint64_t number;
-    std::string_view text;
-    bool too_long;
-};
-
-std::vector<Expected> PlainSplit(std::string_view text, std::size_t limit) {
-    std::vector<Expected> lines;
-    std::uint64_t number = 1;
-    while (!text.empty()) {
-        const std::size_t end = std::min(text.find('\n'), text.size());
-        std::string_view line = text.substr(0, end);
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
-        lines.push_back({number++, line.substr(0, limit), line.size() > limit});
-        text.remove_prefix(std::min(end + 1, text.size()));
-    }
-    return lines;
-}
 
 // Hands the text out in chunks of 1 to 64 bytes, sizes from a small
 // generator seeded by the input.
@@ -68,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint32_t seed = data[2];
     const std::string_view text(reinterpret_cast<const char*>(data + 3), size - 3);
 
-    const auto expected = PlainSplit(text, limit);
+    const auto expected = trisym::test_support::PlainLineSplit(text, limit);
     Chunks chunks(text, seed);
     trisym::cli::LineReader reader(chunks, limit, block);
     std::size_t count = 0;

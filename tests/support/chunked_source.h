@@ -11,11 +11,11 @@
 
 #include "cli/byte_stream.h"
 
-namespace trisym::cli::testing {
+namespace trisym::test_support {
 
 // Gives `text` in pieces: each read gets at most chunk(read number)
 // bytes (at least 1), and at most what the reader asked for.
-class ChunkedSource : public ByteSource {
+class ChunkedSource : public cli::ByteSource {
 public:
     using ChunkSize = std::function<std::size_t(std::size_t read_number)>;
 
@@ -40,10 +40,10 @@ private:
     std::size_t reads_ = 0;
 };
 
-class StringSink : public ByteSink {
+class StringSink : public cli::ByteSink {
 public:
     void Write(std::string_view bytes) override { text += bytes; }
     std::string text;
 };
 
-}  // namespace trisym::cli::testing
+}  // namespace trisym::test_support
