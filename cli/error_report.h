@@ -16,7 +16,7 @@ namespace trisym::cli {
 
 class ErrorReport {
 public:
-    static constexpr std::size_t FlushSize = 64 * 1024;
+    static constexpr std::size_t FlushSize = std::size_t{64} * 1024;
 
     ErrorReport(ByteSink& errors, OutputBuffer& results, Direction direction);
 

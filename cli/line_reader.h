@@ -26,7 +26,7 @@ struct Line {
 
 class LineReader {
 public:
-    static constexpr std::size_t DefaultBlockSize = 64 * 1024;
+    static constexpr std::size_t DefaultBlockSize = std::size_t{64} * 1024;
 
     // Lines of up to `limit` bytes are given whole; the source is read in
     // blocks of `block_size` bytes.

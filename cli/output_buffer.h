@@ -11,7 +11,7 @@ namespace trisym::cli {
 
 class OutputBuffer {
 public:
-    static constexpr std::size_t DefaultFlushSize = 64 * 1024;
+    static constexpr std::size_t DefaultFlushSize = std::size_t{64} * 1024;
 
     explicit OutputBuffer(ByteSink& sink, std::size_t flush_size = DefaultFlushSize);
 
