@@ -164,13 +164,9 @@ std::optional<std::int64_t> SmallMagnitude(const IntegerText& integer) {
     }
     std::uint64_t magnitude = 0;
     for (const char c : integer.Digits) {
-        std::uint64_t digit = 0;
-        if (c <= '9') {
-            digit = static_cast<std::uint64_t>(c - '0');
-        } else {
-            digit = static_cast<std::uint64_t>((c | 0x20) - 'a' + 10);
-        }
-        magnitude = magnitude * base + digit;
+        // '0'-'9', or 'a'-'f' in either case.
+        const int digit = c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10;
+        magnitude = magnitude * base + static_cast<std::uint64_t>(digit);
     }
     if (magnitude > static_cast<std::uint64_t>(SmallLimit)) {
         return std::nullopt;

@@ -193,40 +193,42 @@ TEST(AnySizeConversion, ExplainsEveryNonZeroDigitByItsWeight) {
 }
 
 TEST(AnySizeConversion, ReadsEveryWayOfWritingAnInteger) {
-    const std::string five = Ternary("5");
-    EXPECT_EQ(Ternary("+5"), five);
-    EXPECT_EQ(Ternary("005"), five);
-    EXPECT_EQ(Ternary(" \t5\r\n"), five);
-    EXPECT_EQ(Ternary("0x5"), five);
-    EXPECT_EQ(Ternary("0X05"), five);
-    EXPECT_EQ(Ternary("+0x5"), five);
-    EXPECT_EQ(Ternary("-0x1f"), Ternary("-31"));
-    EXPECT_EQ(Ternary("0XABCDEF"), Ternary("11259375"));
-    EXPECT_EQ(Ternary("-0"), "0");
-    EXPECT_EQ(Ternary("-0x0"), "0");
-    EXPECT_EQ(Ternary("0000000000000000000000000000000000000000000000000000000000000000000000007"), Ternary("7"));
-    // Leading zeros before a large value (the library would read octal) and a hexadecimal one.
-    EXPECT_EQ(Ternary("012345670123456701234567"), Ternary("12345670123456701234567"));
-    EXPECT_EQ(Ternary("-0x0012345670123456701234567"), Ternary("-0x12345670123456701234567"));
-    EXPECT_EQ(Decimal(Ternary("012345670123456701234567")), "12345670123456701234567");
-    // A hexadecimal text of any size: 16^300 - 1 and 16^300.
     const std::string effs(300, 'f');
-    EXPECT_EQ(Ternary("0x" + effs), Ternary(BigInteger("0x" + effs).str()));
-    EXPECT_EQ(Ternary("-0x1" + std::string(300, '0')),
-              Ternary((-BigInteger("0x1" + std::string(300, '0'))).str()));
+    const std::string sixteenTo300 = "0x1" + std::string(300, '0');
+    // Each text converts as the plain decimal beside it.
+    const std::pair<std::string, std::string> decimals[] = {
+        {"+5", "5"},
+        {"005", "5"},
+        {" \t5\r\n", "5"},
+        {"0x5", "5"},
+        {"0X05", "5"},
+        {"+0x5", "5"},
+        {"-0x1f", "-31"},
+        {"0XABCDEF", "11259375"},
+        {"-0", "0"},
+        {"-0x0", "0"},
+        {std::string(70, '0') + "7", "7"},
+        // Leading zeros before a large value (which the library alone reads as octal).
+        {"012345670123456701234567", "12345670123456701234567"},
+        {"-0x0012345670123456701234567", "-0x12345670123456701234567"},
+        // Hexadecimal of any size: 16^300 - 1 and -16^300.
+        {"0x" + effs, BigInteger("0x" + effs).str()},
+        {"-" + sixteenTo300, (-BigInteger(sixteenTo300)).str()},
+    };
+    for (const auto& [text, plain] : decimals) {
+        EXPECT_EQ(Ternary(text), Ternary(plain)) << text;
+    }
+    EXPECT_EQ(Ternary("-0"), "0");
+    EXPECT_EQ(Decimal(Ternary("012345670123456701234567")), "12345670123456701234567");
 
-    EXPECT_EQ(Decimal("1I1,I1"), "5");
-    EXPECT_EQ(Decimal("1i1,i1"), "5");
-    EXPECT_EQ(Decimal("1i1,I1"), "5");
-    EXPECT_EQ(Decimal("01I1,I1"), "5");
-    EXPECT_EQ(Decimal("1I1,I100"), "5");
-    EXPECT_EQ(Decimal("0001I1"), "5");
-    EXPECT_EQ(Decimal(" \t1I1,I1\r\n"), "5");
-    EXPECT_EQ(Decimal("I1I,1I"), "-5");
-    EXPECT_EQ(Decimal("1,"), "1");
-    EXPECT_EQ(Decimal("I,0"), "-1");
-    EXPECT_EQ(Decimal("0,"), "0");
-    EXPECT_EQ(Decimal("0000"), "0");
+    const std::pair<std::string, std::string> ternaries[] = {
+        {"1I1,I1", "5"}, {"1i1,i1", "5"},        {"1i1,I1", "5"},  {"01I1,I1", "5"}, {"1I1,I100", "5"},
+        {"0001I1", "5"}, {" \t1I1,I1\r\n", "5"}, {"I1I,1I", "-5"}, {"1,", "1"},      {"I,0", "-1"},
+        {"0,", "0"},     {"0000", "0"},
+    };
+    for (const auto& [text, decimal] : ternaries) {
+        EXPECT_EQ(Decimal(text), decimal) << text;
+    }
 }
 
 TEST(AnySizeConversion, AppendsToTheBufferAndNothingOnAnError) {
