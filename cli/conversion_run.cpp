@@ -76,7 +76,7 @@ int RunConversion(std::span<const std::string> arguments, const StandardStreams&
     const auto& options = std::get<Options>(parsed);
 
     OutputBuffer results(streams.output);
-    ErrorReport report(streams.errors, results, options.direction);
+    ErrorReport report(streams.errors, results, options);
     try {
         if (options.numbers.empty()) {
             ConvertLines(options, streams.input, results, report);

@@ -5,8 +5,8 @@
 
 namespace trisym::cli {
 
-ErrorReport::ErrorReport(ByteSink& errors, OutputBuffer& results, Direction direction)
-    : errors_(errors), results_(results), direction_(direction) {}
+ErrorReport::ErrorReport(ByteSink& errors, OutputBuffer& results, const Options& options)
+    : errors_(errors), results_(results), options_(options) {}
 
 void ErrorReport::Add(std::string_view place, std::uint64_t number, LineProblem problem, std::string_view text,
                       bool cut) {
@@ -21,7 +21,7 @@ void ErrorReport::Add(std::string_view place, std::uint64_t number, LineProblem 
         text_ += "empty ";
         text_ += place;
     } else {
-        text_ += Describe(problem, direction_);
+        text_ += Describe(problem, options_, text);
         text_ += ": ";
         text_ += QuotedExcerpt(text, cut);
     }

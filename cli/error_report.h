@@ -18,7 +18,7 @@ class ErrorReport {
 public:
     static constexpr std::size_t FlushSize = std::size_t{64} * 1024;
 
-    ErrorReport(ByteSink& errors, OutputBuffer& results, Direction direction);
+    ErrorReport(ByteSink& errors, OutputBuffer& results, const Options& options);
 
     // "trisym-convert: line 3: not an integer: "12a4"" (`place` is "line"
     // or "argument"); `cut`: text is only the start of what was read.
@@ -41,7 +41,7 @@ public:
 private:
     ByteSink& errors_;
     OutputBuffer& results_;
-    Direction direction_;
+    const Options& options_;
     std::string text_;
     std::uint64_t count_ = 0;
 };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "cli/options.h"
 
@@ -16,7 +17,9 @@ enum class LineProblem {
     NotMirrored,    // a whole ternary text whose part after the comma is not the mirror of the part before
 };
 
-// "not an integer", "more than 100000 digits", … for the direction given.
-std::string Describe(LineProblem problem, Direction direction);
+// "not an integer", "more than 100000 digits", … for the options given and
+// the text that was not converted (whose limit depends on its being
+// decimal or hexadecimal).
+std::string Describe(LineProblem problem, const Options& options, std::string_view text);
 
 }  // namespace trisym::cli

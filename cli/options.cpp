@@ -22,10 +22,15 @@ std::string Footer() {
             "per line read (an empty one for a line that was not converted, whose error\n"
             "goes to standard error with its line number).\n"
             "\n"
-            "Numbers: decimal with an optional sign, or 0x and hexadecimal digits, of up to\n"
-         << any_size::MaxDecimalDigits << " digits; with -r the digits 1, 0, I (i) before the comma, at most\n"
+            "Numbers: decimal with an optional sign, up to "
+         << any_size::MaxDecimalDigits << " digits, or 0x and up to\n"
+         << any_size::MaxHexadecimalDigits
+         << " hexadecimal digits; with -r the digits 1, 0, I (i) before the comma,\nup to "
          << any_size::MaxTernaryDigits
-         << " of them, or a whole text with its mirrored part after the comma.\n"
+         << ", or a whole text with its mirrored part after the comma.\nWith --explain: up to "
+         << any_size::MaxExplainedDecimalDigits << ", " << any_size::MaxExplainedHexadecimalDigits << " and "
+         << any_size::MaxExplainedTernaryDigits
+         << " digits.\n"
             "\n"
             "Examples:\n"
             "  trisym-convert 5 -5        1I1,I1 and I1I,1I\n"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The manual page: groff reads it without a warning, man shows it, it is of
-# the program's version, and it names every option and both limits that
+# the program's version, and it names every option and every limit that
 # the program's --help names.
 # Usage: man_page_test.sh PROGRAM MAN_PAGE VERSION
 set -euo pipefail
@@ -26,8 +26,8 @@ mapfile -t options < <(grep -o -- '--[a-z][a-z-]*' "$work/help.txt" | sort -u)
 for option in "${options[@]}"; do
     grep -qF -- "$option" "$work/page.txt" || fail "the manual page does not name $option, which --help does"
 done
-mapfile -t limits < <(grep -oE '\b[0-9]{5,}\b' "$work/help.txt" | sort -u)
-[ ${#limits[@]} -eq 2 ] || fail "--help should name two limits, names: ${limits[*]}"
+mapfile -t limits < <(sed -n '/^Numbers:/,/^$/p' "$work/help.txt" | grep -oE '\b[0-9]{3,}\b' | sort -u)
+[ ${#limits[@]} -ge 6 ] || fail "--help should name six limits under Numbers:, names: ${limits[*]}"
 for limit in "${limits[@]}"; do
     grep -qw -- "$limit" "$work/page.txt" || fail "the manual page does not give the limit $limit that --help gives"
 done
