@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <variant>
@@ -94,6 +95,54 @@ TEST(ConversionRun, NumbersAboveTheLimitAndLinesAboveTheLineLimit) {
                                  "trisym-convert: line 2: too long: more than " +
                                  std::to_string(any_size::MaxDecimalDigits + 1 + 1024) + " characters: \"" +
                                  std::string(40, '8') + "\"\u2026\n");
+}
+
+// The limit an error names is the one that refused the text: decimal or
+// hexadecimal, ternary, with --explain or without. (At the limits of
+// --explain the text also converts; the larger limits take seconds to
+// convert at, and the core's tests see to them.)
+TEST(ConversionRun, EachLimitIsNamedForItsInput) {
+    struct Row {
+        std::vector<std::string> options;
+        std::string prefix;
+        char digit;
+        std::size_t limit;
+        std::string named;
+    };
+    const std::vector<Row> rows = {
+        {{}, "", '9', any_size::MaxDecimalDigits, " digits"},
+        {{}, "0x", 'f', any_size::MaxHexadecimalDigits, " hexadecimal digits"},
+        {{"-r"}, "", '1', any_size::MaxTernaryDigits, " digits before the comma"},
+        {{"--explain"}, "", '9', any_size::MaxExplainedDecimalDigits, " digits (with --explain)"},
+        {{"--explain"},
+         "-0x",
+         'f',
+         any_size::MaxExplainedHexadecimalDigits,
+         " hexadecimal digits (with --explain)"},
+        {{"-r", "--explain"},
+         "",
+         'I',
+         any_size::MaxExplainedTernaryDigits,
+         " digits before the comma (with --explain)"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.prefix + row.digit + " " + row.named);
+        const bool explain = std::find(row.options.begin(), row.options.end(), "--explain") != row.options.end();
+        auto arguments = row.options;
+        arguments.push_back(row.prefix + std::string(row.limit + 1, row.digit));
+        if (explain) {
+            arguments.push_back(row.prefix + std::string(row.limit, row.digit));
+        }
+        const auto result = RunWith(arguments);
+        EXPECT_EQ(result.status, BadInput);
+        EXPECT_EQ(result.errors.substr(0, result.errors.find(": \"")),
+                  "trisym-convert: argument 1: more than " + std::to_string(row.limit) + row.named);
+        EXPECT_EQ(result.errors.find("argument 2"), std::string::npos) << "at the limit it converts";
+        EXPECT_EQ(result.output.substr(0, 1), "\n");
+        if (explain) {
+            EXPECT_GT(result.output.size(), 2u);
+        }
+    }
 }
 
 TEST(ConversionRun, UsageErrorsAndHelp) {
