@@ -21,10 +21,12 @@ check() {
 }
 
 check "the build tree's program" "$build/bin/trisym"
+check "the build tree's converter" "$build/bin/trisym-convert"
 
 cmake --install "$build" --prefix "$work/installed" >"$work/install.log" 2>&1 ||
     fail "install failed: $(tail -5 "$work/install.log")"
 check "the installed program" "$work/installed/bin/trisym"
+check "the installed converter" "$work/installed/bin/trisym-convert"
 
 (cd "$build" && cpack -G DEB -B "$work/package" >"$work/cpack.log" 2>&1) ||
     fail "cpack failed: $(tail -5 "$work/cpack.log")"
@@ -32,4 +34,5 @@ debs=("$work"/package/trisym_*.deb)
 [ -f "${debs[0]}" ] || fail "cpack made no trisym_*.deb"
 dpkg-deb -x "${debs[0]}" "$work/unpacked"
 check "the Debian package's program" "$work/unpacked/usr/bin/trisym"
+check "the Debian package's converter" "$work/unpacked/usr/bin/trisym-convert"
 echo "1 passed, 0 failed"

@@ -24,9 +24,16 @@ for library in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
 done
 
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
-for file in ./usr/bin/trisym ./usr/share/applications/trisym.desktop \
+for file in ./usr/bin/trisym ./usr/bin/trisym-convert ./usr/share/man/man1/trisym-convert.1.gz \
+            ./usr/share/applications/trisym.desktop \
             ./usr/share/icons/hicolor/32x32/apps/trisym.png \
             ./usr/share/metainfo/io.github.trisym.Trisym.metainfo.xml ./usr/share/trisym/help/index.html; do
     grep -qx "$file" <<<"$contents" || fail "the package lacks $file"
 done
+
+# The converter as packaged runs, and its manual page reads.
+dpkg-deb -x "$deb" "$work/unpacked"
+[ "$("$work/unpacked/usr/bin/trisym-convert" 5 </dev/null)" = "1I1,I1" ] || fail "the packaged trisym-convert does not convert 5"
+zcat "$work/unpacked/usr/share/man/man1/trisym-convert.1.gz" | cmp -s - "$(dirname "$0")/../../docs/trisym-convert.1" ||
+    fail "the packaged manual page is not docs/trisym-convert.1"
 echo "1 passed, 0 failed"

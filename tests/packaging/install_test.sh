@@ -18,11 +18,16 @@ prefix=$work/prefix
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-for file in bin/trisym share/applications/trisym.desktop share/icons/hicolor/32x32/apps/trisym.png \
+for file in bin/trisym bin/trisym-convert share/man/man1/trisym-convert.1.gz share/applications/trisym.desktop share/icons/hicolor/32x32/apps/trisym.png \
             share/metainfo/io.github.trisym.Trisym.metainfo.xml share/trisym/help/index.html; do
     [ -f "$prefix/$file" ] || fail "$file is not installed"
 done
 [ -x "$prefix/bin/trisym" ] || fail "bin/trisym is not executable"
+# The converter, run from elsewhere, and its manual page as man reads it.
+[ "$(env -C / "$prefix/bin/trisym-convert" -r 1I1 </dev/null)" = 5 ] || fail "the installed trisym-convert does not read 1I1"
+MANWIDTH=80 man -l "$prefix/share/man/man1/trisym-convert.1.gz" >"$work/man.txt" 2>&1 ||
+    fail "man cannot read the installed manual page: $(head -3 "$work/man.txt")"
+grep -q 'trisym-convert *- *convert integers' "$work/man.txt" || fail "the installed manual page has no NAME line"
 file "$prefix/share/icons/hicolor/32x32/apps/trisym.png" | grep -q '32 x 32' || fail "the icon is not 32 x 32"
 
 desktop-file-validate "$prefix/share/applications/trisym.desktop"

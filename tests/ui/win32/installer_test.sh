@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The NSIS installer: CPack makes it from the build tree; run silently under
-# Wine in a prefix of its own, it puts the program, its help page and the
-# uninstaller into Program Files\Trisym, a Start-menu folder Trisym with the
+# Wine in a prefix of its own, it puts the program, its help page, the
+# command-line converter and the uninstaller into Program Files\Trisym, a Start-menu folder Trisym with the
 # program's shortcut, and the entry Windows lists among installed programs;
 # installer and uninstaller carry the program's icon; the uninstaller, run
 # silently, takes all of that away again. Installing over an installed copy
@@ -68,9 +68,11 @@ wait_for_prefix "the installer"
 installed=$drive_c/Program\ Files/Trisym
 [ -d "$installed" ] ||
     fail "nothing in C:\\Program Files\\Trisym; Program Files holds: $(cd "$drive_c/Program Files" && find . -mindepth 1 -maxdepth 1 -printf '%P ')"
-for file in trisym.exe help/index.html Uninstall.exe; do
+for file in trisym.exe trisym-convert.exe help/index.html Uninstall.exe; do
     [ -f "$installed/$file" ] || fail "the installer put no $file into C:\\Program Files\\Trisym"
 done
+[ "$(timeout 60 wine 'C:\Program Files\Trisym\trisym-convert.exe' -i 5 </dev/null 2>"$work/convert.log")" = 1I1 ] ||
+    fail "the installed trisym-convert.exe does not convert 5: $(tail -5 "$work/convert.log")"
 cmp -s "$installed/help/index.html" "$source/docs/help/index.html" ||
     fail "the installed help/index.html differs from docs/help/index.html"
 grep -q 'pei-x86-64' <<<"$(x86_64-w64-mingw32-objdump -f "$installed/trisym.exe")" ||
@@ -103,7 +105,7 @@ wait_for_prefix "reg"
 timeout 90 wine "$installer" /S >"$work/reinstall.log" 2>&1 ||
     fail "the silent install over an installed copy failed (status $?): $(tail -5 "$work/reinstall.log")"
 wait_for_prefix "the second installer"
-for file in trisym.exe help/index.html Uninstall.exe; do
+for file in trisym.exe trisym-convert.exe help/index.html Uninstall.exe; do
     [ -f "$installed/$file" ] || fail "after installing again there is no $file in C:\\Program Files\\Trisym"
 done
 [ -f "$shortcut" ] || fail "after installing again there is no Start-menu entry"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The portable zip: CPack makes it from the build tree; it holds the program
-# and its help page under one top folder and nothing else, and the program
-# needs no DLL that neither the zip nor Windows has. Unpacked into a fresh
+# The portable zip: CPack makes it from the build tree; it holds the program,
+# its help page and the command-line converter under one top folder and
+# nothing else, and neither program needs a DLL that neither the zip nor
+# Windows has. Unpacked into a fresh
 # folder, the program starts from there under Wine, in a prefix of its own,
 # shows its window "Trisym" and ends when that window is closed (Alt+F4).
 # Usage: zip_package_test.sh BUILD_DIR SOURCE_DIR VERSION
@@ -36,7 +37,7 @@ zip=$work/package/$name.zip
 # no absolute or climbing paths and no backslash (a Windows separator).
 entries=$(unzip -Z1 "$zip") || fail "unzip cannot list $name.zip (empty or broken)"
 files=$(grep -v '/$' <<<"$entries" | sort || true)
-expected=$(printf '%s\n' "$name/help/index.html" "$name/trisym.exe")
+expected=$(printf '%s\n' "$name/help/index.html" "$name/trisym-convert.exe" "$name/trisym.exe")
 [ "$files" = "$expected" ] ||
     fail "the zip should hold exactly $(tr '\n' ' ' <<<"$expected")but holds: $(tr '\n' ' ' <<<"$files")"
 if grep -E '^/|^[A-Za-z]:|(^|/)\.\.(/|$)|[\]' <<<"$entries"; then
@@ -63,17 +64,34 @@ for path in "$(cd "$source" && pwd)" "$(cd "$build" && pwd)"; do
     fi
 done
 
-# A fresh prefix: every DLL the program loads is in the zip beside it or
+converter=$folder/trisym-convert.exe
+converter_headers=$(x86_64-w64-mingw32-objdump -p "$converter") || fail "trisym-convert.exe is not a Windows executable"
+grep -q 'pei-x86-64' <<<"$converter_headers" || fail "trisym-convert.exe is not a 64-bit Windows executable"
+grep -Eq '^Subsystem[[:space:]]+0*3[[:space:]]' <<<"$converter_headers" ||
+    fail "trisym-convert.exe is not a console (CUI subsystem) program"
+
+# A fresh prefix: every DLL the programs load is in the zip beside them or
 # part of Windows (the GCC runtime is neither: link it statically).
 wineboot -i >"$work/wineboot.log" 2>&1 || fail "wineboot -i failed: $(tail -5 "$work/wineboot.log")"
 system32=$prefix/drive_c/windows/system32
 [ -d "$system32" ] || fail "wineboot made no $system32"
-while read -r dll; do
-    [ -n "$dll" ] || continue
-    if [ -z "$(find "$folder" "$system32" -maxdepth 1 -iname "$dll" -print -quit)" ]; then
-        fail "trisym.exe needs $dll, which is neither in the zip nor part of Windows"
-    fi
-done < <(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$headers" | tr -d '\r')
+check_dlls() {
+    local exe=$1 dll
+    while read -r dll; do
+        [ -n "$dll" ] || continue
+        if [ -z "$(find "$folder" "$system32" -maxdepth 1 -iname "$dll" -print -quit)" ]; then
+            fail "$exe needs $dll, which is neither in the zip nor part of Windows"
+        fi
+    done
+}
+check_dlls trisym.exe < <(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$headers" | tr -d '\r')
+check_dlls trisym-convert.exe < <(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$converter_headers" | tr -d '\r')
+
+# The converter runs from the unpacked folder, arguments and a pipe alike.
+[ "$(env -C "$folder" wine trisym-convert.exe 5 -5 </dev/null 2>"$work/convert.log")" = $'1I1,I1\nI1I,1I' ] ||
+    fail "trisym-convert.exe from the zip does not convert 5 and -5: $(tail -5 "$work/convert.log")"
+[ "$(printf '1I1\r\n' | env -C "$folder" wine trisym-convert.exe -r 2>>"$work/convert.log")" = 5 ] ||
+    fail "trisym-convert.exe from the zip does not read 1I1 from a pipe: $(tail -5 "$work/convert.log")"
 
 # Start it from the unpacked folder and wait for its window.
 start_process env -C "$folder" wine trisym.exe >"$work/program.log" 2>&1

@@ -1,0 +1,103 @@
+// The conversion loop over arguments or lines, and how a failure of the
+// streams ends it.
+#include "cli/conversion_run.h"
+
+#include <stdexcept>
+#include <variant>
+
+#include "cli/error_report.h"
+#include "cli/exit_status.h"
+#include "cli/line_conversion.h"
+#include "cli/line_reader.h"
+#include "cli/options.h"
+#include "cli/output_buffer.h"
+
+namespace trisym::cli {
+
+namespace {
+
+// Standard input that writes what has been converted before it waits for
+// more: typed lines get their answers at once, and a file read in blocks
+// gets its results written in blocks.
+class FlushingSource : public ByteSource {
+public:
+    FlushingSource(ByteSource& source, ErrorReport& report) : source_(source), report_(report) {}
+
+    std::size_t Read(std::span<char> buffer) override {
+        report_.Flush();
+        return source_.Read(buffer);
+    }
+
+private:
+    ByteSource& source_;
+    ErrorReport& report_;
+};
+
+void ConvertArguments(const Options& options, OutputBuffer& results, ErrorReport& report) {
+    std::uint64_t number = 0;
+    for (const auto& argument : options.numbers) {
+        ++number;
+        if (const auto problem = ConvertLine(argument, options, results.Text())) {
+            report.Add("argument", number, *problem, argument);
+        }
+        results.EndLine();
+    }
+}
+
+void ConvertLines(const Options& options, ByteSource& input, OutputBuffer& results, ErrorReport& report) {
+    FlushingSource source(input, report);
+    LineReader reader(source, LineLimit(options.direction));
+    while (const auto line = reader.Next()) {
+        if (line->too_long) {
+            report.Add("line", line->number, LineProblem::TooLong, line->text, true);
+        } else if (const auto problem = ConvertLine(line->text, options, results.Text())) {
+            report.Add("line", line->number, *problem, line->text);
+        }
+        results.EndLine();
+    }
+}
+
+void WriteQuietly(ByteSink& sink, std::string_view text) {
+    try {
+        sink.Write(text);
+    } catch (const ClosedOutput&) {
+    } catch (const StreamFailure&) {
+    }
+}
+
+}  // namespace
+
+int RunConversion(std::span<const std::string> arguments, const StandardStreams& streams) {
+    const auto parsed = ParseOptions(arguments);
+    if (const auto* usage = std::get_if<UsageOutcome>(&parsed)) {
+        WriteQuietly(usage->to_error_stream ? streams.errors : streams.output, usage->text);
+        return usage->status;
+    }
+    const auto& options = std::get<Options>(parsed);
+
+    OutputBuffer results(streams.output);
+    ErrorReport report(streams.errors, results, options);
+    try {
+        if (options.numbers.empty()) {
+            ConvertLines(options, streams.input, results, report);
+        } else {
+            ConvertArguments(options, results, report);
+        }
+        report.Flush();
+    } catch (const ClosedOutput&) {
+        // Whoever reads the results has stopped reading: end quietly.
+        report.FlushMessages();
+    } catch (const StreamFailure& failure) {
+        // The results converted before a failed read still go out.
+        report.AddMessage(failure.what());
+        try {
+            report.Flush();
+        } catch (const std::runtime_error&) {
+            report.FlushMessages();
+        }
+        return StreamFailed;
+    }
+    return report.Empty() ? Success : BadInput;
+}
+
+}  // namespace trisym::cli

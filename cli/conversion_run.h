@@ -1,0 +1,24 @@
+// The whole program but its entry point: the command line read, the
+// numbers converted from the arguments or from standard input, results
+// and errors written, the exit status returned. The entry point supplies
+// the system's streams; the tests supply their own.
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "cli/byte_stream.h"
+
+namespace trisym::cli {
+
+struct StandardStreams {
+    ByteSource& input;
+    ByteSink& output;
+    ByteSink& errors;
+};
+
+// The arguments after the program's name, in UTF-8. Returns the exit
+// status (ExitStatus).
+int RunConversion(std::span<const std::string> arguments, const StandardStreams& streams);
+
+}  // namespace trisym::cli

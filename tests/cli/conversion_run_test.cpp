@@ -1,0 +1,277 @@
+// The whole conversion in process, with streams of the test's own: results
+// line for line, errors with their numbers, the exit statuses, and what a
+// closed or failing output and a failing input do.
+#include "cli/conversion_run.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "cli/exit_status.h"
+#include "core/any_size_conversion.h"
+#include "tests/support/chunked_source.h"
+
+namespace trisym::cli {
+namespace {
+
+using test_support::ChunkedSource;
+using test_support::StringSink;
+
+struct Result {
+    int status;
+    std::string output;
+    std::string errors;
+};
+
+Result RunWith(std::vector<std::string> arguments, std::string input = "") {
+    ChunkedSource source(std::move(input));
+    StringSink output;
+    StringSink errors;
+    const int status = RunConversion(arguments, StandardStreams{source, output, errors});
+    return {status, output.text, errors.text};
+}
+
+std::string Ternary(std::string_view decimal, any_size::TernaryForm form = any_size::TernaryForm::Whole) {
+    return std::get<std::string>(any_size::DecimalToTernary(decimal, form));
+}
+
+TEST(ConversionRun, ArgumentsGiveOneLineEach) {
+    const auto result = RunWith({"5", "-5", "0", "1000000000000000000000"});
+    EXPECT_EQ(result.status, Success);
+    EXPECT_EQ(result.output, "1I1,I1\nI1I,1I\n0\n" + Ternary("1000000000000000000000") + "\n");
+    EXPECT_EQ(result.errors, "");
+}
+
+TEST(ConversionRun, FormsAndDirections) {
+    EXPECT_EQ(RunWith({"-i", "5", "-5"}).output, "1I1\nI1I\n");
+    EXPECT_EQ(RunWith({"-r", "1I1", "1I1,I1", "i1i"}).output, "5\n5\n-5\n");
+    EXPECT_EQ(RunWith({"--explain", "5"}).output, "1I1,I1 = 7 - 3 + 1 = 5\n");
+    EXPECT_EQ(RunWith({"-r", "--explain", "1I1"}).output, "1I1,I1 = 7 - 3 + 1 = 5\n");
+}
+
+// Lines from standard input: one output line per input line, an empty one
+// for each bad line, whose message names it.
+TEST(ConversionRun, StandardInputLineForLine) {
+    const auto result = RunWith({}, "5\r\n\n  -5  \nabc\n0x10\n1I1,1I\n   \n7");
+    EXPECT_EQ(result.status, BadInput);
+    EXPECT_EQ(result.output, "1I1,I1\n\nI1I,1I\n\n" + Ternary("16") + "\n\n\n" + Ternary("7") + "\n");
+    EXPECT_EQ(result.errors,
+              "trisym-convert: line 2: empty line\n"
+              "trisym-convert: line 4: not an integer: \"abc\"\n"
+              "trisym-convert: line 6: not an integer: \"1I1,1I\"\n"
+              "trisym-convert: line 7: empty line\n");
+}
+
+TEST(ConversionRun, TernaryErrorsSayWhy) {
+    const auto result = RunWith({"-r"}, "1I1,I1\n1I1,1I\n12\n1I1\n");
+    EXPECT_EQ(result.status, BadInput);
+    EXPECT_EQ(result.output, "5\n\n\n5\n");
+    EXPECT_EQ(result.errors,
+              "trisym-convert: line 2: the part after the comma does not mirror the part before it: \"1I1,1I\"\n"
+              "trisym-convert: line 3: not a ternary number (digits 1, 0, I): \"12\"\n");
+}
+
+TEST(ConversionRun, ArgumentErrorsAreNamedByPosition) {
+    const auto result = RunWith({"5", "x", ""});
+    EXPECT_EQ(result.status, BadInput);
+    EXPECT_EQ(result.output, "1I1,I1\n\n\n");
+    EXPECT_EQ(result.errors,
+              "trisym-convert: argument 2: not an integer: \"x\"\n"
+              "trisym-convert: argument 3: empty argument\n");
+}
+
+TEST(ConversionRun, NumbersAboveTheLimitAndLinesAboveTheLineLimit) {
+    const std::string too_many(any_size::MaxDecimalDigits + 1, '9');
+    const std::string far_too_long(3 * any_size::MaxDecimalDigits, '8');
+    const auto result = RunWith({}, too_many + "\n" + far_too_long + "\n5\n");
+    EXPECT_EQ(result.status, BadInput);
+    EXPECT_EQ(result.output, "\n\n1I1,I1\n");
+    EXPECT_EQ(result.errors, "trisym-convert: line 1: more than " + std::to_string(any_size::MaxDecimalDigits) +
+                                 " digits: \"" + std::string(40, '9') + "\"\u2026\n" +
+                                 "trisym-convert: line 2: too long: more than " +
+                                 std::to_string(any_size::MaxDecimalDigits + 1 + 1024) + " characters: \"" +
+                                 std::string(40, '8') + "\"\u2026\n");
+}
+
+// The limit an error names is the one that refused the text: decimal or
+// hexadecimal, ternary, with --explain or without. (At the limits of
+// --explain the text also converts; the larger limits take seconds to
+// convert at, and the core's tests see to them.)
+TEST(ConversionRun, EachLimitIsNamedForItsInput) {
+    struct Row {
+        std::vector<std::string> options;
+        std::string prefix;
+        char digit;
+        std::size_t limit;
+        std::string named;
+    };
+    const std::vector<Row> rows = {
+        {{}, "", '9', any_size::MaxDecimalDigits, " digits"},
+        {{}, "0x", 'f', any_size::MaxHexadecimalDigits, " hexadecimal digits"},
+        {{"-r"}, "", '1', any_size::MaxTernaryDigits, " digits before the comma"},
+        {{"--explain"}, "", '9', any_size::MaxExplainedDecimalDigits, " digits (with --explain)"},
+        {{"--explain"},
+         "-0x",
+         'f',
+         any_size::MaxExplainedHexadecimalDigits,
+         " hexadecimal digits (with --explain)"},
+        {{"-r", "--explain"},
+         "",
+         'I',
+         any_size::MaxExplainedTernaryDigits,
+         " digits before the comma (with --explain)"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.prefix + row.digit + " " + row.named);
+        const bool explain = std::find(row.options.begin(), row.options.end(), "--explain") != row.options.end();
+        auto arguments = row.options;
+        arguments.push_back(row.prefix + std::string(row.limit + 1, row.digit));
+        if (explain) {
+            arguments.push_back(row.prefix + std::string(row.limit, row.digit));
+        }
+        const auto result = RunWith(arguments);
+        EXPECT_EQ(result.status, BadInput);
+        EXPECT_EQ(result.errors.substr(0, result.errors.find(": \"")),
+                  "trisym-convert: argument 1: more than " + std::to_string(row.limit) + row.named);
+        EXPECT_EQ(result.errors.find("argument 2"), std::string::npos) << "at the limit it converts";
+        EXPECT_EQ(result.output.substr(0, 1), "\n");
+        if (explain) {
+            EXPECT_GT(result.output.size(), 2u);
+        }
+    }
+}
+
+TEST(ConversionRun, UsageErrorsAndHelp) {
+    const auto usage = RunWith({"--nonsense"});
+    EXPECT_EQ(usage.status, UsageError);
+    EXPECT_EQ(usage.output, "");
+    EXPECT_NE(usage.errors.find("--nonsense"), std::string::npos);
+    const auto help = RunWith({"--help"});
+    EXPECT_EQ(help.status, Success);
+    EXPECT_NE(help.output.find("Usage:"), std::string::npos);
+    EXPECT_EQ(help.errors, "");
+}
+
+// Each read of the input comes after the results of every line before it
+// have been written: typed lines get their answers at once.
+TEST(ConversionRun, WritesTheResultsBeforeWaitingForInput) {
+    class Typing : public ByteSource {
+    public:
+        explicit Typing(const StringSink& output) : output_(output) {}
+        std::size_t Read(std::span<char> buffer) override {
+            static const std::vector<std::string> typed = {"5\n", "-", "5\n", "x\n"};
+            static const std::vector<std::string> seen_before = {"", "1I1,I1\n", "1I1,I1\n", "1I1,I1\nI1I,1I\n",
+                                                                 "1I1,I1\nI1I,1I\n\n"};
+            EXPECT_EQ(output_.text, seen_before.at(reads_)) << "before read " << reads_;
+            if (reads_ == typed.size()) {
+                ++reads_;
+                return 0;
+            }
+            const std::string& piece = typed[reads_++];
+            std::copy(piece.begin(), piece.end(), buffer.begin());
+            return piece.size();
+        }
+        std::size_t reads_ = 0;
+
+    private:
+        const StringSink& output_;
+    };
+    StringSink output;
+    StringSink errors;
+    Typing typing(output);
+    EXPECT_EQ(RunConversion({}, StandardStreams{typing, output, errors}), BadInput);
+    EXPECT_EQ(typing.reads_, 5u);
+    EXPECT_EQ(errors.text, "trisym-convert: line 3: not an integer: \"x\"\n");
+}
+
+// Output and errors on one terminal: a message comes after the results of
+// the lines before it.
+TEST(ConversionRun, MessagesComeAfterTheResultsBeforeThem) {
+    class Terminal : public ByteSink {
+    public:
+        explicit Terminal(std::string& screen) : screen_(screen) {}
+        void Write(std::string_view bytes) override { screen_ += bytes; }
+
+    private:
+        std::string& screen_;
+    };
+    std::string screen;
+    Terminal output(screen);
+    Terminal errors(screen);
+    ChunkedSource input("5\nx\n-5\n", [](std::size_t) { return 2; });
+    EXPECT_EQ(RunConversion({}, StandardStreams{input, output, errors}), BadInput);
+    EXPECT_EQ(screen, "1I1,I1\n\ntrisym-convert: line 2: not an integer: \"x\"\nI1I,1I\n");
+}
+
+class EndlessNumbers : public ByteSource {
+public:
+    std::size_t Read(std::span<char> buffer) override {
+        for (std::size_t i = 0; i + 2 <= buffer.size(); i += 2) {
+            buffer[i] = '5';
+            buffer[i + 1] = '\n';
+        }
+        read += buffer.size() / 2 * 2;
+        return buffer.size() / 2 * 2;
+    }
+    std::uint64_t read = 0;
+};
+
+// The reader of the output goes away: the run ends, quietly, with no
+// error, though the input never ends.
+TEST(ConversionRun, AClosedOutputEndsTheRunQuietly) {
+    class ClosesAfterOneWrite : public ByteSink {
+    public:
+        void Write(std::string_view bytes) override {
+            if (writes++ > 0) {
+                throw ClosedOutput();
+            }
+            text += bytes;
+        }
+        int writes = 0;
+        std::string text;
+    } output;
+    EndlessNumbers input;
+    StringSink errors;
+    EXPECT_EQ(RunConversion({}, StandardStreams{input, output, errors}), Success);
+    EXPECT_EQ(errors.text, "");
+    EXPECT_EQ(output.text.substr(0, 7), "1I1,I1\n");
+    EXPECT_EQ(output.writes, 2);
+}
+
+TEST(ConversionRun, AFailingOutputIsSaidWithStatusThree) {
+    class Full : public ByteSink {
+    public:
+        void Write(std::string_view) override { throw StreamFailure("cannot write the output: No space left"); }
+    } output;
+    EndlessNumbers input;
+    StringSink errors;
+    EXPECT_EQ(RunConversion({}, StandardStreams{input, output, errors}), StreamFailed);
+    EXPECT_EQ(errors.text, "trisym-convert: cannot write the output: No space left\n");
+}
+
+TEST(ConversionRun, AFailingInputIsSaidAfterTheResultsReadBeforeIt) {
+    class FailsSecondTime : public ByteSource {
+    public:
+        std::size_t Read(std::span<char> buffer) override {
+            if (reads++ > 0) {
+                throw StreamFailure("cannot read the input: Is a directory");
+            }
+            buffer[0] = '5';
+            buffer[1] = '\n';
+            return 2;
+        }
+        int reads = 0;
+    } input;
+    StringSink output;
+    StringSink errors;
+    EXPECT_EQ(RunConversion({}, StandardStreams{input, output, errors}), StreamFailed);
+    EXPECT_EQ(output.text, "1I1,I1\n");
+    EXPECT_EQ(errors.text, "trisym-convert: cannot read the input: Is a directory\n");
+}
+
+}  // namespace
+}  // namespace trisym::cli

@@ -1,0 +1,93 @@
+// The command line, as a table: what each list of arguments gives.
+#include "cli/options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace trisym::cli {
+namespace {
+
+struct Row {
+    std::vector<std::string> arguments;
+    Direction direction;
+    bool integer_part;
+    bool explain;
+    std::vector<std::string> numbers;
+};
+
+void PrintTo(const Row& row, std::ostream* os) {
+    for (const auto& argument : row.arguments) {
+        *os << '[' << argument << ']';
+    }
+}
+
+class Accepts : public ::testing::TestWithParam<Row> {};
+
+TEST_P(Accepts, TheOptionsAndNumbers) {
+    const Row& row = GetParam();
+    const auto parsed = ParseOptions(row.arguments);
+    ASSERT_TRUE(std::holds_alternative<Options>(parsed)) << std::get<UsageOutcome>(parsed).text;
+    EXPECT_EQ(std::get<Options>(parsed), (Options{row.direction, row.integer_part, row.explain, row.numbers}));
+}
+
+using Strings = std::vector<std::string>;
+constexpr auto Ternary = Direction::ToTernary;
+constexpr auto Decimal = Direction::ToDecimal;
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, Accepts,
+    ::testing::Values(Row{{}, Ternary, false, false, {}}, Row{{"5"}, Ternary, false, false, {"5"}},
+                      Row{{"5", "-7", "0x1F"}, Ternary, false, false, {"5", "-7", "0x1F"}},
+                      Row{{"-7"}, Ternary, false, false, {"-7"}},  // a negative number is no option
+                      Row{{"-0x10", "-1"}, Ternary, false, false, {"-0x10", "-1"}},
+                      Row{{"--", "-i", "--explain"}, Ternary, false, false, {"-i", "--explain"}},
+                      Row{{"-i", "5"}, Ternary, true, false, {"5"}},
+                      Row{{"--integer-part", "5"}, Ternary, true, false, {"5"}},
+                      Row{{"5", "-i", "-3"}, Ternary, true, false, {"5", "-3"}},  // options after numbers
+                      Row{{"-r", "1I1"}, Decimal, false, false, {"1I1"}},
+                      Row{{"--to-decimal", "1I1,I1"}, Decimal, false, false, {"1I1,I1"}},
+                      Row{{"--explain", "-5"}, Ternary, false, true, {"-5"}},
+                      Row{{"-r", "--explain"}, Decimal, false, true, {}},
+                      Row{{"-r", "--", "-1"}, Decimal, false, false, {"-1"}}));
+
+struct UsageRow {
+    std::vector<std::string> arguments;
+    int status;
+    bool to_error_stream;
+    std::string contains;  // a piece of the text printed
+};
+
+void PrintTo(const UsageRow& row, std::ostream* os) {
+    for (const auto& argument : row.arguments) {
+        *os << '[' << argument << ']';
+    }
+}
+
+class Outcome : public ::testing::TestWithParam<UsageRow> {};
+
+TEST_P(Outcome, StatusStreamAndText) {
+    const UsageRow& row = GetParam();
+    const auto parsed = ParseOptions(row.arguments);
+    ASSERT_TRUE(std::holds_alternative<UsageOutcome>(parsed)) << "converts instead";
+    const auto& outcome = std::get<UsageOutcome>(parsed);
+    EXPECT_EQ(outcome.status, row.status);
+    EXPECT_EQ(outcome.to_error_stream, row.to_error_stream);
+    EXPECT_NE(outcome.text.find(row.contains), std::string::npos) << outcome.text;
+    EXPECT_EQ(outcome.text.back(), '\n');
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HelpVersionAndErrors, Outcome,
+    ::testing::Values(UsageRow{{"--help"}, 0, false, "Usage: trisym-convert"},
+                      UsageRow{{"-h", "5"}, 0, false, "--to-decimal"},
+                      UsageRow{{"--version"}, 0, false, std::string("trisym-convert ") + TRISYM_VERSION + "\n"},
+                      UsageRow{{"--frobnicate"}, 2, true, "--frobnicate"}, UsageRow{{"-x", "5"}, 2, true, "-x"},
+                      UsageRow{{"-i", "-r", "5"}, 2, true, "excludes"},
+                      UsageRow{{"--integer-part", "--explain"}, 2, true, "excludes"},
+                      UsageRow{{"-r", "-i"}, 2, true, "--help"}));
+
+}  // namespace
+}  // namespace trisym::cli
