@@ -5,6 +5,7 @@
 // tests/ui/win32/expected_texts.h).
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace trisym::test_support::utf8 {
@@ -40,5 +41,19 @@ inline constexpr std::string_view ExplanationText =
     "Обратите внимание, что левая и правая части представления целого числа (кроме разряда n=0) "
     "ВСЕГДА зеркально симметричны .\n\n"
     "Результат расчета (до запятой) копируется в буфер .";
+
+// The standard exception display when the help page cannot be opened: the
+// page's path (or address) and why, the reason ending in the display's
+// full stop.
+inline std::string HelpFailureDisplay(std::string_view page, std::string_view reason) {
+    std::string text = "Не удалось открыть справку «";
+    text += page;
+    text += "»: ";
+    text += reason;
+    return text;
+}
+// The reasons the Linux window gives in its own words, as displayed.
+inline constexpr std::string_view HelpPageMissing = "Файл не найден.";
+inline constexpr std::string_view HelpNoProgram = "Нет программы, которая может её открыть.";
 
 }  // namespace trisym::test_support::utf8

@@ -106,3 +106,34 @@ expect_box() {
     wait_until 20 no_box_captioned "$caption" || fail "the box '$caption' did not close"
     focus_window "$(wait_for_trisym_window)"
 }
+
+# Prints the id of a mapped window of the program other than `main`
+# captioned exactly `caption`: a box captioned as the main window is, as
+# the standard exception display is ("Trisym"). Status 1 when there is none.
+box_beside() {
+    local main=$1 caption=$2 ids id
+    mapfile -t ids < <(program_windows)
+    for id in "${ids[@]}"; do
+        if [ "$id" != "$main" ] && named_among "$caption" "$id"; then
+            return 0
+        fi
+    done
+    return 1
+}
+
+no_box_beside() { ! box_beside "$@" >/dev/null; }
+
+# The standard exception display comes up over the main window `main`;
+# Enter closes it, no second one follows, and the keyboard focus goes back
+# to the main window. (What it says is read by the in-process tests: a
+# message box's text cannot be read from the X server.)
+expect_exception_display() {
+    local main=$1
+    wait_until 20 box_beside "$main" Trisym >/dev/null || fail "no exception display"
+    focus_window "$(box_beside "$main" Trisym)"
+    xdotool key Return
+    wait_until 20 no_box_beside "$main" Trisym || fail "the exception display did not close"
+    sleep 1
+    no_box_beside "$main" Trisym || fail "a second exception display came up"
+    focus_window "$main"
+}

@@ -1,4 +1,4 @@
-// Where the help page is.
+// Where the help page is, and the help command that opens it.
 #pragma once
 
 #include <QUrl>
@@ -9,5 +9,10 @@ namespace trisym::qt {
 // own page, found from the executable's folder the same way in the
 // installed tree and the build tree (<prefix>/share/trisym/help/index.html).
 QUrl HelpPageUrl();
+
+// Hands the page to the desktop. A local page that is not there, or a
+// desktop with nothing to open it with, throws the help failure (see
+// ui/shared/help_failure.h) naming the page and the reason.
+void OpenHelpPage();
 
 }  // namespace trisym::qt

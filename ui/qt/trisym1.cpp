@@ -4,7 +4,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -221,6 +220,6 @@ void TForm1::ActGoExecute() { ui::RunConversion(ui::Command::ActGo, *view_); }
 
 void TForm1::ActGoFExecute() { ui::RunConversion(ui::Command::ActGoF, *view_); }
 
-void TForm1::ActHelpExecute() { QDesktopServices::openUrl(HelpPageUrl()); }
+void TForm1::ActHelpExecute() { OpenHelpPage(); }
 
 }  // namespace trisym::qt

@@ -42,6 +42,14 @@ inline constexpr std::string_view ExplanationText =
     "ВСЕГДА зеркально симметричны .\n\n"
     "Результат расчета (до запятой) копируется в буфер .";
 
+// Shown by the standard exception display when the help page cannot be
+// opened: "{page}" stands for its path or address, "{reason}" for why (on
+// Windows in the system's words, in the user's language).
+inline constexpr std::string_view HelpFailure = "Не удалось открыть справку «{page}»: {reason}";
+// The reasons given in the program's own words.
+inline constexpr std::string_view HelpPageMissing = "Файл не найден";
+inline constexpr std::string_view HelpNoProgram = "Нет программы, которая может её открыть";
+
 // Shown by the standard exception display for an exception that carries no
 // message of its own.
 inline constexpr std::string_view UnknownError = "Unknown error";

@@ -1,14 +1,21 @@
 // ShellExecuteW "open" hands the page to the browser registered for it.
 // The shell and COM serve this command alone, so they are loaded on its
 // first use instead of at start-up, where every start would pay for them.
+// A result of 32 or less is a failure, told in the system's words: without
+// that, a missing page or a system with no browser for it would leave the
+// user with nothing at all.
 #include "ui/win32/help_command.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
 
+#include "ui/shared/help_failure.h"
 #include "ui/shared/help_page_setting.h"
 #include "ui/win32/system_library.h"
 #include "ui/win32/wide_text.h"
 #include "ui/win32/win32_api.h"
+#include "ui/win32/win32_error.h"
 
 // After windows.h, which they need; only their declarations are used.
 #include <objbase.h>
@@ -17,6 +24,39 @@
 namespace trisym::win32 {
 
 namespace {
+
+// The system error that a ShellExecuteW result of 32 or less stands for.
+DWORD ErrorOfShellResult(std::intptr_t result) {
+    switch (result) {
+        case 0:
+            return ERROR_OUTOFMEMORY;
+        case SE_ERR_SHARE:
+            return ERROR_SHARING_VIOLATION;
+        case SE_ERR_ASSOCINCOMPLETE:
+        case SE_ERR_NOASSOC:
+            return ERROR_NO_ASSOCIATION;
+        case SE_ERR_DDETIMEOUT:
+        case SE_ERR_DDEFAIL:
+        case SE_ERR_DDEBUSY:
+            return ERROR_DDE_FAIL;
+        case SE_ERR_DLLNOTFOUND:
+            return ERROR_DLL_NOT_FOUND;
+        default:
+            // SE_ERR_FNF, SE_ERR_PNF, SE_ERR_ACCESSDENIED, SE_ERR_OOM and
+            // ERROR_BAD_FORMAT are the system's own codes.
+            return static_cast<DWORD>(result);
+    }
+}
+
+// Why the page did not open: the system's words for the error, or, for an
+// error it has no words for, the call and the code.
+[[noreturn]] void ThrowShellFailure(const std::wstring& target, DWORD error) {
+    std::string reason = SystemMessage(error);
+    if (reason.empty()) {
+        reason = FailureText("ShellExecuteW", error);
+    }
+    ui::ThrowHelpFailure(Utf8(target), reason);
+}
 
 // shell32's open command, and the single-threaded COM apartment that it
 // wants on the GUI thread (a handler it starts may be a COM object). Both
@@ -37,9 +77,13 @@ public:
     HelpShell& operator=(const HelpShell&) = delete;
 
     void Open(const std::wstring& target) const {
-        // The result is not checked: whatever the browser shows is all the user sees.
-        if (shellExecute_ != nullptr) {
-            shellExecute_(nullptr, L"open", target.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+        if (shellExecute_ == nullptr) {
+            ThrowShellFailure(target, loadError_);
+        }
+        const auto result = reinterpret_cast<std::intptr_t>(
+            shellExecute_(nullptr, L"open", target.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+        if (result <= 32) {
+            ThrowShellFailure(target, ErrorOfShellResult(result));
         }
     }
 
@@ -49,6 +93,10 @@ private:
     const SystemLibrary shell32_{L"shell32.dll"};
     const decltype(&CoUninitialize) coUninitialize_ = ole32_.Find<decltype(&CoUninitialize)>("CoUninitialize");
     const decltype(&ShellExecuteW) shellExecute_ = shell32_.Find<decltype(&ShellExecuteW)>("ShellExecuteW");
+    // Why shell32 or its command could not be had, taken straight after.
+    const DWORD loadError_ = shellExecute_ != nullptr          ? ERROR_SUCCESS
+                             : GetLastError() != ERROR_SUCCESS ? GetLastError()
+                                                               : ERROR_PROC_NOT_FOUND;
     bool apartment_ = false;
 };
 

@@ -9,9 +9,11 @@ namespace trisym::win32 {
 // What ShellExecuteW is given: a URL, or a file path.
 std::wstring HelpPageTarget();
 
-// One request to open it; nothing is shown or reported by the program. The
-// first one loads the shell and starts COM on the calling thread (the GUI
-// thread); both last until the program exits.
+// One request to open it. A page the system cannot open (no such file, no
+// program registered for it, ...) throws the help failure (see
+// ui/shared/help_failure.h) with the target and the system's reason. The
+// first request loads the shell and starts COM on the calling thread (the
+// GUI thread); both last until the program exits.
 void OpenHelpPage();
 
 }  // namespace trisym::win32

@@ -8,8 +8,6 @@
 
 namespace trisym::win32 {
 
-namespace {
-
 std::string SystemMessage(DWORD error) {
     wchar_t* buffer = nullptr;
     const DWORD length =
@@ -28,8 +26,6 @@ std::string SystemMessage(DWORD error) {
     LocalFree(buffer);
     return message;
 }
-
-}  // namespace
 
 std::string FailureText(std::string_view call, DWORD error) {
     std::string text(call);

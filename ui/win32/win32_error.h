@@ -12,6 +12,10 @@
 
 namespace trisym::win32 {
 
+// The system's words for an error code, in the user's language, without
+// the full stop and line break that end them; empty when it has none.
+std::string SystemMessage(DWORD error);
+
 // "<call> failed: <system message> (error <code>)"; without a system
 // message for the code (or for code 0), "<call> failed (error <code>)".
 std::string FailureText(std::string_view call, DWORD error);

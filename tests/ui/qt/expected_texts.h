@@ -32,4 +32,8 @@ inline const QString TooBigText = QtText(utf8::TooBigText);
 inline const QString ExplanationCaption = QtText(utf8::ExplanationCaption);
 inline const QString ExplanationText = QtText(utf8::ExplanationText);
 
+inline QString HelpFailureDisplay(const QString& page, std::string_view reason) {
+    return QtText(utf8::HelpFailureDisplay(page.toStdString(), reason));
+}
+
 }  // namespace trisym::test_support

@@ -1,6 +1,6 @@
 // Answers the next modal window from a timer, the way a user would: records
 // what it shows and then closes it (OK for a message box, a callback for
-// anything else).
+// anything else). BoxRecorder answers every message box in the same way.
 #pragma once
 
 #include <QApplication>
@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace trisym::test_support {
 
@@ -29,6 +30,17 @@ struct SeenBox {
     bool hasOk = false;
     Qt::WindowModality modality = Qt::NonModal;
 };
+
+inline SeenBox SeenBoxOf(const QMessageBox& box) {
+    SeenBox seen;
+    seen.title = box.windowTitle();
+    seen.text = box.text();
+    seen.icon = box.icon();
+    seen.buttonCount = box.buttons().size();
+    seen.hasOk = box.button(QMessageBox::Ok) != nullptr;
+    seen.modality = box.windowModality();
+    return seen;
+}
 
 class ModalAnswerer {
 public:
@@ -61,12 +73,7 @@ private:
             answered_ = true;
             auto* message = qobject_cast<QMessageBox*>(modal);
             if (message != nullptr) {
-                box_ = SeenBox{message->windowTitle(),
-                               message->text(),
-                               message->icon(),
-                               message->buttons().size(),
-                               message->button(QMessageBox::Ok) != nullptr,
-                               message->windowModality()};
+                box_ = SeenBoxOf(*message);
             }
             if (whileOpen_) {
                 whileOpen_(modal);
@@ -82,6 +89,35 @@ private:
     std::optional<SeenBox> box_;
     bool answered_ = false;
     int polls_ = 0;
+};
+
+// Answers, with OK, every message box that comes up while it lives, and
+// notes what each one showed: a request that brings up two boxes, or none,
+// shows as such rather than hanging the test.
+class BoxRecorder {
+public:
+    BoxRecorder() {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            auto* message = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (message != nullptr && message->isVisible() && message != answering_) {
+                answering_ = message;
+                boxes_.push_back(SeenBoxOf(*message));
+                if (QAbstractButton* ok = message->button(QMessageBox::Ok)) {
+                    ok->click();
+                } else {
+                    message->reject();
+                }
+            }
+        });
+        timer_.start(10);
+    }
+
+    [[nodiscard]] const std::vector<SeenBox>& boxes() const { return boxes_; }
+
+private:
+    QTimer timer_;
+    QPointer<QMessageBox> answering_;  // clicked, not yet gone
+    std::vector<SeenBox> boxes_;
 };
 
 }  // namespace trisym::test_support

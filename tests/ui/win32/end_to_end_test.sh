@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The real trisym.exe under Wine on a real X server: convert both ways, read
-# the X clipboard from another process, close each message box with Enter,
-# open and close the explanation window, count the help page requests that
-# reach a stand-in browser, end with "Закрыть".
+# The real trisym.exe under Wine on a real X server: help with no browser
+# for the page shows the standard exception display; convert both ways,
+# read the X clipboard from another process, close each message box with
+# Enter, open and close the explanation window, count the help page
+# requests that reach a stand-in browser, end with "Закрыть".
 # Usage: end_to_end_test.sh PATH_TO_TRISYM_EXE
 set -euo pipefail
 # shellcheck source=tests/support/x11_window.sh
@@ -22,29 +23,6 @@ program_classname='^trisym\.exe$'
 
 new_wine_prefix
 boot_wine_prefix || fail "the Wine prefix could not be made: $(tail -5 "$work/wineboot.log")"
-
-# The stand-in browser notes each page it is asked to open. Wine's shell
-# hands .html files to winebrowser, which starts the first of its Browsers;
-# the association itself comes with mshtml, which the prefix goes without.
-cat >"$work/browser" <<STANDIN
-#!/bin/sh
-echo "\$*" >>"$work/browser.log"
-STANDIN
-chmod +x "$work/browser"
-: >"$work/browser.log"
-cat >"$work/setup.reg" <<REG
-REGEDIT4
-
-[HKEY_LOCAL_MACHINE\\Software\\Classes\\.html]
-@="htmlfile"
-
-[HKEY_LOCAL_MACHINE\\Software\\Classes\\htmlfile\\shell\\open\\command]
-@="\\"C:\\\\windows\\\\system32\\\\winebrowser.exe\\" \\"%1\\""
-
-[HKEY_CURRENT_USER\\Software\\Wine\\WineBrowser]
-"Browsers"="$work/browser"
-REG
-wine regedit /S "$(winepath -w "$work/setup.reg")" >/dev/null 2>&1 || fail "cannot set up the stand-in browser"
 
 start_process wine "$program" >/dev/null 2>&1
 pid=$!
@@ -85,6 +63,42 @@ for line in open(sys.argv[1]): print(urllib.parse.unquote(line.rstrip("\n")))' "
 menu_decimal() { xdotool mousemove --window "$window" 55 9 click 1; sleep 0.3; }
 menu_ternary() { xdotool mousemove --window "$window" 170 9 click 1; sleep 0.3; }
 click_client() { xdotool mousemove --window "$window" "$1" $(($2 + 20)) click 1; }
+
+# Help before any program is registered for .html (a new prefix has
+# none): F1, F1 again and the "Help = F1" button each bring up the standard
+# exception display once (what it says is failure_display_test.cpp's part).
+for request in F1 F1 button; do
+    if [ "$request" = button ]; then
+        click_client 556 84
+    else
+        xdotool key F1
+    fi
+    expect_exception_display "$window"
+done
+
+# The stand-in browser notes each page it is asked to open. Wine's shell
+# hands .html files to winebrowser, which starts the first of its Browsers;
+# the association itself comes with mshtml, which the prefix goes without.
+cat >"$work/browser" <<STANDIN
+#!/bin/sh
+echo "\$*" >>"$work/browser.log"
+STANDIN
+chmod +x "$work/browser"
+: >"$work/browser.log"
+cat >"$work/setup.reg" <<REG
+REGEDIT4
+
+[HKEY_LOCAL_MACHINE\\Software\\Classes\\.html]
+@="htmlfile"
+
+[HKEY_LOCAL_MACHINE\\Software\\Classes\\htmlfile\\shell\\open\\command]
+@="\\"C:\\\\windows\\\\system32\\\\winebrowser.exe\\" \\"%1\\""
+
+[HKEY_CURRENT_USER\\Software\\Wine\\WineBrowser]
+"Browsers"="$work/browser"
+REG
+wine regedit /S "$(winepath -w "$work/setup.reg")" >/dev/null 2>&1 || fail "cannot set up the stand-in browser"
+focus_window "$window"
 
 # Decimal to ternary.
 xdotool type --delay 20 '1000'

@@ -357,11 +357,7 @@ TEST(CommandIds, EveryCommandRoundTripsAndNothingElseIsOne) {
 }
 
 TEST(HelpPage, IsTheShippedPageBesideTheExecutable) {
-    wchar_t path[MAX_PATH] = {};
-    GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::wstring folder(path);
-    folder.resize(folder.find_last_of(L'\\') + 1);
-    EXPECT_EQ(HelpPageTarget(), folder + L"help\\index.html");
+    EXPECT_EQ(HelpPageTarget(), ExecutableFolder() + L"help\\index.html");
 }
 
 TEST(WideText, RoundTripsCyrillicAndBreaksLinesForControls) {

@@ -1,7 +1,8 @@
-// What the window tests share: the expected texts, a message pump, the
-// clipboard's text, and the main window fixture (one window per program
-// run, since showing and destroying one costs Wine seconds without a window
-// manager; each test starts from the state at start-up).
+// What the window tests share: the expected texts, the executable's
+// folder, a message pump, the clipboard's text, and the main window fixture
+// (one window per program run, since showing and destroying one costs Wine
+// seconds without a window manager; each test starts from the state at
+// start-up).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -27,6 +28,15 @@ inline void RegisterClassesOnce() {
         return true;
     }();
     (void)registered;
+}
+
+// The folder of this test's executable, with its final "\\".
+inline std::wstring ExecutableFolder() {
+    wchar_t path[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring folder(path);
+    folder.resize(folder.find_last_of(L'\\') + 1);
+    return folder;
 }
 
 inline void Pump() {
