@@ -7,10 +7,11 @@
 # complete entry of the installed-programs list into HKLM; installed again,
 # over the same version and over a copy that looks newer and still has
 # what CPack's own installer left, it replaces the copy in place, leaving
-# one entry; its QuietUninstallString takes everything away, the
-# Software\Trisym key included. With /CurrentUser it does the same for the
-# current user alone (their own programs folder, Start menu and HKCU), and
-# /D= chooses the folder.
+# one entry. With /CurrentUser it does the same for the current user alone
+# (their own programs folder, Start menu and HKCU), beside a copy for all
+# users or without one, and /D= chooses the folder. Each entry's
+# QuietUninstallString takes its copy away and leaves the other, and
+# leaves nothing of it behind, the Software\Trisym key included.
 # Wine runs every program as an administrator: a user without those rights
 # is not tried; /CurrentUser takes the path such a user gets.
 # Usage: installer_test.sh BUILD_DIR SOURCE_DIR VERSION
@@ -131,7 +132,7 @@ install_silently() {
 # registry's HKLM or HKCU, FOLDER the install folder as Windows names it,
 # MENU the Start menu's Programs folder (Unix path) that has its links.
 check_installed() {
-    local root=$1 folder=$2 menu=$3 installed other_root
+    local root=$1 folder=$2 menu=$3 installed
     installed=$(winepath -u "$folder")
     [ -d "$installed" ] || fail "nothing in $folder"
 
@@ -188,10 +189,8 @@ check_installed() {
     cmp -s "$(winepath -u "${help#*"$tab"}")" "$source/docs/help/index.html" ||
         fail "$root's HelpLink '${help#*"$tab"}' is not the installed help page"
 
-    # One entry, in ROOT alone.
+    # One entry in ROOT.
     [ "$(trisym_entries "$root" | wc -l)" -eq 1 ] || fail "$root has the entries: $(trisym_entries "$root")"
-    if [ "$root" = HKLM ]; then other_root=HKCU; else other_root=HKLM; fi
-    [ -z "$(trisym_entries "$other_root")" ] || fail "an install into $root left an entry in $other_root"
 }
 
 # uninstall_quietly ROOT MENU: runs the entry's QuietUninstallString and
@@ -218,12 +217,17 @@ uninstall_quietly() {
 all_menu="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs"
 program_files='C:\Program Files\Trisym'
 
+local_app_data=$(wine cmd /c echo %LOCALAPPDATA% 2>/dev/null | tr -d '\r')
+[[ $local_app_data == C:\\* ]] || fail "no %LOCALAPPDATA%: '$local_app_data'"
+user_menu="$(winepath -u "$(wine cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')")/Microsoft/Windows/Start Menu/Programs"
+
 # For all users (Wine's user is an administrator), into the default folder.
 install_silently "the silent install"
 check_installed HKLM "$program_files" "$all_menu"
+[ -z "$(trisym_entries HKCU)" ] || fail "the install for all users wrote an entry into HKCU"
 
 # The same version again: in place, no second entry.
-install_silently "the silent install over the same version"
+install_silently "the silent install over the same version" /AllUsers
 check_installed HKLM "$program_files" "$all_menu"
 
 # Over a copy that looks newer and has what CPack's installer left: its
@@ -242,23 +246,25 @@ check_installed HKLM "$program_files" "$all_menu"
 [ -z "$(entry_value HKLM DoNotAddToPath)" ] || fail "the install kept the old entry's DoNotAddToPath"
 key_exists 'HKLM\Software\Trisym' && fail "the install kept HKLM\\Software\\Trisym of CPack's installer"
 
-uninstall_quietly HKLM "$all_menu"
-
-# For the current user alone: their own programs folder and Start menu,
-# the entry in HKCU, nothing in Program Files.
-local_app_data=$(wine cmd /c echo %LOCALAPPDATA% 2>/dev/null | tr -d '\r')
-[[ $local_app_data == C:\\* ]] || fail "no %LOCALAPPDATA%: '$local_app_data'"
-user_menu="$(winepath -u "$(wine cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')")/Microsoft/Windows/Start Menu/Programs"
+# For the current user beside that: their own programs folder, Start menu
+# and entry in HKCU, the copy for all users untouched; and uninstalling
+# theirs takes that copy alone.
 install_silently "the silent install for the current user" /CurrentUser
 check_installed HKCU "$local_app_data\\Programs\\Trisym" "$user_menu"
+check_installed HKLM "$program_files" "$all_menu"
+uninstall_quietly HKCU "$user_menu"
+check_installed HKLM "$program_files" "$all_menu"
+uninstall_quietly HKLM "$all_menu"
+
+# For the current user alone, as a user without administrator rights
+# would, into a folder of their choice (one without spaces: Wine would
+# quote the argument, and /D= must stand unquoted): nothing goes where
+# all users' programs are.
+install_silently "the silent install for the current user into another folder" /CurrentUser '/D=C:\Tools\Trisym'
+check_installed HKCU 'C:\Tools\Trisym' "$user_menu"
+[ -z "$(trisym_entries HKLM)" ] || fail "the install for the current user wrote an entry into HKLM"
 [ -e "$drive_c/Program Files/Trisym" ] && fail "the install for the current user wrote into Program Files"
 [ -e "$all_menu/Trisym" ] && fail "the install for the current user wrote into the Start menu of all users"
 uninstall_quietly HKCU "$user_menu"
-
-# /AllUsers with a folder of the user's choice (one without spaces: Wine
-# would quote the argument, and /D= must stand unquoted).
-install_silently "the silent install into another folder" /AllUsers '/D=C:\Tools\Trisym'
-check_installed HKLM 'C:\Tools\Trisym' "$all_menu"
-uninstall_quietly HKLM "$all_menu"
 
 echo "1 passed, 0 failed"
