@@ -1,0 +1,107 @@
+// Prints what the visible top-level windows of the desktop show, for the
+// shell tests that walk another program's windows (an installer's pages)
+// under Wine and have no other way to read their controls. In UTF-8, one
+// line each:
+//   window<TAB>CAPTION
+//   control<TAB>CLASS<TAB>STATE<TAB>TEXT   for each visible control in it
+// STATE is "checked" or "unchecked" for a check box or radio button, else
+// "-". Line breaks inside a text are shown as " / ".
+// Usage: window_texts.exe
+#include <string>
+#include <string_view>
+
+#include "ui/win32/wide_text.h"
+#include "ui/win32/win32_api.h"
+
+namespace {
+
+// A window's text, asked of the window itself: GetWindowText would give a
+// control of another process's only its caption (an edit box's text is
+// none).
+std::wstring Text(HWND window) {
+    DWORD_PTR length = 0;
+    if (!SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 2000, &length)) {
+        return {};
+    }
+    std::wstring text(length + 1, L'\0');
+    DWORD_PTR copied = 0;
+    if (!SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()),
+                             SMTO_ABORTIFHUNG, 2000, &copied)) {
+        return {};
+    }
+    text.resize(copied);
+    return text;
+}
+
+std::string OneLine(std::wstring_view text) {
+    std::string line = trisym::win32::Utf8(text);
+    std::string result;
+    for (char c : line) {
+        if (c == '\r') {
+            continue;
+        }
+        if (c == '\n') {
+            result += " / ";
+        } else {
+            result += c;
+        }
+    }
+    return result;
+}
+
+std::wstring ClassName(HWND window) {
+    wchar_t name[256] = {};
+    const int length = GetClassNameW(window, name, 256);
+    return std::wstring(name, length > 0 ? static_cast<std::size_t>(length) : 0);
+}
+
+std::string ButtonState(HWND control) {
+    if (ClassName(control) != L"Button") {
+        return "-";
+    }
+    const auto type = static_cast<UINT>(GetWindowLongPtrW(control, GWL_STYLE)) & BS_TYPEMASK;
+    switch (type) {
+        case BS_CHECKBOX:
+        case BS_AUTOCHECKBOX:
+        case BS_3STATE:
+        case BS_AUTO3STATE:
+        case BS_RADIOBUTTON:
+        case BS_AUTORADIOBUTTON: {
+            DWORD_PTR state = 0;
+            SendMessageTimeoutW(control, BM_GETCHECK, 0, 0, SMTO_ABORTIFHUNG, 2000, &state);
+            return state == BST_CHECKED ? "checked" : "unchecked";
+        }
+        default:
+            return "-";
+    }
+}
+
+void Write(std::string_view line) {
+    const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+    DWORD written = 0;
+    WriteFile(out, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
+    WriteFile(out, "\n", 1, &written, nullptr);
+}
+
+BOOL CALLBACK PrintControl(HWND control, LPARAM) {
+    if (IsWindowVisible(control)) {
+        Write("control\t" + trisym::win32::Utf8(ClassName(control)) + "\t" + ButtonState(control) + "\t" +
+              OneLine(Text(control)));
+    }
+    return TRUE;
+}
+
+BOOL CALLBACK PrintWindow(HWND window, LPARAM) {
+    if (IsWindowVisible(window)) {
+        Write("window\t" + OneLine(Text(window)));
+        EnumChildWindows(window, PrintControl, 0);
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+int wmain() {
+    EnumWindows(PrintWindow, 0);
+    return 0;
+}
