@@ -6,6 +6,7 @@
 #include "ui/win32/panel_look.h"
 #include "ui/win32/scoped_handles.h"
 #include "ui/win32/wide_text.h"
+#include "ui/win32/window_text.h"
 
 namespace trisym::win32 {
 

@@ -8,6 +8,7 @@
 
 #include "ui/shared/pasted_text.h"
 #include "ui/win32/scoped_handles.h"
+#include "ui/win32/window_text.h"
 
 namespace trisym::win32 {
 

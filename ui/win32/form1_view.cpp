@@ -5,6 +5,7 @@
 #include "ui/win32/clipboard_copy.h"
 #include "ui/win32/message_box.h"
 #include "ui/win32/wide_text.h"
+#include "ui/win32/window_text.h"
 
 namespace trisym::win32 {
 

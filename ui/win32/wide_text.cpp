@@ -4,6 +4,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "ui/win32/win32_api.h"
+
 namespace trisym::win32 {
 
 namespace {
@@ -49,15 +51,5 @@ std::wstring WideLines(std::string_view utf8) {
     }
     return lines;
 }
-
-std::wstring WindowText(HWND window) {
-    const int length = GetWindowTextLengthW(window);
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    const int copied = GetWindowTextW(window, text.data(), length + 1);
-    text.resize(static_cast<std::size_t>(copied));
-    return text;
-}
-
-void SetWindowTextUtf8(HWND window, std::string_view utf8) { SetWindowTextW(window, Wide(utf8).c_str()); }
 
 }  // namespace trisym::win32

@@ -5,8 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "ui/win32/win32_api.h"
-
 namespace trisym::win32 {
 
 std::wstring Wide(std::string_view utf8);
@@ -14,9 +12,5 @@ std::string Utf8(std::wstring_view wide);
 
 // Line breaks as Windows controls draw them: every "\n" becomes "\r\n".
 std::wstring WideLines(std::string_view utf8);
-
-// A window's whole text, and setting it.
-std::wstring WindowText(HWND window);
-void SetWindowTextUtf8(HWND window, std::string_view utf8);
 
 }  // namespace trisym::win32

@@ -2,6 +2,7 @@
 // language, ending in a line break that the display does not want.
 #include "ui/win32/win32_error.h"
 
+#include <memory>
 #include <stdexcept>
 
 #include "ui/win32/wide_text.h"
@@ -13,6 +14,8 @@ std::string SystemMessage(DWORD error) {
     const DWORD length =
         FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
                        nullptr, error, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+    // The system's buffer goes whatever happens below.
+    const std::unique_ptr<wchar_t, decltype(&LocalFree)> owned(buffer, &LocalFree);
     if (length == 0 || buffer == nullptr) {
         return {};
     }
@@ -22,9 +25,7 @@ std::string SystemMessage(DWORD error) {
            (text.back() == L'\r' || text.back() == L'\n' || text.back() == L' ' || text.back() == L'.')) {
         text.remove_suffix(1);
     }
-    std::string message = Utf8(text);
-    LocalFree(buffer);
-    return message;
+    return Utf8(text);
 }
 
 std::string FailureText(std::string_view call, DWORD error) {

@@ -11,6 +11,7 @@
 #include "ui/win32/wide_text.h"
 #include "ui/win32/win32_api.h"
 #include "ui/win32/win32_error.h"
+#include "ui/win32/window_text.h"
 
 namespace trisym::test_support {
 

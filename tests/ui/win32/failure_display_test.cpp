@@ -16,6 +16,7 @@
 #include "ui/win32/trisym2.h"
 #include "ui/win32/trisym_application.h"
 #include "ui/win32/win32_error.h"
+#include "ui/win32/window_text.h"
 
 using namespace trisym::test_support;  // NOLINT: the window fixture and its helpers
 

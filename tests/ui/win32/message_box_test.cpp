@@ -6,6 +6,7 @@
 #include "tests/ui/win32/box_catcher.h"
 #include "tests/ui/win32/window_test_support.h"
 #include "ui/win32/message_box.h"
+#include "ui/win32/window_text.h"
 
 using namespace trisym::test_support;  // NOLINT: the expected texts and the window fixture
 

@@ -11,6 +11,7 @@
 #include "tests/ui/win32/window_test_support.h"
 #include "ui/shared/input_limits.h"
 #include "ui/win32/scoped_handles.h"
+#include "ui/win32/window_text.h"
 
 using namespace trisym::test_support;  // NOLINT: the expected texts and the window fixture
 

@@ -12,6 +12,7 @@
 
 #include "ui/win32/wide_text.h"
 #include "ui/win32/win32_api.h"
+#include "ui/win32/window_text.h"
 
 namespace {
 

@@ -69,6 +69,10 @@ converter_headers=$(x86_64-w64-mingw32-objdump -p "$converter") || fail "trisym-
 grep -q 'pei-x86-64' <<<"$converter_headers" || fail "trisym-convert.exe is not a 64-bit Windows executable"
 grep -Eq '^Subsystem[[:space:]]+0*3[[:space:]]' <<<"$converter_headers" ||
     fail "trisym-convert.exe is not a console (CUI subsystem) program"
+# A program with no window takes in no windowing library.
+if grep -Eiq 'DLL Name:[[:space:]]+(USER32|GDI32)' <<<"$converter_headers"; then
+    fail "trisym-convert.exe loads a windowing library it does not need"
+fi
 
 # A fresh prefix: every DLL the programs load is in the zip beside them or
 # part of Windows (the GCC runtime is neither: link it statically).
