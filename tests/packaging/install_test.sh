@@ -45,7 +45,9 @@ chmod +x "$work/fake-bin/xdg-open"
 start_process env -C / PATH="$work/fake-bin:$PATH" XDG_CURRENT_DESKTOP=X-Generic "$prefix/bin/trisym"
 window=$(wait_for_trisym_window)
 
-xprop -id "$window" _NET_WM_ICON | head -1 | grep -q 'Icon (32 x 32)' || fail "the window has no 32 x 32 icon"
+# The icon may be set a moment after the window has its name.
+has_32_icon() { xprop -id "$window" _NET_WM_ICON 2>/dev/null | head -1 | grep -q 'Icon (32 x 32)'; }
+wait_until 20 has_32_icon || fail "the window has no 32 x 32 icon"
 
 focus_window "$window"
 xdotool key F1

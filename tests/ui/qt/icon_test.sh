@@ -25,7 +25,10 @@ file "$work/share/icons/hicolor/32x32/apps/trisym.png" | grep -q '4-bit colormap
 
 start_process "$work/bin/trisym"
 window=$(wait_for_trisym_window)
-offered=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
-[ "$offered" = "Icon (32 x 32) Icon (16 x 16) Icon (48 x 48) Icon (64 x 64) Icon (128 x 128) " ] ||
-    fail "the window offers: $offered"
+# The icons may be set a moment after the window has its name.
+offered_icons() { xprop -id "$window" _NET_WM_ICON 2>/dev/null | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' '; }
+offers_every_size() {
+    [ "$(offered_icons)" = "Icon (32 x 32) Icon (16 x 16) Icon (48 x 48) Icon (64 x 64) Icon (128 x 128) " ]
+}
+wait_until 20 offers_every_size || fail "the window offers: $(offered_icons)"
 echo "1 passed, 0 failed"
