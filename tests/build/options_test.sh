@@ -7,6 +7,7 @@ set -euo pipefail
 source "$(dirname "$0")/../support/test_harness.sh"
 
 source_dir=$1
+work=  # new_work_dir makes it
 new_work_dir
 
 combinations=(

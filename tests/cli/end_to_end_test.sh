@@ -13,6 +13,7 @@ program=$1
 version=$2
 shift 2
 runner=("$@")
+work=  # new_work_dir makes it
 new_work_dir
 
 # Runs the program with a generous guard against a hang (not a timing).

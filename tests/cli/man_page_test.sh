@@ -10,6 +10,7 @@ source "$(dirname "$0")/../support/test_harness.sh"
 program=$1
 page=$2
 version=$3
+work=  # new_work_dir makes it
 new_work_dir
 
 groff -man -Tutf8 -ww -z "$page" 2>"$work/groff.log" || fail "groff failed on $page: $(head -5 "$work/groff.log")"

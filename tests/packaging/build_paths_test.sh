@@ -8,6 +8,7 @@ source "$(dirname "$0")/../support/test_harness.sh"
 
 build=$(realpath "$1")
 source=$(realpath "$2")
+work=  # new_work_dir makes it
 new_work_dir
 
 # Prints the build machine's paths found in a file, if any.

@@ -8,6 +8,7 @@ source "$(dirname "$0")/../support/test_harness.sh"
 
 build=$1
 version=$2
+work=  # new_work_dir makes it
 new_work_dir
 
 (cd "$build" && cpack -G DEB -B "$work" >/dev/null)

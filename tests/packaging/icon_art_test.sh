@@ -9,6 +9,7 @@ set -euo pipefail
 source "$(dirname "$0")/../support/test_harness.sh"
 
 source=$1
+work=  # new_work_dir makes it
 new_work_dir
 
 python3 "$source/packaging/make_icon.py" "$work" || fail "make_icon.py failed"

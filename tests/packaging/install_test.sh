@@ -13,6 +13,7 @@ if [ -z "${TRISYM_INSTALL_INSIDE:-}" ]; then
     exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
 fi
 
+work=  # new_work_dir makes it
 new_work_dir
 prefix=$work/prefix
 

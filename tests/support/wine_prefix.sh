@@ -11,7 +11,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/test_harness.sh"
 # ends, the processes it started end first, then the prefix's wineserver,
 # which ends every process left in the prefix and nothing else, and then
 # the folder goes.
+work=  # new_wine_prefix makes it
 new_wine_prefix() {
+    work=  # new_work_dir makes it
     new_work_dir
     mkdir "$work/tmp" "$work/prefix"
     export TMPDIR=$work/tmp WINEPREFIX=$work/prefix WINEDEBUG=-all

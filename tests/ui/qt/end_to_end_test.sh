@@ -13,7 +13,7 @@ if [ -z "${TRISYM_E2E_INSIDE:-}" ]; then
 fi
 
 screenshot_on_failure "${TMPDIR:-/tmp}/trisym-e2e-failure.png"
-program_classname='^trisym$'
+export program_classname='^trisym$'  # read by expect_box
 
 start_process "$program"
 pid=$!

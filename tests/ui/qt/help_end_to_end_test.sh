@@ -19,9 +19,10 @@ if [ -z "${TRISYM_E2E_INSIDE:-}" ]; then
 fi
 
 screenshot_on_failure "${TMPDIR:-/tmp}/trisym-help-e2e-failure.png"
-program_classname='^trisym$'
+export program_classname='^trisym$'
 
 # The program finds its page from its own folder: <folder>/share/trisym/help.
+work=  # new_work_dir makes it
 new_work_dir
 folder=$(realpath "$work")
 mkdir "$folder/bin"

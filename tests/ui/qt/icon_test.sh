@@ -13,6 +13,7 @@ if [ -z "${TRISYM_ICON_INSIDE:-}" ]; then
     exec xvfb-run -a -n 190 -s "-screen 0 1024x768x24" "$0" "$@"
 fi
 
+work=  # new_work_dir makes it
 new_work_dir
 
 cmake --install "$build" --prefix "$work" >/dev/null

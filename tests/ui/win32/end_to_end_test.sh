@@ -19,8 +19,9 @@ fi
 
 # Before the prefix's own TMPDIR takes over.
 screenshot_on_failure "${TMPDIR:-/tmp}/trisym-win32-e2e-failure.png"
-program_classname='^trisym\.exe$'
+export program_classname='^trisym\.exe$'
 
+work=  # new_wine_prefix makes it
 new_wine_prefix
 boot_wine_prefix || fail "the Wine prefix could not be made: $(tail -5 "$work/wineboot.log")"
 

@@ -76,6 +76,7 @@ at_exit rm -rf "$TRISYM_PAGES_TEST_LOCALE"
 # Before the prefix's own TMPDIR takes over.
 screenshot_on_failure "${TMPDIR:-/tmp}/trisym-installer-pages-$language-failure.png"
 
+work=  # new_wine_prefix makes it
 new_wine_prefix
 prefix=$WINEPREFIX
 pictures=${TRISYM_INSTALLER_PICTURES:-$work/pictures}

@@ -23,6 +23,7 @@ build=$1
 source=$2
 version=$3
 
+work=  # new_wine_prefix makes it
 new_wine_prefix
 prefix=$WINEPREFIX
 unset DISPLAY WAYLAND_DISPLAY

@@ -9,6 +9,7 @@ if [ -z "${TRISYM_DISPLAY_INSIDE:-}" ]; then
     export TRISYM_DISPLAY_INSIDE=1
     exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
 fi
+work=  # new_wine_prefix makes it
 new_wine_prefix
 boot_wine_prefix || fail "the Wine prefix could not be made: $(tail -5 "$work/wineboot.log")"
 status=0
