@@ -220,9 +220,23 @@ uninstall_quietly() {
 all_menu="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs"
 program_files='C:\Program Files\Trisym'
 
-local_app_data=$(wine cmd /c echo %LOCALAPPDATA% 2>/dev/null | tr -d '\r')
-[[ $local_app_data == C:\\* ]] || fail "no %LOCALAPPDATA%: '$local_app_data'"
-user_menu="$(winepath -u "$(wine cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')")/Microsoft/Windows/Start Menu/Programs"
+# windows_folder NAME: the folder %NAME% names, as a Windows path. On a
+# loaded machine a wine started just as the prefix's last one winds down
+# may fail at once and print nothing: it is asked again.
+windows_folder() {
+    local value="" attempt
+    for attempt in 1 2 3; do
+        if value=$(wine cmd /c echo "%$1%" 2>>"$work/cmd.log" | tr -d '\r') && [[ $value == C:\\* ]]; then
+            printf '%s\n' "$value"
+            return 0
+        fi
+        wait_for_prefix "cmd"
+    done
+    fail "no %$1% after $attempt tries: '$value' ($(tail -3 "$work/cmd.log"))"
+}
+local_app_data=$(windows_folder LOCALAPPDATA)
+app_data=$(windows_folder APPDATA)
+user_menu="$(winepath -u "$app_data")/Microsoft/Windows/Start Menu/Programs"
 
 # For all users (Wine's user is an administrator), into the default folder.
 install_silently "the silent install"
