@@ -1,0 +1,65 @@
+// What a screen reader is told of each control of both windows, as a table
+// written from what a user sees: buttons by their captions, fields by their
+// mode's prompt, the result lines spoken on change, Edit1 never exposed.
+#include "ui/shared/accessible_role.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "tests/support/expected_texts.h"
+#include "ui/shared/form_description.h"
+
+namespace trisym::ui {
+namespace {
+
+namespace expected = test_support::utf8;
+
+struct Expected {
+    AccessibleRole role;
+    std::string_view name;
+    std::string_view describedBy = {};
+};
+
+void ExpectExactly(const FormDescription& form, const std::map<std::string, Expected>& table) {
+    ASSERT_EQ(form.controls.size(), table.size()) << form.name;
+    for (const ControlDescription& control : form.controls) {
+        const auto row = table.find(std::string(control.name));
+        ASSERT_NE(row, table.end()) << control.name;
+        EXPECT_EQ(RoleOf(control), row->second.role) << control.name;
+        EXPECT_EQ(AccessibleNameOf(control), row->second.name) << control.name;
+        const ControlDescription* line = ResultLineOf(control, form);
+        EXPECT_EQ(line == nullptr ? std::string_view{} : line->name, row->second.describedBy) << control.name;
+    }
+}
+
+TEST(AccessibleRole, MainFormReadsAsItLooks) {
+    const std::string_view integerPrompt = "Введите целое число и нажмите Enter";
+    const std::string_view ternaryPrompt = "Введите троичное число (до запятой!) и нажмите Enter";
+    ExpectExactly(MainFormDescription(), {
+                                             {"Panel6", {AccessibleRole::Grouping, ""}},
+                                             {"EF", {AccessibleRole::EditField, ternaryPrompt, "PanelF"}},
+                                             {"Panel7", {AccessibleRole::PushButton, expected::Calculate}},
+                                             {"PanelF", {AccessibleRole::ResultLine, ""}},
+                                             {"Panel5", {AccessibleRole::Grouping, ""}},
+                                             {"PTri", {AccessibleRole::ResultLine, ""}},
+                                             {"Panel3", {AccessibleRole::PushButton, expected::Calculate}},
+                                             {"Panel1", {AccessibleRole::PushButton, expected::WhatItMeans}},
+                                             {"ENum", {AccessibleRole::EditField, integerPrompt, "PTri"}},
+                                             {"Edit1", {AccessibleRole::Hidden, ""}},
+                                             {"Panel4", {AccessibleRole::PushButton, expected::HelpButton}},
+                                             {"Panel2", {AccessibleRole::PushButton, expected::Close}},
+                                         });
+}
+
+TEST(AccessibleRole, ExplanationFormReadsAsItLooks) {
+    ExpectExactly(ExplanationFormDescription(), {
+                                                    {"Label1", {AccessibleRole::StaticText, ""}},
+                                                    {"Panel2", {AccessibleRole::PushButton, expected::Close}},
+                                                });
+}
+
+}  // namespace
+}  // namespace trisym::ui
