@@ -2,10 +2,11 @@
 // command line converts. The fixed-size conversions of the window
 // (integer_to_ternary.h, ternary_to_integer.h) stay as they are.
 //
-// The digits come from DirectDigits (direct_digits.h): with a 64-bit integer
-// and a table of Lucas numbers for magnitudes up to L(89) =
-// 3980154972736918051 (about 2^61.8; no allocation beyond the output), with
-// BigInteger and a LucasWindow above. The cost grows with the square of the number of digits.
+// The digits come from the steps of DirectDigits (direct_digits.h): for
+// magnitudes up to L(89) = 3980154972736918051 (about 2^61.8) with 64-bit
+// integers, branch-free steps and a table of the lowest eight positions (no
+// allocation beyond the output); with BigInteger and a LucasWindow above.
+// The cost grows with the square of the number of digits.
 #pragma once
 
 #include <optional>

@@ -7,24 +7,18 @@
 // units digit is what remains. A negative n has every digit negated.
 //
 // One algorithm for every integer type: the fixed-size conversion of the
-// window and the conversion of integers of any size both use it.
+// window and the conversion of integers of any size use it; the latter's
+// 64-bit route takes the same steps without branches and the lowest eight
+// positions from a table (any_size_conversion.cpp), checked against it.
 #pragma once
 
-#include <type_traits>
-
 namespace trisym {
-
-// How a built-in integer's digits are chosen: by branches, fastest where the
-// same magnitudes come again and again (a predictor learns them), or by
-// selects, fastest where they are random, as in a stream of numbers. The
-// digits are the same; a big integer always takes the branches.
-enum class DigitChoice { Branches, Selects };
 
 // `lucas(j)` is L(j) in the remainder's type (a signed type holding
 // L(2m+1)); `digit(k, d)` receives d_k for k = m, m − 1, …, 0, each −1, 0 or
 // +1. Returns m. `magnitude` is |n| (the caller negates the digits of a
 // negative n).
-template <DigitChoice Choice = DigitChoice::Branches, typename Integer, typename Lucas, typename Digit>
+template <typename Integer, typename Lucas, typename Digit>
 int DirectDigits(const Integer& magnitude, Lucas&& lucas, Digit&& digit) {
     int top = 0;
     while (lucas(2 * top + 1) < magnitude) {
@@ -32,27 +26,18 @@ int DirectDigits(const Integer& magnitude, Lucas&& lucas, Digit&& digit) {
     }
     Integer remainder = magnitude;
     for (int k = top; k >= 1; --k) {
-        if constexpr (std::is_integral_v<Integer> && Choice == DigitChoice::Selects) {
-            // The same digit without a branch on it, which no predictor
-            // guesses: the two tests exclude each other, as -L(2k-2) < L(2k-1).
-            const int d =
-                static_cast<int>(remainder > lucas(2 * k - 1)) - static_cast<int>(remainder <= -lucas(2 * k - 2));
-            remainder -= static_cast<Integer>(d) * lucas(2 * k);
-            digit(k, d);
-        } else {
-            int d = 1;
-            if (remainder <= -lucas(2 * k - 2)) {
-                d = -1;
-            } else if (remainder <= lucas(2 * k - 1)) {
-                d = 0;
-            }
-            if (d > 0) {
-                remainder -= lucas(2 * k);
-            } else if (d < 0) {
-                remainder += lucas(2 * k);
-            }
-            digit(k, d);
+        int d = 1;
+        if (remainder <= -lucas(2 * k - 2)) {
+            d = -1;
+        } else if (remainder <= lucas(2 * k - 1)) {
+            d = 0;
         }
+        if (d > 0) {
+            remainder -= lucas(2 * k);
+        } else if (d < 0) {
+            remainder += lucas(2 * k);
+        }
+        digit(k, d);
     }
     digit(0, static_cast<int>(remainder > 0) - static_cast<int>(remainder < 0));
     return top;

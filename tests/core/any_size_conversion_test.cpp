@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -96,6 +97,31 @@ TEST(AnySizeConversion, EqualsCountingInBulkUpTo10To30) {
     for (const BigInteger& n : RandomIntegers(400, 31, 77)) {
         const std::string decimal = n.str();
         EXPECT_EQ(Ternary(decimal), CountedRepresentation(n)) << decimal;
+    }
+}
+
+// The 64-bit route takes its low digits from a table and its top position
+// from the magnitude's bit width: every integer the table covers alone, and
+// each side of every Lucas number and every power of two it meets, against
+// the window's conversion and counting in bulk.
+TEST(AnySizeConversion, EveryBoundaryOfTheFastRouteMatchesTheOracles) {
+    for (int n = -3000; n <= 3000; ++n) {
+        const std::string window = IntegerToTernary(n).ResultLine;
+        ASSERT_EQ(Ternary(std::to_string(n)), window.substr(std::string_view(TernaryLinePrefix).size())) << n;
+    }
+    std::vector<BigInteger> boundaries;
+    std::array<BigInteger, 2> lucas = {2, 1};
+    for (int j = 0; j <= 90; ++j) {
+        boundaries.push_back(lucas[static_cast<std::size_t>(j % 2)]);
+        lucas[static_cast<std::size_t>(j % 2)] += lucas[static_cast<std::size_t>((j + 1) % 2)];
+    }
+    for (int w = 0; w <= 63; ++w) {
+        boundaries.push_back(BigInteger(1) << w);
+    }
+    for (const BigInteger& boundary : boundaries) {
+        for (const BigInteger& n : std::vector<BigInteger>{boundary - 1, boundary, boundary + 1, -boundary}) {
+            EXPECT_EQ(Ternary(n.str()), CountedRepresentation(n)) << n.str();
+        }
     }
 }
 
