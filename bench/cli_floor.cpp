@@ -39,7 +39,7 @@ void Convert(std::string_view line, std::string& out) {
 }  // namespace
 
 int main() {
-    constexpr std::size_t Block = 64 * 1024;
+    constexpr std::size_t Block = std::size_t{64} * 1024;
     std::vector<char> block(Block);
     std::string carry;  // a line that crosses blocks
     std::string out;

@@ -45,14 +45,14 @@ void BM_QLineEditPaste(benchmark::State& state) {
 
 constexpr long Limit = trisym::ui::FieldMaxLength;
 BENCHMARK(BM_InputFieldPaste)
-    ->Args({16 * 1024, 16 * 1024 + 1})
-    ->Args({64 * 1024, 64 * 1024 + 1})
+    ->Args({16L * 1024, 16L * 1024 + 1})
+    ->Args({64L * 1024, 64L * 1024 + 1})
     ->Args({Limit, Limit + 1})
     ->Args({Limit, 64 * Mebibyte})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QLineEditPaste)
-    ->Args({16 * 1024, 16 * 1024 + 1})
-    ->Args({64 * 1024, 64 * 1024 + 1})
+    ->Args({16L * 1024, 16L * 1024 + 1})
+    ->Args({64L * 1024, 64L * 1024 + 1})
     ->Unit(benchmark::kMillisecond);
 
 // Enter on a field filled to its limit: the text as the window hands it over.

@@ -208,7 +208,7 @@ public:
     void Push(Snapshot snapshot) {
         {
             const std::lock_guard lock(lock_);
-            snapshots_.push_back(std::move(snapshot));
+            snapshots_.push_back(snapshot);
         }
         changed_.notify_one();
     }
@@ -229,7 +229,7 @@ public:
         if (snapshots_.empty()) {
             return std::nullopt;
         }
-        Snapshot snapshot = std::move(snapshots_.front());
+        Snapshot snapshot = snapshots_.front();
         snapshots_.pop_front();
         return snapshot;
     }
@@ -311,7 +311,7 @@ std::uint64_t CheckChunk(Snapshot task, Checker& checker, const std::atomic<bool
 void CheckQueuedChunks(Run& run) {
     Checker checker(run.findings);
     while (std::optional<Snapshot> task = run.queue.Pop()) {
-        run.valuesChecked += CheckChunk(std::move(*task), checker, run.findings.stop);
+        run.valuesChecked += CheckChunk(*task, checker, run.findings.stop);
         ++run.chunksChecked;
     }
 }
