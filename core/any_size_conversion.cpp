@@ -277,16 +277,22 @@ void AppendRepresentation(const Integer& magnitude, bool negative, Lucas&& lucas
 
 // The magnitude of `integer` when it is at most SmallLimit.
 std::optional<std::int64_t> SmallMagnitude(const IntegerText& integer) {
-    const std::uint64_t base = integer.Hexadecimal ? 16 : 10;
     // Digits that cannot overflow 64 unsigned bits: 16 hexadecimal, 19 decimal.
     if (integer.Digits.size() > (integer.Hexadecimal ? 16U : 19U)) {
         return std::nullopt;
     }
     std::uint64_t magnitude = 0;
-    for (const char c : integer.Digits) {
-        // '0'-'9', or 'a'-'f' in either case.
-        const int digit = c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10;
-        magnitude = magnitude * base + static_cast<std::uint64_t>(digit);
+    if (integer.Hexadecimal) {
+        for (const char c : integer.Digits) {
+            // '0'-'9', or 'a'-'f' in either case.
+            const int digit = c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10;
+            magnitude = (magnitude << 4) | static_cast<std::uint64_t>(digit);
+        }
+    } else {
+        // A constant base: a multiplication by ten is two quick additions.
+        for (const char c : integer.Digits) {
+            magnitude = magnitude * 10 + static_cast<std::uint64_t>(c - '0');
+        }
     }
     if (magnitude > static_cast<std::uint64_t>(SmallLimit)) {
         return std::nullopt;
