@@ -8,6 +8,7 @@
 #include <array>
 #include <bit>
 #include <charconv>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -77,6 +78,18 @@ void AppendSigned(const Integer& magnitude, bool negative, std::string& out) {
     AppendMagnitude(magnitude, out);
 }
 
+constexpr std::uint64_t ByteSwapped(std::uint64_t word) {
+#if defined(__GNUC__) || defined(__clang__)
+    return __builtin_bswap64(word);
+#else
+    std::uint64_t swapped = 0;
+    for (std::size_t i = 0; i < sizeof word; ++i, word >>= 8) {
+        swapped = (swapped << 8) | (word & 0xFFU);
+    }
+    return swapped;
+#endif
+}
+
 // Writes a comma and the mirror after the `count` digits before the comma at
 // `text` (room for 2 * count characters): those digits except the last,
 // reversed; nothing for one digit. Returns the length of the whole text.
@@ -85,8 +98,20 @@ std::size_t WriteMirror(char* text, std::size_t count) {
         return count;
     }
     text[count] = ',';
-    for (std::size_t i = 0; i + 1 < count; ++i) {
-        text[count + 1 + i] = text[count - 2 - i];
+    // Eight at a time: a word read from the end of what is left, its bytes
+    // turned round (whatever the machine's byte order), is the next eight
+    // of the mirror.
+    const char* from = text + count - 1;  // one past what is left to mirror
+    char* to = text + count + 1;
+    std::size_t left = count - 1;
+    for (; left >= 8; left -= 8, from -= 8, to += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, from - 8, sizeof word);
+        word = ByteSwapped(word);
+        std::memcpy(to, &word, sizeof word);
+    }
+    for (std::size_t i = 0; i < left; ++i) {
+        to[i] = from[-1 - static_cast<std::ptrdiff_t>(i)];
     }
     return 2 * count;
 }
