@@ -292,10 +292,24 @@ EM_JS(void, JsListen, (), {
             event.preventDefault();
         }
     }, true);
+    // A window wider than the screen: scaled down as a whole, centred.
     globalThis.fitDialog = (dialog) => {
         const width = dialog.offsetWidth || 1;
+        const height = dialog.offsetHeight;
         const scale = Math.min(1, (window.innerWidth - 8) / width);
-        dialog.style.transform = scale < 1 ? 'scale(' + scale + ')' : "";
+        const style = dialog.style;
+        if (scale < 1) {
+            style.transformOrigin = '0 0';
+            style.transform = 'scale(' + scale + ')';
+            style.margin = '0';
+            style.inset = 'auto';
+            style.left = (window.innerWidth - width * scale) / 2 + 'px';
+            style.top = Math.max(0, (window.innerHeight - height * scale) / 2) + 'px';
+        } else {
+            for (const property of ['transformOrigin', 'transform', 'margin', 'inset', 'left', 'top']) {
+                style[property] = "";
+            }
+        }
     };
     const fit = () => {
         const stage = document.getElementById('Stage');
@@ -303,11 +317,15 @@ EM_JS(void, JsListen, (), {
         if (!form) return;
         const width = form.offsetWidth;
         const height = form.offsetHeight;
-        const scale = Math.min(1, document.documentElement.clientWidth / width);
+        // Narrower than the form: the whole form scaled down to the width,
+        // a few pixels clear of the edges; never reflowed.
+        const margin = 4;
+        const room = document.documentElement.clientWidth - 2 * margin;
+        const scale = Math.min(1, room / width);
         stage.style.transform = scale < 1 ? 'scale(' + scale + ')' : "";
         stage.style.width = width + 'px';
         stage.style.height = height * scale + 'px';
-        stage.style.marginLeft = scale < 1 ? '0' : "";
+        stage.style.marginLeft = scale < 1 ? margin + 'px' : "";
         document.querySelectorAll('dialog[open]').forEach(fitDialog);
     };
     window.addEventListener('resize', fit);
