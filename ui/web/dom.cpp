@@ -29,7 +29,6 @@ EM_JS(void, JsCreateForm, (const char* id, const char* caption, int outerWidth, 
         const menu = document.createElement('div');
         menu.dataset.part = 'menu';
         menu.className = 'menu';
-        menu.setAttribute('role', 'menubar');
         menu.style.height = menuHeight + 'px';
         menu.style.background = '#' + background.toString(16).padStart(6, '0');
         form.append(menu);
@@ -56,7 +55,6 @@ EM_JS(void, JsCreateMenuItem, (const char* name, const char* caption, int index)
     item.type = 'button';
     item.tabIndex = -1;
     item.dataset.name = UTF8ToString(name);
-    item.setAttribute('role', 'menuitem');
     item.textContent = UTF8ToString(caption);
     item.addEventListener('mousedown', (event) => event.preventDefault());  // the focus stays
     item.addEventListener('click', () => _TrisymMenuClick(index));
@@ -171,6 +169,11 @@ EM_JS(void, JsSendToBack, (const char* selector), {
     const focused = document.activeElement;
     element.parentElement.prepend(element);
     if (focused && focused !== document.activeElement) focused.focus();
+    // Only the buttons of the area in front can be clicked, by a screen
+    // reader too; the fields behind stay reachable (Tab goes to them).
+    for (const area of element.parentElement.children) {
+        for (const button of area.querySelectorAll('button')) button.inert = area === element;
+    }
 });
 
 EM_JS(void, JsShowMessageBox, (const char* caption, const char* text, int stopIcon, int titleHeight), {

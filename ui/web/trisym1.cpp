@@ -38,7 +38,11 @@ const ui::ControlDescription* ControlAt(const ui::FormDescription& form, int ind
 
 }  // namespace
 
-TForm1::TForm1() { BuildForm(ui::MainFormDescription(), false); }
+TForm1::TForm1() {
+    BuildForm(ui::MainFormDescription(), false);
+    // The area of the other mode lies behind, as created.
+    SendToBack(ui::names::MainForm, ui::ViewOf(mode_).areaToBack);
+}
 
 void TForm1::FormActivate() { FocusControl(ui::names::MainForm, ui::ActivationFocus); }
 
