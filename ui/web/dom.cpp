@@ -45,7 +45,6 @@ EM_JS(void, JsCreateForm, (const char* id, const char* caption, int outerWidth, 
     } else {
         // Escape is taken and dropped, as on the desktop: only «Закрыть» closes it.
         form.addEventListener('cancel', (event) => event.preventDefault());
-        form.addEventListener('close', () => { form.remove(); });
         document.body.append(form);
     }
 });
@@ -223,7 +222,10 @@ EM_JS(void, JsShowModalForm, (const char* id), {
 
 EM_JS(void, JsCloseModalForm, (const char* id), {
     const form = document.getElementById(UTF8ToString(id));
-    if (form) form.close();
+    if (form) {
+        form.close();
+        form.remove();  // now, so the next opening finds no window left behind
+    }
     const back = JsShowModalForm.focusBack;
     JsShowModalForm.focusBack = null;
     if (back && back.isConnected) back.focus();
