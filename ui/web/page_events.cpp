@@ -3,11 +3,14 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "ui/shared/exception_display.h"
 #include "ui/shared/form_description.h"
+#include "ui/shared/pasted_text.h"
 #include "ui/web/dom.h"
 #include "ui/web/form_builder.h"
 #include "ui/web/trisym1.h"
@@ -18,6 +21,9 @@ namespace {
 
 // The one main form, made at start-up.
 std::unique_ptr<TForm1> Form1;
+
+// The text of a paste being taken, as UTF-16.
+std::u16string PasteBuffer;
 
 // Before the form exists (start-up), its box is shown alone.
 void ShowExceptionText(const std::string& text) {
@@ -98,6 +104,20 @@ EMSCRIPTEN_KEEPALIVE void TrisymMessageClosed() {
             Form1->MessageClosed();
         }
     });
+}
+
+// A paste into a field: the page writes the pasted text's UTF-16 units
+// into the buffer, then asks how many of them the field keeps.
+EMSCRIPTEN_KEEPALIVE char16_t* TrisymPasteBuffer(int length) {
+    trisym::web::PasteBuffer.assign(static_cast<std::size_t>(std::max(length, 0)), u'\0');
+    return trisym::web::PasteBuffer.data();
+}
+
+EMSCRIPTEN_KEEPALIVE int TrisymPastedLength(int length, int room) {
+    const std::u16string_view text(
+        trisym::web::PasteBuffer.data(),
+        std::min(static_cast<std::size_t>(std::max(length, 0)), trisym::web::PasteBuffer.size()));
+    return static_cast<int>(trisym::ui::PastedLength(text, static_cast<std::size_t>(std::max(room, 0))));
 }
 
 EMSCRIPTEN_KEEPALIVE void TrisymCopyDone() {
