@@ -287,7 +287,8 @@ EM_JS(void, JsSetState, (const char* state), {
 });
 
 EM_JS(void, JsShowEnded, (const char* text), {
-    document.getElementById('Form1').inert = true;
+    const form = document.getElementById('Form1');
+    if (form) form.inert = true;
     const notice = document.getElementById('Ended');
     notice.textContent = UTF8ToString(text);
     notice.hidden = false;

@@ -11,6 +11,7 @@
 #include "ui/shared/exception_display.h"
 #include "ui/shared/form_description.h"
 #include "ui/shared/pasted_text.h"
+#include "ui/shared/texts.h"
 #include "ui/web/dom.h"
 #include "ui/web/form_builder.h"
 #include "ui/web/trisym1.h"
@@ -34,10 +35,11 @@ void ShowExceptionText(const std::string& text) {
     }
 }
 
-// The one guarded entry: every handler runs in it.
+// The one guarded entry: every handler runs in it. False when the handler
+// failed (and its error was shown).
 template <typename Handler>
-void Guarded(Handler&& handler) {
-    ui::RunGuarded(std::forward<Handler>(handler), ShowExceptionText);
+bool Guarded(Handler&& handler) {
+    return ui::RunGuarded(std::forward<Handler>(handler), ShowExceptionText);
 }
 
 }  // namespace
@@ -56,16 +58,15 @@ extern "C" {
 // Start-up, once the faces are loaded: the form built and shown, the
 // focus in ENum. A failure here is shown and the program ends.
 EMSCRIPTEN_KEEPALIVE void TrisymStart() {
-    const bool started = trisym::ui::RunGuarded(
-        [] {
-            Form1 = std::make_unique<trisym::web::TForm1>();
-            trisym::web::ListenToPage();
-            Form1->FormActivate();
-            trisym::web::SetPageState("ready");
-        },
-        trisym::web::ShowExceptionText);
+    const bool started = Guarded([] {
+        Form1 = std::make_unique<trisym::web::TForm1>();
+        trisym::web::ListenToPage();
+        Form1->FormActivate();
+        trisym::web::SetPageState("ready");
+    });
     if (!started) {
         Form1.reset();
+        trisym::web::ShowEndedNotice(trisym::ui::texts::ProgramEnded);
         trisym::web::SetPageState("ended");
     }
 }
