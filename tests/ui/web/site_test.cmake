@@ -7,7 +7,7 @@ if(NOT IS_DIRECTORY "${SITE}")
     message(FATAL_ERROR "no site folder: ${SITE}")
 endif()
 
-set(expected index.html trisym.js trisym.wasm trisym.wasm.js trisym.css help/index.html
+set(expected index.html trisym.js trisym.wasm trisym.wasm.js trisym.css help/index.html favicon.ico
     fonts/tahoma.woff2 fonts/tahomabd.woff2 fonts/ms_sans_serif.woff2)
 foreach(file IN LISTS expected)
     if(NOT EXISTS "${SITE}/${file}")
