@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/ui/win32/box_catcher.h"
@@ -15,6 +16,7 @@
 #include "ui/win32/com_apartment.h"
 #include "ui/win32/command_ids.h"
 #include "ui/win32/scoped_handles.h"
+#include "ui/win32/system_library.h"
 #include "ui/win32/trisym2.h"
 #include "ui/win32/window_text.h"
 
@@ -38,6 +40,10 @@ const std::wstring IntegerFieldName = L"Введите целое число и 
 const std::wstring TernaryFieldName = L"Введите троичное число (до запятой!) и нажмите Enter";
 
 constexpr long PoliteLiveSetting = 1;
+// UI Automation's control types (UIAutomationClient.h of the Windows SDK).
+constexpr int ButtonControlType = 50000;
+constexpr int EditControlType = 50004;
+constexpr int TextControlType = 50020;
 
 // The client area's accessible object of a window, as a client gets it.
 ComReference<IAccessible> AccessibleOf(HWND window) {
@@ -156,6 +162,34 @@ TEST_F(MainWindow, EveryControlHasItsRoleAndName) {
     const ComReference<IAccessible> carrier = AccessibleOf(Control("Edit1"));
     ASSERT_TRUE(carrier);
     EXPECT_NE(State(*carrier) & STATE_SYSTEM_INVISIBLE, 0);
+}
+
+// UI Automation's own view of them, through the system's bridge from MSAA
+// (UiaProviderFromIAccessible, loaded as a client of the system loads it):
+// buttons, text and edits, and only the fields take the keyboard's focus.
+TEST_F(MainWindow, UiAutomationSeesButtonsTextAndEdits) {
+    const SystemLibrary automation(L"uiautomationcore.dll");
+    using FromAccessible = HRESULT(WINAPI*)(IAccessible*, long, DWORD, IRawElementProviderSimple**);
+    const auto fromAccessible = automation.Find<FromAccessible>("UiaProviderFromIAccessible");
+    ASSERT_NE(fromAccessible, nullptr);
+    const std::pair<const char*, int> controls[] = {
+        {"Panel3", ButtonControlType}, {"Panel1", ButtonControlType}, {"Panel2", ButtonControlType},
+        {"Panel7", ButtonControlType}, {"PTri", TextControlType},     {"PanelF", TextControlType},
+        {"ENum", EditControlType},     {"EF", EditControlType},
+    };
+    for (const auto& [control, controlType] : controls) {
+        const ComReference<IAccessible> object = AccessibleOf(Control(control));
+        IRawElementProviderSimple* bridged = nullptr;
+        ASSERT_EQ(fromAccessible(object.get(), CHILDID_SELF, 0, &bridged), S_OK) << control;
+        const ComReference<IRawElementProviderSimple> element(bridged);
+        VARIANT type{};
+        EXPECT_EQ(element->GetPropertyValue(UIA_ControlTypePropertyId, &type), S_OK) << control;
+        EXPECT_EQ(type.vt == VT_I4 ? type.lVal : 0, controlType) << control;
+        VARIANT focusable{};
+        EXPECT_EQ(element->GetPropertyValue(UIA_IsKeyboardFocusablePropertyId, &focusable), S_OK) << control;
+        EXPECT_EQ(focusable.vt == VT_BOOL && focusable.boolVal != VARIANT_FALSE, controlType == EditControlType)
+            << control;
+    }
 }
 
 // --- Events --------------------------------------------------------------------
