@@ -1,14 +1,13 @@
-// Subclassing by the window procedure, as the edit fields' keys are (not
-// SetWindowSubclass, whose common controls every start would load): the
-// window's own procedure and the control's description in window
-// properties, the window's own procedure put back when it goes. Whatever
-// subclasses the window later comes first and hands the messages on.
+// A subclass of the control's window (window_subclass.h), with the
+// control's description in a window property. Whatever subclasses the
+// window later (the fields' keys) comes first and hands the messages on.
 #include "ui/win32/accessible_exposure.h"
 
 #include "ui/shared/accessible_role.h"
 #include "ui/win32/control_accessible.h"
 #include "ui/win32/guarded_message.h"
 #include "ui/win32/win32_error.h"
+#include "ui/win32/window_subclass.h"
 
 namespace trisym::win32 {
 
@@ -37,7 +36,7 @@ void AnnounceCaption(HWND control, const ui::ControlDescription& description) {
 }
 
 LRESULT CALLBACK AccessibleProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
-    const auto procedure = reinterpret_cast<WNDPROC>(GetPropW(control, ProcedureProperty));
+    const WNDPROC procedure = ProcedureBefore(control, ProcedureProperty);
     const auto* description = static_cast<const ui::ControlDescription*>(GetPropW(control, DescriptionProperty));
     switch (message) {
         case WM_GETOBJECT:
@@ -57,8 +56,7 @@ LRESULT CALLBACK AccessibleProc(HWND control, UINT message, WPARAM wParam, LPARA
             return result;
         }
         case WM_NCDESTROY:
-            SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure));
-            RemovePropW(control, ProcedureProperty);
+            RestoreProcedure(control, ProcedureProperty);
             RemovePropW(control, DescriptionProperty);
             break;
         default:
@@ -74,14 +72,7 @@ void ExposeAccessibly(HWND control, const ui::ControlDescription& description) {
         return;
     }
     Checked(SetPropW(control, DescriptionProperty, const_cast<ui::ControlDescription*>(&description)), "SetPropW");
-    Checked(
-        SetPropW(control, ProcedureProperty, reinterpret_cast<HANDLE>(GetWindowLongPtrW(control, GWLP_WNDPROC))),
-        "SetPropW");
-    SetLastError(0);
-    if (SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(AccessibleProc)) == 0 &&
-        GetLastError() != 0) {
-        ThrowLastError("SetWindowLongPtrW");
-    }
+    SubclassWindow(control, AccessibleProc, ProcedureProperty);
 }
 
 }  // namespace trisym::win32

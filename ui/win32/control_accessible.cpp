@@ -133,57 +133,35 @@ public:
     // --- IAccessible: role, name, state and default action are the form's --
 
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
-        return Connected([&] {
-            if (!IsSelf(child)) {
-                return standard_->get_accName(child, name);
-            }
-            if (name == nullptr) {
-                return E_POINTER;
-            }
-            *name = nullptr;
-            const std::wstring text = name_.empty() ? WindowText(control_) : name_;
-            return Give(text, name);
-        });
+        return Decide(
+            child, true, name, [&] { return standard_->get_accName(child, name); },
+            [&](BSTR& own) { return Give(name_.empty() ? WindowText(control_) : name_, own); });
     }
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
-        return Connected([&] {
-            if (!IsSelf(child)) {
-                return standard_->get_accRole(child, role);
-            }
-            if (role == nullptr) {
-                return E_POINTER;
-            }
-            role->vt = VT_I4;
-            role->lVal = MsaaRole(role_);
-            return S_OK;
-        });
+        return Decide(
+            child, true, role, [&] { return standard_->get_accRole(child, role); },
+            [&](VARIANT& own) {
+                own.vt = VT_I4;
+                own.lVal = MsaaRole(role_);
+                return S_OK;
+            });
     }
     HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
-        return Connected([&] {
-            if (!IsSelf(child)) {
-                return standard_->get_accState(child, state);
-            }
-            if (state == nullptr) {
-                return E_POINTER;
-            }
-            const bool known = SUCCEEDED(standard_->get_accState(child, state)) && state->vt == VT_I4;
-            const LONG standard = known ? state->lVal : 0;
-            state->vt = VT_I4;
-            state->lVal = StateOf(standard);
-            return S_OK;
-        });
+        return Decide(
+            child, true, state, [&] { return standard_->get_accState(child, state); },
+            [&](VARIANT& own) {
+                const bool known = SUCCEEDED(standard_->get_accState(child, &own)) && own.vt == VT_I4;
+                const LONG standard = known ? own.lVal : 0;
+                own.vt = VT_I4;
+                own.lVal = StateOf(standard);
+                return S_OK;
+            });
     }
     HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) override {
-        return Connected([&] {
-            if (!IsSelf(child) || role_ != AccessibleRole::PushButton) {
-                return standard_->get_accDefaultAction(child, action);
-            }
-            if (action == nullptr) {
-                return E_POINTER;
-            }
-            *action = nullptr;
-            return Give(PressAction, action);
-        });
+        return Decide(
+            child, role_ == AccessibleRole::PushButton, action,
+            [&] { return standard_->get_accDefaultAction(child, action); },
+            [&](BSTR& own) { return Give(PressAction, own); });
     }
     HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override {
         return Connected([&] {
@@ -344,13 +322,31 @@ private:
         return Guarded(std::forward<Body>(body));
     }
 
+    // A property of the control itself that the form decides, `own(*out)`;
+    // a child's, or one the form leaves to the system, is the standard
+    // object's, `standard()`.
+    template <typename Out, typename Standard, typename Own>
+    HRESULT Decide(const VARIANT& child, bool formDecides, Out* out, Standard&& standard,
+                   Own&& own) const noexcept {
+        return Connected([&] {
+            if (!IsSelf(child) || !formDecides) {
+                return standard();
+            }
+            if (out == nullptr) {
+                return E_POINTER;
+            }
+            return own(*out);
+        });
+    }
+
     // A text handed to the client: S_FALSE and no string for an empty one.
-    HRESULT Give(std::wstring_view text, BSTR* out) const {
+    HRESULT Give(std::wstring_view text, BSTR& out) const {
+        out = nullptr;
         if (text.empty()) {
             return S_FALSE;
         }
-        *out = runtime_.String(text);
-        return *out != nullptr ? S_OK : E_OUTOFMEMORY;
+        out = runtime_.String(text);
+        return out != nullptr ? S_OK : E_OUTOFMEMORY;
     }
 
     // The standard object's state less what does not hold here: only a field
