@@ -50,6 +50,26 @@ LONG MsaaRole(AccessibleRole role) {
 
 bool IsSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
 
+// True when a shown sibling in front of the window, or in front of one of
+// its parents below the top-level window, covers it whole: so are the
+// controls of the area behind the other one, there but not seen.
+bool IsCovered(HWND control) {
+    for (HWND window = control; window != nullptr && (GetWindowLongW(window, GWL_STYLE) & WS_CHILD) != 0;
+         window = GetParent(window)) {
+        RECT own{};
+        GetWindowRect(window, &own);
+        for (HWND front = GetWindow(window, GW_HWNDPREV); front != nullptr;
+             front = GetWindow(front, GW_HWNDPREV)) {
+            RECT cover{};
+            if (IsWindowVisible(front) && GetWindowRect(front, &cover) && cover.left <= own.left &&
+                cover.top <= own.top && cover.right >= own.right && cover.bottom >= own.bottom) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 // A COM method's body: no exception crosses into the client's code.
 template <typename Body>
 HRESULT Guarded(Body&& body) noexcept {
@@ -351,9 +371,13 @@ private:
 
     // The standard object's state less what does not hold here: only a field
     // takes the focus; prompts and labels are read only; a button of a form
-    // that takes no input now (under a modal window) is unavailable.
+    // that takes no input now (under a modal window) is unavailable; a
+    // control of the area behind is off screen.
     LONG StateOf(LONG standard) const {
         LONG state = standard;
+        if (IsCovered(control_)) {
+            state |= STATE_SYSTEM_OFFSCREEN;
+        }
         if (role_ != AccessibleRole::EditField) {
             state &= ~(STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_FOCUSED);
         }

@@ -164,6 +164,29 @@ TEST_F(MainWindow, EveryControlHasItsRoleAndName) {
     EXPECT_NE(State(*carrier) & STATE_SYSTEM_INVISIBLE, 0);
 }
 
+// The area behind the other is there but not seen: its controls are off
+// screen, whichever the mode; the buttons in front of both never are.
+TEST_F(MainWindow, TheControlsOfTheAreaBehindAreOffScreen) {
+    const char* const decimalArea[] = {"Panel5", "PTri", "Panel3", "Panel1", "ENum"};
+    const char* const ternaryArea[] = {"Panel6", "EF", "Panel7", "PanelF"};
+    const auto offScreen = [](const char* control) {
+        return (State(*AccessibleOf(Control(control))) & STATE_SYSTEM_OFFSCREEN) != 0;
+    };
+    for (const ui::ConversionMode mode :
+         {ui::ConversionMode::TernaryToDecimal, ui::ConversionMode::DecimalToTernary}) {
+        ChooseMode(*form_, mode);
+        const bool decimalInFront = mode == ui::ConversionMode::DecimalToTernary;
+        for (const char* control : decimalArea) {
+            EXPECT_EQ(offScreen(control), !decimalInFront) << control;
+        }
+        for (const char* control : ternaryArea) {
+            EXPECT_EQ(offScreen(control), decimalInFront) << control;
+        }
+        EXPECT_FALSE(offScreen("Panel4"));
+        EXPECT_FALSE(offScreen("Panel2"));
+    }
+}
+
 // UI Automation's own view of them, through the system's bridge from MSAA
 // (UiaProviderFromIAccessible, loaded as a client of the system loads it):
 // buttons, text and edits, and only the fields take the keyboard's focus.
