@@ -332,6 +332,7 @@ struct ExplanationProbe {
     bool opened = false;
     LONG closeRole = 0;
     std::wstring closeName;
+    HWND label = nullptr;
     LONG labelRole = 0;
     std::wstring labelName;
     LONG calculateState = 0;
@@ -355,7 +356,8 @@ void CALLBACK PressInsideExplanation(HWND, UINT, UINT_PTR timer, DWORD) {
         return;
     }
     probe.opened = true;
-    const ComReference<IAccessible> label = AccessibleOf(Form2->Controls().Window("Label1"));
+    probe.label = Form2->Controls().Window("Label1");
+    const ComReference<IAccessible> label = AccessibleOf(probe.label);
     probe.labelRole = Role(*label);
     probe.labelName = Name(*label);
     const ComReference<IAccessible> calculate = AccessibleOf(probe.calculate);
@@ -371,6 +373,7 @@ TEST_F(MainWindow, PressingTheExplanationButtonOpensTheWindowAndItsCloseButtonCl
     explanationProbe = ExplanationProbe{};
     explanationProbe.calculate = Control("Panel3");
     SetWindowTextW(Control("ENum"), L"5");
+    const WinEventRecorder events;
     const UINT_PTR timer = SetTimer(nullptr, 0, 200, PressInsideExplanation);
     ASSERT_EQ(AccessibleOf(Control("Panel1"))->accDoDefaultAction(Self()), S_OK);
     Pump();  // the press opens the modal window; the probe's press ends it
@@ -379,6 +382,9 @@ TEST_F(MainWindow, PressingTheExplanationButtonOpensTheWindowAndItsCloseButtonCl
     EXPECT_TRUE(probe.opened);
     EXPECT_EQ(probe.labelRole, ROLE_SYSTEM_STATICTEXT);
     EXPECT_EQ(probe.labelName, ExplanationLines);
+    // Its text, set as it opens, is a new name; no live region but the result lines.
+    EXPECT_EQ(WinEventRecorder::Count(EVENT_OBJECT_NAMECHANGE, probe.label), 1u);
+    EXPECT_EQ(WinEventRecorder::Count(EVENT_OBJECT_LIVEREGIONCHANGED, probe.label), 0u);
     EXPECT_EQ(probe.closeRole, ROLE_SYSTEM_PUSHBUTTON);
     EXPECT_EQ(probe.closeName, CloseCaption);
     EXPECT_EQ(probe.closePress, S_OK);
