@@ -5,7 +5,9 @@
 // its caption whose default action, "Press", clicks it; a prompt panel is
 // static text named by its caption as it stands, a polite live region; a
 // label is static text; an edit field is named by its mode's prompt; an area
-// is a grouping. What the form does not know (place, parent and children,
+// is a grouping. Only the fields take the focus; a control of the area
+// behind the other is off screen, a button under a modal window
+// unavailable. What the form does not know (place, parent and children,
 // focus, value) the standard object tells.
 #pragma once
 
