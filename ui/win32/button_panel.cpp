@@ -27,6 +27,9 @@ void Paint(HWND panel) {
     }
 }
 
+// What its click sends its top-level window.
+WPARAM ClickCommand(HWND panel) { return MAKEWPARAM(static_cast<WORD>(GetDlgCtrlID(panel)), BN_CLICKED); }
+
 bool Inside(HWND panel, LPARAM point) {
     RECT rect;
     GetClientRect(panel, &rect);
@@ -50,8 +53,7 @@ LRESULT ButtonPanelMessage(HWND panel, UINT message, WPARAM wParam, LPARAM lPara
             if (GetCapture() == panel) {
                 ReleaseCapture();
                 if (Inside(panel, lParam)) {
-                    const auto id = static_cast<WORD>(GetDlgCtrlID(panel));
-                    SendMessageW(GetAncestor(panel, GA_ROOT), WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                    SendMessageW(GetAncestor(panel, GA_ROOT), WM_COMMAND, ClickCommand(panel),
                                  reinterpret_cast<LPARAM>(panel));
                 }
             }
@@ -70,6 +72,14 @@ LRESULT CALLBACK ButtonPanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM
 
 void RegisterButtonPanelClass(HINSTANCE instance) {
     RegisterPanelClass(instance, ButtonPanelProc, IDC_HAND, ButtonPanelClass);
+}
+
+bool PressButtonPanel(HWND panel) {
+    const HWND form = GetAncestor(panel, GA_ROOT);
+    if (form == nullptr || !IsWindowEnabled(form) || !IsWindowEnabled(panel)) {
+        return false;
+    }
+    return PostMessageW(form, WM_COMMAND, ClickCommand(panel), reinterpret_cast<LPARAM>(panel)) != FALSE;
 }
 
 }  // namespace trisym::win32

@@ -1,12 +1,10 @@
-// Edit subclassing by the window procedure: the handler in the edit's user
-// data, the edit's own procedure in a window property. Not SetWindowSubclass:
-// the common controls, which it comes from, would then be loaded at every
-// start for this alone.
+// Edit subclassing by the window procedure (window_subclass.h): the handler
+// in the edit's user data.
 #include "ui/win32/edit_keys.h"
 
 #include "ui/win32/edit_paste.h"
 #include "ui/win32/guarded_message.h"
-#include "ui/win32/win32_error.h"
+#include "ui/win32/window_subclass.h"
 
 namespace trisym::win32 {
 
@@ -15,10 +13,8 @@ namespace {
 constexpr wchar_t EditProcedureProperty[] = L"Trisym.EditProcedure";
 constexpr WPARAM SelectAllCharacter = 1;  // Ctrl+A
 
-WNDPROC EditProcedure(HWND edit) { return reinterpret_cast<WNDPROC>(GetPropW(edit, EditProcedureProperty)); }
-
 LRESULT CALLBACK EditKeyProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
-    const WNDPROC editProcedure = EditProcedure(edit);
+    const WNDPROC editProcedure = ProcedureBefore(edit, EditProcedureProperty);
     auto& handler = *reinterpret_cast<EditKeyHandler*>(GetWindowLongPtrW(edit, GWLP_USERDATA));
     const auto guarded = [edit](auto&& action) { RunGuardedFor(edit, action); };
     switch (message) {
@@ -45,8 +41,7 @@ LRESULT CALLBACK EditKeyProc(HWND edit, UINT message, WPARAM wParam, LPARAM lPar
             guarded([&] { PasteFirstLine(edit); });
             return 0;
         case WM_NCDESTROY:
-            SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(editProcedure));
-            RemovePropW(edit, EditProcedureProperty);
+            RestoreProcedure(edit, EditProcedureProperty);
             break;
         default:
             break;
@@ -58,13 +53,7 @@ LRESULT CALLBACK EditKeyProc(HWND edit, UINT message, WPARAM wParam, LPARAM lPar
 
 void RouteEditKeys(HWND edit, EditKeyHandler& handler) {
     SetWindowLongPtrW(edit, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&handler));
-    Checked(SetPropW(edit, EditProcedureProperty, reinterpret_cast<HANDLE>(GetWindowLongPtrW(edit, GWLP_WNDPROC))),
-            "SetPropW");
-    SetLastError(0);
-    if (SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(EditKeyProc)) == 0 &&
-        GetLastError() != 0) {
-        ThrowLastError("SetWindowLongPtrW");
-    }
+    SubclassWindow(edit, EditKeyProc, EditProcedureProperty);
 }
 
 }  // namespace trisym::win32

@@ -9,6 +9,7 @@
 
 #include "ui/shared/input_limits.h"
 #include "ui/shared/text_fit.h"
+#include "ui/win32/accessible_exposure.h"
 #include "ui/win32/button_panel.h"
 #include "ui/win32/command_ids.h"
 #include "ui/win32/dpi.h"
@@ -66,6 +67,9 @@ FormControls::FormControls(HWND form, const ui::FormDescription& description, in
     controls_.reserve(description.controls.size());
     for (const ui::ControlDescription& control : description.controls) {
         Create(control);
+    }
+    for (const Built& built : controls_) {
+        ExposeAccessibly(built.window, *built.description);
     }
 }
 

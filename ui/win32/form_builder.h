@@ -1,7 +1,7 @@
 // Creates a window's child controls from its form description, in creation
-// order (later ones in front), and lays them out again when the DPI
-// changes. Owns the fonts and brushes the controls paint with; the windows
-// themselves go with their form.
+// order (later ones in front), exposes each to screen readers as what it is,
+// and lays them out again when the DPI changes. Owns the fonts and brushes
+// the controls paint with; the windows themselves go with their form.
 #pragma once
 
 #include <memory>

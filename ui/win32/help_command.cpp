@@ -12,13 +12,13 @@
 
 #include "ui/shared/help_failure.h"
 #include "ui/shared/help_page_setting.h"
+#include "ui/win32/com_apartment.h"
 #include "ui/win32/system_library.h"
 #include "ui/win32/wide_text.h"
 #include "ui/win32/win32_api.h"
 #include "ui/win32/win32_error.h"
 
-// After windows.h, which they need; only their declarations are used.
-#include <objbase.h>
+// After windows.h, which it needs; only its declarations are used.
 #include <shellapi.h>
 
 namespace trisym::win32 {
@@ -63,16 +63,7 @@ DWORD ErrorOfShellResult(std::intptr_t result) {
 // stay until the program ends.
 class HelpShell {
 public:
-    HelpShell() {
-        const auto coInitializeEx = ole32_.Find<decltype(&CoInitializeEx)>("CoInitializeEx");
-        apartment_ = coInitializeEx != nullptr && coUninitialize_ != nullptr &&
-                     SUCCEEDED(coInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
-    }
-    ~HelpShell() {
-        if (apartment_) {
-            coUninitialize_();
-        }
-    }
+    HelpShell() = default;
     HelpShell(const HelpShell&) = delete;
     HelpShell& operator=(const HelpShell&) = delete;
 
@@ -88,16 +79,14 @@ public:
     }
 
 private:
-    // Declared first: they are loaded before and released after the rest.
-    const SystemLibrary ole32_{L"ole32.dll"};
+    // Declared first: entered before and left after the rest is loaded.
+    const ComApartment apartment_;
     const SystemLibrary shell32_{L"shell32.dll"};
-    const decltype(&CoUninitialize) coUninitialize_ = ole32_.Find<decltype(&CoUninitialize)>("CoUninitialize");
     const decltype(&ShellExecuteW) shellExecute_ = shell32_.Find<decltype(&ShellExecuteW)>("ShellExecuteW");
     // Why shell32 or its command could not be had, taken straight after.
     const DWORD loadError_ = shellExecute_ != nullptr          ? ERROR_SUCCESS
                              : GetLastError() != ERROR_SUCCESS ? GetLastError()
                                                                : ERROR_PROC_NOT_FOUND;
-    bool apartment_ = false;
 };
 
 // Made on the first request, on the GUI thread; released when the program

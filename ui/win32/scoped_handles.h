@@ -1,7 +1,7 @@
 // Owners for the Windows handles of the front-end, so that every handle it
 // takes is given back on every path, exceptions included:
 // - objects it creates and must delete: GDI objects (fonts, brushes), menus,
-//   accelerator tables, global memory, hooks;
+//   accelerator tables, global memory, hooks; references to COM objects;
 // - pairs of calls: GetDC/ReleaseDC, BeginPaint/EndPaint, SelectObject and
 //   the restoring SelectObject, OpenClipboard/CloseClipboard,
 //   GlobalLock/GlobalUnlock.
@@ -49,6 +49,17 @@ struct WindowsHookDeleter {
     void operator()(HHOOK hook) const noexcept { UnhookWindowsHookEx(hook); }
 };
 using WindowsHook = std::unique_ptr<std::remove_pointer_t<HHOOK>, WindowsHookDeleter>;
+
+struct ComReleaser {
+    template <typename Interface>
+    void operator()(Interface* object) const noexcept {
+        object->Release();
+    }
+};
+// One reference to a COM object (any interface). A reference handed out
+// through an out parameter leaves its owner with release().
+template <typename Interface>
+using ComReference = std::unique_ptr<Interface, ComReleaser>;
 
 // --- Pairs of calls ---------------------------------------------------------
 
