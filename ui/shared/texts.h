@@ -16,6 +16,9 @@ inline constexpr std::string_view Calculate = "Рассчитать";
 inline constexpr std::string_view WhatItMeans = "Что означает эта запись";
 inline constexpr std::string_view HelpButton = "Help = F1";
 inline constexpr std::string_view Close = "Закрыть";
+// What a screen reader calls a button panel's default action, as the
+// system's own buttons of a Russian Windows call theirs.
+inline constexpr std::string_view PressAction = "Нажать";
 
 // The integer prompt of the form has 19 leading spaces, the restored one 10.
 inline constexpr std::string_view IntegerPromptInitial = "                   Введите целое число и нажмите Enter";

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "ui/shared/accessible_role.h"
+#include "ui/shared/texts.h"
 #include "ui/win32/accessibility_runtime.h"
 #include "ui/win32/button_panel.h"
 #include "ui/win32/scoped_handles.h"
@@ -181,7 +182,7 @@ public:
         return Decide(
             child, role_ == AccessibleRole::PushButton, action,
             [&] { return standard_->get_accDefaultAction(child, action); },
-            [&](BSTR& own) { return Give(PressAction, own); });
+            [&](BSTR& own) { return Give(Wide(ui::texts::PressAction), own); });
     }
     HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override {
         return Connected([&] {

@@ -2,7 +2,7 @@
 // MSAA and, through IAccessibleEx, UI Automation: the system's standard
 // object for the window with what the form knows about the control put in
 // its place (ui::AccessibleRole). A button panel is a push button named by
-// its caption whose default action, "Press", clicks it; a prompt panel is
+// its caption whose default action («Нажать») clicks it; a prompt panel is
 // static text named by its caption as it stands, a polite live region; a
 // label is static text; an edit field is named by its mode's prompt; an area
 // is a grouping. Only the fields take the focus; a control of the area
@@ -15,9 +15,6 @@
 #include "ui/win32/win32_api.h"
 
 namespace trisym::win32 {
-
-// The name of a button panel's default action.
-inline constexpr wchar_t PressAction[] = L"Press";
 
 // WM_GETOBJECT's result for OBJID_CLIENT of the control's window; 0 when it
 // cannot be answered (no accessibility libraries), which leaves the answer

@@ -152,7 +152,7 @@ TEST_F(MainWindow, EveryControlHasItsRoleAndName) {
         EXPECT_EQ((state & STATE_SYSTEM_READONLY) != 0, expected.role == ROLE_SYSTEM_STATICTEXT)
             << expected.control;
         EXPECT_EQ(state & STATE_SYSTEM_UNAVAILABLE, 0) << expected.control;
-        EXPECT_EQ(DefaultAction(*object), expected.role == ROLE_SYSTEM_PUSHBUTTON ? L"Press" : L"")
+        EXPECT_EQ(DefaultAction(*object), expected.role == ROLE_SYSTEM_PUSHBUTTON ? L"Нажать" : L"")
             << expected.control;
         EXPECT_EQ(LiveSetting(*object),
                   expected.liveRegion ? std::optional<long>(PoliteLiveSetting) : std::nullopt)
