@@ -42,31 +42,38 @@ DigitStore ResetStore() {
     return store;
 }
 
+// The module store as a program finds it before it is used: every flag 0,
+// every position reading -1. Says which cells are not.
+bool ModuleStoreAsStarted() {
+    const DigitStore& store = ModuleDigitStore();
+    bool asStarted = true;
+    for (int cell = 0; cell < CellCount; ++cell) {
+        if (store.ZeroFlag[cell] != 0 || store.PlusFlag[cell] != 0) {
+            std::fprintf(stderr, "cell %d holds %d/%d\n", cell, store.ZeroFlag[cell], store.PlusFlag[cell]);
+            asStarted = false;
+        }
+    }
+    for (int d = LowestPosition; d <= HighestPosition; ++d) {
+        if (store.DigitAt(d) != -1) {
+            std::fprintf(stderr, "position %d reads %d\n", d, store.DigitAt(d));
+            asStarted = false;
+        }
+    }
+    return asStarted;
+}
+
 // The store's first state shows only in a process that has not used it, so
 // it is read in a freshly started copy of this program ("threadsafe"
 // re-executes it; Windows always does), whatever ran before in this one.
+// Where a program cannot start a copy of itself (WebAssembly under Node.js),
+// the test runs alone in a program of its own (tests/CMakeLists.txt).
 TEST(DigitStoreDeathTest, ModuleStoreStartsZeroedAndReadsMinusOneEverywhere) {
+#if GTEST_HAS_DEATH_TEST
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            const DigitStore& store = ModuleDigitStore();
-            bool asStarted = true;
-            for (int cell = 0; cell < CellCount; ++cell) {
-                if (store.ZeroFlag[cell] != 0 || store.PlusFlag[cell] != 0) {
-                    std::fprintf(stderr, "cell %d holds %d/%d\n", cell, store.ZeroFlag[cell],
-                                 store.PlusFlag[cell]);
-                    asStarted = false;
-                }
-            }
-            for (int d = LowestPosition; d <= HighestPosition; ++d) {
-                if (store.DigitAt(d) != -1) {
-                    std::fprintf(stderr, "position %d reads %d\n", d, store.DigitAt(d));
-                    asStarted = false;
-                }
-            }
-            std::exit(asStarted ? 0 : 1);
-        },
-        ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(std::exit(ModuleStoreAsStarted() ? 0 : 1), ::testing::ExitedWithCode(0), "");
+#else
+    EXPECT_TRUE(ModuleStoreAsStarted());
+#endif
 }
 
 // Uses the module store in this process, so that running every test in one

@@ -9,6 +9,10 @@ void CarryOut(const CommandOutcome& outcome, const ConversionBinding& binding, V
     if (outcome.message) {
         view.ShowMessage(*outcome.message);
     }
+    CarryOutAfterMessage(outcome, binding, view);
+}
+
+void CarryOutAfterMessage(const CommandOutcome& outcome, const ConversionBinding& binding, View& view) {
     if (outcome.panelText) {
         view.SetCaption(binding.panel, *outcome.panelText);
     }
@@ -23,13 +27,21 @@ void CarryOut(const CommandOutcome& outcome, const ConversionBinding& binding, V
     }
 }
 
-bool RunConversion(Command command, View& view) {
+std::optional<StartedConversion> StartConversion(Command command, const View& view) {
     const ConversionBinding* binding = BindingOf(command);
     if (binding == nullptr) {
-        return false;
+        return std::nullopt;
     }
     const std::string text = view.FieldText(binding->field);
-    CarryOut(binding->run(text), *binding, view);
+    return StartedConversion{binding, binding->run(text)};
+}
+
+bool RunConversion(Command command, View& view) {
+    const std::optional<StartedConversion> started = StartConversion(command, view);
+    if (!started) {
+        return false;
+    }
+    CarryOut(started->outcome, *started->binding, view);
     return true;
 }
 

@@ -4,6 +4,8 @@
 // each where the outcome asks for it.
 #pragma once
 
+#include <optional>
+
 #include "ui/shared/command.h"
 #include "ui/shared/conversion_bindings.h"
 #include "ui/shared/conversion_commands.h"
@@ -18,5 +20,19 @@ void CarryOut(const CommandOutcome& outcome, const ConversionBinding& binding, V
 // and carries its outcome out. Returns false for a command that is not a
 // conversion (nothing is done then).
 bool RunConversion(Command command, View& view);
+
+// The same carry-out in two halves, for a window whose modal box returns at
+// once and tells later that it was closed (a browser's <dialog>): the
+// command run on its field's text, then, once its message (if any) is
+// closed, the steps after the message in the same order as CarryOut's.
+struct StartedConversion {
+    const ConversionBinding* binding = nullptr;
+    CommandOutcome outcome;
+};
+// Reads the command's field and runs the command; nothing for a command
+// that is not a conversion.
+std::optional<StartedConversion> StartConversion(Command command, const View& view);
+// Everything CarryOut does after showing the message.
+void CarryOutAfterMessage(const CommandOutcome& outcome, const ConversionBinding& binding, View& view);
 
 }  // namespace trisym::ui

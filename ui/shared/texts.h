@@ -50,6 +50,14 @@ inline constexpr std::string_view HelpFailure = "Не удалось откры�
 inline constexpr std::string_view HelpPageMissing = "Файл не найден";
 inline constexpr std::string_view HelpNoProgram = "Нет программы, которая может её открыть";
 
+// The web page: a page cannot close its tab, so «Закрыть» ends the program
+// in place and says so; and a copy the browser refused is not passed over
+// in silence.
+inline constexpr std::string_view ProgramEnded =
+    "Программа завершена. Чтобы запустить её снова, обновите страницу.";
+inline constexpr std::string_view CopyFailed =
+    "Браузер не дал скопировать результат в буфер: выделите его и скопируйте сами.";
+
 // Shown by the standard exception display for an exception that carries no
 // message of its own.
 inline constexpr std::string_view UnknownError = "Unknown error";

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -98,11 +99,32 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"EmptyTernaryField", Command::ActGoF, "", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The carry-out in two halves, as a window whose box does not wait runs it:
+// the start touches nothing, and its message shown by the window then the
+// rest give the same steps in the same order as the whole.
+TEST_P(CarryOutOrder, InTwoHalvesRunsTheSameStepsAfterTheMessage) {
+    RecordingView view;
+    view.fields["ENum"] = "untouched";
+    view.fields["EF"] = "untouched";
+    const char* field = GetParam().command == Command::ActGo ? "ENum" : "EF";
+    view.fields[field] = GetParam().fieldText;
+    const std::optional<StartedConversion> started = StartConversion(GetParam().command, view);
+    ASSERT_TRUE(started.has_value());
+    EXPECT_TRUE(view.calls.empty());
+    EXPECT_EQ(started->binding->field, field);
+    if (started->outcome.message) {
+        view.ShowMessage(*started->outcome.message);
+    }
+    CarryOutAfterMessage(started->outcome, *started->binding, view);
+    EXPECT_EQ(view.calls, GetParam().calls);
+}
+
 TEST(CarryOut, OtherCommandsAreNoConversions) {
     RecordingView view;
     for (const Command command :
          {Command::None, Command::ActHelp, Command::Explain, Command::Terminate, Command::CloseWindow}) {
         EXPECT_FALSE(RunConversion(command, view));
+        EXPECT_FALSE(StartConversion(command, view).has_value());
     }
     EXPECT_TRUE(view.calls.empty());
 }

@@ -1,0 +1,35 @@
+// Each step of a carry-out, taken on the page.
+#include "ui/web/form1_view.h"
+
+#include <stdexcept>
+
+#include "ui/shared/control_names.h"
+#include "ui/shared/form_description.h"
+#include "ui/shared/text_fit.h"
+#include "ui/web/dom.h"
+#include "ui/web/form_builder.h"
+
+namespace trisym::web {
+
+std::string Form1View::FieldText(std::string_view field) const { return FieldValue(ui::names::MainForm, field); }
+
+void Form1View::ShowMessage(const ui::Message& message) { ShowMessageBox(message.caption, message.text, false); }
+
+void Form1View::SetCaption(std::string_view panel, std::string_view text) {
+    const ui::FormDescription& form = ui::MainFormDescription();
+    const ui::ControlDescription* control = ui::FindControl(form, panel);
+    if (control == nullptr) {
+        throw std::logic_error("the main form has no such panel");
+    }
+    SetFittedCaption(form, *control, ui::CaptionRoom(*control), text);
+}
+
+void Form1View::ClearField(std::string_view field) { SetFieldValue(ui::names::MainForm, field, ""); }
+
+void Form1View::FocusField(std::string_view field) { FocusControl(ui::names::MainForm, field); }
+
+void Form1View::CopyThroughEdit1(std::string_view text) {
+    CopyThroughField(ui::names::MainForm, ui::names::ClipboardCarrier, text);
+}
+
+}  // namespace trisym::web

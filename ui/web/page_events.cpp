@@ -1,0 +1,119 @@
+// The exported handlers and their guard.
+#include "ui/web/page_events.h"
+
+#include <emscripten/emscripten.h>
+
+#include <memory>
+#include <string>
+
+#include "ui/shared/exception_display.h"
+#include "ui/shared/form_description.h"
+#include "ui/web/dom.h"
+#include "ui/web/form_builder.h"
+#include "ui/web/trisym1.h"
+
+namespace trisym::web {
+
+namespace {
+
+// The one main form, made at start-up.
+std::unique_ptr<TForm1> Form1;
+
+// Before the form exists (start-up), its box is shown alone.
+void ShowExceptionText(const std::string& text) {
+    if (Form1 != nullptr) {
+        Form1->ShowException(text);
+    } else {
+        ShowMessageBox(ui::texts::ApplicationTitle, text, true);
+    }
+}
+
+// The one guarded entry: every handler runs in it.
+template <typename Handler>
+void Guarded(Handler&& handler) {
+    ui::RunGuarded(std::forward<Handler>(handler), ShowExceptionText);
+}
+
+}  // namespace
+
+void StartWhenFacesAreLoaded() {
+    Guarded([] { LoadFaces(FacesOf(ui::MainFormDescription()) + FacesOf(ui::ExplanationFormDescription())); });
+}
+
+}  // namespace trisym::web
+
+using trisym::web::Form1;
+using trisym::web::Guarded;
+
+extern "C" {
+
+// Start-up, once the faces are loaded: the form built and shown, the
+// focus in ENum. A failure here is shown and the program ends.
+EMSCRIPTEN_KEEPALIVE void TrisymStart() {
+    const bool started = trisym::ui::RunGuarded(
+        [] {
+            Form1 = std::make_unique<trisym::web::TForm1>();
+            trisym::web::ListenToPage();
+            Form1->FormActivate();
+            trisym::web::SetPageState("ready");
+        },
+        trisym::web::ShowExceptionText);
+    if (!started) {
+        Form1.reset();
+        trisym::web::SetPageState("ended");
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE int TrisymKeyDown(int form, int controlIndex, int keyCode, int ctrl, int alt, int shift,
+                                       int meta) {
+    bool taken = false;
+    Guarded([&] {
+        if (Form1 != nullptr) {
+            const trisym::web::KeyDown key{keyCode, ctrl != 0, alt != 0, shift != 0, meta != 0};
+            taken = Form1->PageKeyDown(static_cast<trisym::web::PageForm>(form), controlIndex, key);
+        }
+    });
+    return taken ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void TrisymClick(int form, int controlIndex) {
+    Guarded([&] {
+        if (Form1 != nullptr) {
+            Form1->PageClick(static_cast<trisym::web::PageForm>(form), controlIndex);
+        }
+    });
+}
+
+EMSCRIPTEN_KEEPALIVE void TrisymMenuClick(int itemIndex) {
+    Guarded([&] {
+        if (Form1 != nullptr) {
+            Form1->PageMenuClick(itemIndex);
+        }
+    });
+}
+
+EMSCRIPTEN_KEEPALIVE void TrisymMessageClosed() {
+    Guarded([] {
+        if (Form1 != nullptr) {
+            Form1->MessageClosed();
+        }
+    });
+}
+
+EMSCRIPTEN_KEEPALIVE void TrisymCopyDone() {
+    Guarded([] {
+        if (Form1 != nullptr) {
+            Form1->CopyFinished(true);
+        }
+    });
+}
+
+EMSCRIPTEN_KEEPALIVE void TrisymCopyFailed() {
+    Guarded([] {
+        if (Form1 != nullptr) {
+            Form1->CopyFinished(false);
+        }
+    });
+}
+
+}  // extern "C"

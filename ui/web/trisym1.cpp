@@ -1,0 +1,209 @@
+// The main form's handlers, its routing of the page's events, and the one
+// dispatch from a command to what only the page does.
+#include "ui/web/trisym1.h"
+
+#include <utility>
+
+#include "ui/shared/control_names.h"
+#include "ui/shared/form_description.h"
+#include "ui/shared/help_page_setting.h"
+#include "ui/shared/routing.h"
+#include "ui/shared/texts.h"
+#include "ui/web/dom.h"
+#include "ui/web/form_builder.h"
+
+namespace trisym::web {
+
+namespace {
+
+constexpr int TabKey = 9;
+constexpr int EnterKey = 13;
+constexpr int F1Key = 112;
+
+// The character a key press of Enter types, as a Windows edit field gets
+// it: 13, with Ctrl 10, with Alt none.
+int EnterCharacterOf(const KeyDown& key) {
+    if (key.alt) {
+        return 0;
+    }
+    return key.ctrl ? 10 : ui::EnterCharacter;
+}
+
+const ui::ControlDescription* ControlAt(const ui::FormDescription& form, int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= form.controls.size()) {
+        return nullptr;
+    }
+    return &form.controls[static_cast<std::size_t>(index)];
+}
+
+}  // namespace
+
+TForm1::TForm1() { BuildForm(ui::MainFormDescription(), false); }
+
+void TForm1::FormActivate() { FocusControl(ui::names::MainForm, ui::ActivationFocus); }
+
+void TForm1::FClick() { SwitchTo(ui::ConversionMode::DecimalToTernary); }
+
+void TForm1::DClick() { SwitchTo(ui::ConversionMode::TernaryToDecimal); }
+
+void TForm1::SwitchTo(ui::ConversionMode mode) {
+    const ui::ModeView view = ui::ViewOf(mode);
+    SendToBack(ui::names::MainForm, view.areaToBack);
+    FocusControl(ui::names::MainForm, view.focus);
+    mode_ = mode;
+}
+
+void TForm1::ENumKeyPress(int character) { KeyPress(ui::names::DecimalField, character); }
+
+void TForm1::EFKeyPress(int character) { KeyPress(ui::names::TernaryField, character); }
+
+void TForm1::KeyPress(std::string_view field, int character) {
+    const ui::ControlDescription* description = ui::FindControl(ui::MainFormDescription(), field);
+    if (description != nullptr) {
+        Execute(ui::KeyPressCommand(*description, character, mode_));
+    }
+}
+
+void TForm1::Panel1Click() {
+    // A fresh window for each opening, gone when it is closed.
+    form2_ = std::make_unique<TForm2>();
+    form2_->ShowModal();
+}
+
+void TForm1::Panel2Click() {
+    // A page cannot close a tab it did not open: the program ends in place.
+    ended_ = true;
+    ShowEndedNotice(ui::texts::ProgramEnded);
+    SetPageState("ended");
+}
+
+void TForm1::ActGoExecute() { Convert(ui::Command::ActGo); }
+
+void TForm1::ActGoFExecute() { Convert(ui::Command::ActGoF); }
+
+void TForm1::ActHelpExecute() {
+    const std::string_view configured = ui::ConfiguredHelpPageUrl();
+    OpenHelpPage(configured.empty() ? ui::ShippedHelpPagePath() : configured);
+}
+
+void TForm1::Convert(ui::Command command) {
+    std::optional<ui::StartedConversion> started = ui::StartConversion(command, view_);
+    if (!started) {
+        return;
+    }
+    if (started->outcome.message) {
+        // The rest waits until the box is closed.
+        boxOpen_ = true;
+        view_.ShowMessage(*started->outcome.message);
+        waiting_ = std::move(started);
+        return;
+    }
+    ui::CarryOutAfterMessage(started->outcome, *started->binding, view_);
+}
+
+void TForm1::MessageClosed() {
+    boxOpen_ = false;
+    if (waiting_) {
+        const ui::StartedConversion started = std::move(*waiting_);
+        waiting_.reset();
+        ui::CarryOutAfterMessage(started.outcome, *started.binding, view_);
+    }
+}
+
+void TForm1::Execute(ui::Command command) {
+    if (ended_) {
+        return;
+    }
+    switch (command) {
+        case ui::Command::ActGo:
+            ActGoExecute();
+            break;
+        case ui::Command::ActGoF:
+            ActGoFExecute();
+            break;
+        case ui::Command::ActHelp:
+            ActHelpExecute();
+            break;
+        case ui::Command::Explain:
+            Panel1Click();
+            break;
+        case ui::Command::Terminate:
+            Panel2Click();
+            break;
+        case ui::Command::CloseWindow:
+            if (form2_ != nullptr) {
+                form2_->Panel2Click();
+                form2_.reset();
+            }
+            break;
+        case ui::Command::None:
+        case ui::Command::Count:
+            break;
+    }
+}
+
+bool TForm1::PageKeyDown(PageForm form, int controlIndex, const KeyDown& key) {
+    if (ended_) {
+        return false;
+    }
+    const bool modifiers = key.ctrl || key.alt || key.shift || key.meta;
+    if (key.keyCode == F1Key && !modifiers) {
+        // The action's shortcut, in any control of the main form; taken
+        // whatever is open, so the browser's own help never opens.
+        if (!Modal()) {
+            Execute(ui::Command::ActHelp);
+        }
+        return true;
+    }
+    if (Modal() || form != PageForm::Main) {
+        return false;  // a box or Form2 handles its own keys
+    }
+    const ui::FormDescription& description = ui::MainFormDescription();
+    const ui::ControlDescription* control = ControlAt(description, controlIndex);
+    if (key.keyCode == TabKey && !key.ctrl && !key.alt && !key.meta) {
+        const std::string_view current = control != nullptr ? control->name : std::string_view{};
+        FocusControl(ui::names::MainForm, ui::NextInTabCycle(current, key.shift, description));
+        return true;
+    }
+    if (key.keyCode == EnterKey && control != nullptr) {
+        if (control->name == ui::names::DecimalField) {
+            ENumKeyPress(EnterCharacterOf(key));
+        } else if (control->name == ui::names::TernaryField) {
+            EFKeyPress(EnterCharacterOf(key));
+        }
+    }
+    return false;  // the key still reaches the field itself
+}
+
+void TForm1::PageClick(PageForm form, int controlIndex) {
+    const bool main = form == PageForm::Main;
+    if (main == Modal()) {
+        return;  // only the form in front takes clicks
+    }
+    const ui::ControlDescription* control =
+        ControlAt(main ? ui::MainFormDescription() : ui::ExplanationFormDescription(), controlIndex);
+    if (control != nullptr && control->kind == ui::ControlKind::ButtonPanel) {
+        Execute(control->click);
+    }
+}
+
+void TForm1::PageMenuClick(int itemIndex) {
+    const auto menu = ui::MainFormDescription().menu;
+    if (ended_ || Modal() || itemIndex < 0 || static_cast<std::size_t>(itemIndex) >= menu.size()) {
+        return;
+    }
+    if (menu[static_cast<std::size_t>(itemIndex)].mode == ui::ConversionMode::DecimalToTernary) {
+        FClick();
+    } else {
+        DClick();
+    }
+}
+
+void TForm1::CopyFinished(bool copied) { ShowCopyNotice(copied ? std::string_view{} : ui::texts::CopyFailed); }
+
+void TForm1::ShowException(const std::string& text) {
+    boxOpen_ = true;
+    ShowMessageBox(ui::texts::ApplicationTitle, text, true);
+}
+
+}  // namespace trisym::web
