@@ -17,7 +17,6 @@ EM_JS(void, JsCreateForm, (const char* id, const char* caption, int outerWidth, 
     form.className = 'form';
     form.style.width = outerWidth + 'px';
     form.style.height = outerHeight + 'px';
-    form.style.borderWidth = frame + 'px';
     const title = document.createElement('div');
     title.dataset.part = 'caption';
     title.className = 'caption';
@@ -174,7 +173,7 @@ EM_JS(void, JsSendToBack, (const char* selector), {
     if (focused && focused !== document.activeElement) focused.focus();
 });
 
-EM_JS(void, JsShowMessageBox, (const char* caption, const char* text, int stopIcon, int frame, int titleHeight), {
+EM_JS(void, JsShowMessageBox, (const char* caption, const char* text, int stopIcon, int titleHeight), {
     let box = document.getElementById('MessageBox');
     if (!box) {
         box = document.createElement('dialog');
@@ -182,7 +181,6 @@ EM_JS(void, JsShowMessageBox, (const char* caption, const char* text, int stopIc
         box.className = 'form message-box';
         box.setAttribute('role', 'alertdialog');
         box.setAttribute('aria-modal', 'true');
-        box.style.borderWidth = frame + 'px';
         box.innerHTML = '<div data-part="caption" class="caption" id="MessageBox-caption"></div>' +
             '<div class="client"><div data-part="icon" class="stop-icon" aria-hidden="true"></div>' +
             '<div data-part="text" class="message-text" id="MessageBox-text"></div>' +
@@ -213,7 +211,10 @@ EM_JS(void, JsShowMessageBox, (const char* caption, const char* text, int stopIc
 EM_JS(void, JsShowModalForm, (const char* id), {
     const form = document.getElementById(UTF8ToString(id));
     JsShowModalForm.focusBack = document.activeElement;
+    // The window itself takes the focus: its panel is no tab stop.
+    form.tabIndex = -1;
     form.showModal();
+    form.focus();
     fitDialog(form);
 });
 
@@ -229,7 +230,7 @@ EM_JS(void, JsCopy, (const char* selector, const char* text), {
     const field = document.querySelector(UTF8ToString(selector));
     const value = UTF8ToString(text);
     field.value = value;
-    field.select();
+    field.setSelectionRange(0, value.length);  // selected, the focus left where it is
     // The selection copy of the hidden field, as the desktop windows copy.
     const selectionCopy = () => {
         const focused = document.activeElement;
@@ -291,10 +292,24 @@ EM_JS(void, JsListen, (), {
             event.preventDefault();
         }
     }, true);
+    // A window wider than the screen: scaled down as a whole, centred.
     globalThis.fitDialog = (dialog) => {
         const width = dialog.offsetWidth || 1;
+        const height = dialog.offsetHeight;
         const scale = Math.min(1, (window.innerWidth - 8) / width);
-        dialog.style.transform = scale < 1 ? 'scale(' + scale + ')' : "";
+        const style = dialog.style;
+        if (scale < 1) {
+            style.transformOrigin = '0 0';
+            style.transform = 'scale(' + scale + ')';
+            style.margin = '0';
+            style.inset = 'auto';
+            style.left = (window.innerWidth - width * scale) / 2 + 'px';
+            style.top = Math.max(0, (window.innerHeight - height * scale) / 2) + 'px';
+        } else {
+            for (const property of ['transformOrigin', 'transform', 'margin', 'inset', 'left', 'top']) {
+                style[property] = "";
+            }
+        }
     };
     const fit = () => {
         const stage = document.getElementById('Stage');
@@ -302,11 +317,15 @@ EM_JS(void, JsListen, (), {
         if (!form) return;
         const width = form.offsetWidth;
         const height = form.offsetHeight;
-        const scale = Math.min(1, document.documentElement.clientWidth / width);
+        // Narrower than the form: the whole form scaled down to the width,
+        // a few pixels clear of the edges; never reflowed.
+        const margin = 4;
+        const room = document.documentElement.clientWidth - 2 * margin;
+        const scale = Math.min(1, room / width);
         stage.style.transform = scale < 1 ? 'scale(' + scale + ')' : "";
         stage.style.width = width + 'px';
         stage.style.height = height * scale + 'px';
-        stage.style.marginLeft = scale < 1 ? '0' : "";
+        stage.style.marginLeft = scale < 1 ? margin + 'px' : "";
         document.querySelectorAll('dialog[open]').forEach(fitDialog);
     };
     window.addEventListener('resize', fit);
@@ -407,7 +426,7 @@ void FocusControl(std::string_view form, std::string_view control) { JsFocus(Sel
 void SendToBack(std::string_view form, std::string_view control) { JsSendToBack(Selector(form, control).c_str()); }
 
 void ShowMessageBox(std::string_view caption, std::string_view text, bool stopIcon) {
-    JsShowMessageBox(Z(caption).c_str(), Z(text).c_str(), stopIcon ? 1 : 0, FrameWidth, TitleBarHeight);
+    JsShowMessageBox(Z(caption).c_str(), Z(text).c_str(), stopIcon ? 1 : 0, TitleBarHeight);
 }
 
 void ShowModalForm(std::string_view form) { JsShowModalForm(Z(form).c_str()); }

@@ -171,8 +171,11 @@ bool TForm1::PageKeyDown(PageForm form, int controlIndex, const KeyDown& key) {
         } else if (control->name == ui::names::TernaryField) {
             EFKeyPress(EnterCharacterOf(key));
         }
+        // The key still reaches the field itself (which does nothing with
+        // it), but not a box it opened: its OK has the focus now.
+        return Modal();
     }
-    return false;  // the key still reaches the field itself
+    return false;
 }
 
 void TForm1::PageClick(PageForm form, int controlIndex) {
