@@ -84,7 +84,7 @@ return {
   focus: focus && owner ? owner.id + '.' + (focus.dataset.name || focus.dataset.part || focus.tagName) : null,
   ENum: control('ENum').value, EF: control('EF').value,
   PTri: control('PTri').textContent, PanelF: control('PanelF').textContent,
-  box: box.open ? {
+  box: box && box.open ? {
     modal: box.matches(':modal'), role: box.getAttribute('role'),
     caption: box.querySelector('[data-part=caption]').textContent,
     text: box.querySelector('[data-part=text]').textContent,
