@@ -8,6 +8,9 @@
 
 #include <string>
 
+#include "ui/shared/control_names.h"
+#include "ui/shared/input_limits.h"
+
 // Each runs in place in the page; they take NUL-terminated UTF-8.
 // clang-format off
 EM_JS(void, JsCreateForm, (const char* id, const char* caption, int outerWidth, int outerHeight, int background,
@@ -29,7 +32,6 @@ EM_JS(void, JsCreateForm, (const char* id, const char* caption, int outerWidth, 
         const menu = document.createElement('div');
         menu.dataset.part = 'menu';
         menu.className = 'menu';
-        menu.setAttribute('role', 'menubar');
         menu.style.height = menuHeight + 'px';
         menu.style.background = '#' + background.toString(16).padStart(6, '0');
         form.append(menu);
@@ -46,7 +48,6 @@ EM_JS(void, JsCreateForm, (const char* id, const char* caption, int outerWidth, 
     } else {
         // Escape is taken and dropped, as on the desktop: only «Закрыть» closes it.
         form.addEventListener('cancel', (event) => event.preventDefault());
-        form.addEventListener('close', () => { form.remove(); });
         document.body.append(form);
     }
 });
@@ -56,7 +57,6 @@ EM_JS(void, JsCreateMenuItem, (const char* name, const char* caption, int index)
     item.type = 'button';
     item.tabIndex = -1;
     item.dataset.name = UTF8ToString(name);
-    item.setAttribute('role', 'menuitem');
     item.textContent = UTF8ToString(caption);
     item.addEventListener('mousedown', (event) => event.preventDefault());  // the focus stays
     item.addEventListener('click', () => _TrisymMenuClick(index));
@@ -67,7 +67,7 @@ EM_JS(void, JsCreateControl, (const char* formId, int formCode, int index, int k
                               const char* parent, int left, int top, int width, int height, const char* caption,
                               int background, int foreground, int systemColours, const char* font, int underline,
                               int visible, const char* role, const char* label, const char* describedBy,
-                              const char* labelledBy, int live), {
+                              const char* labelledBy, int live, int maxLength), {
     const id = UTF8ToString(formId);
     const form = document.getElementById(id);
     const parentName = UTF8ToString(parent);
@@ -99,6 +99,23 @@ EM_JS(void, JsCreateControl, (const char* formId, int formCode, int index, int k
         element.type = 'text';
         element.autocomplete = 'off';
         element.spellcheck = false;
+        element.maxLength = maxLength;
+        // A paste keeps its first line, and no more than the room left
+        // (TrisymPastedLength); the browser would join its lines.
+        element.addEventListener('paste', (event) => {
+            const text = event.clipboardData ? event.clipboardData.getData('text/plain') : "";
+            const start = element.selectionStart;
+            const end = element.selectionEnd;
+            const room = Math.max(0, element.maxLength - element.value.length + (end - start));
+            const buffer = _TrisymPasteBuffer(text.length) >> 1;
+            for (let i = 0; i < text.length; ++i) HEAPU16[buffer + i] = text.charCodeAt(i);
+            const kept = text.slice(0, _TrisymPastedLength(text.length, room));
+            event.preventDefault();
+            if (kept || start !== end) {
+                element.setRangeText(kept, start, end, 'end');
+                element.dispatchEvent(new InputEvent('input', {inputType: 'insertFromPaste', data: kept}));
+            }
+        });
     } else {
         element.textContent = UTF8ToString(caption);
     }
@@ -171,6 +188,11 @@ EM_JS(void, JsSendToBack, (const char* selector), {
     const focused = document.activeElement;
     element.parentElement.prepend(element);
     if (focused && focused !== document.activeElement) focused.focus();
+    // Only the buttons of the area in front can be clicked, by a screen
+    // reader too; the fields behind stay reachable (Tab goes to them).
+    for (const area of element.parentElement.children) {
+        for (const button of area.querySelectorAll('button')) button.inert = area === element;
+    }
 });
 
 EM_JS(void, JsShowMessageBox, (const char* caption, const char* text, int stopIcon, int titleHeight), {
@@ -220,7 +242,10 @@ EM_JS(void, JsShowModalForm, (const char* id), {
 
 EM_JS(void, JsCloseModalForm, (const char* id), {
     const form = document.getElementById(UTF8ToString(id));
-    if (form) form.close();
+    if (form) {
+        form.close();
+        form.remove();  // now, so the next opening finds no window left behind
+    }
     const back = JsShowModalForm.focusBack;
     JsShowModalForm.focusBack = null;
     if (back && back.isConnected) back.focus();
@@ -262,7 +287,8 @@ EM_JS(void, JsSetState, (const char* state), {
 });
 
 EM_JS(void, JsShowEnded, (const char* text), {
-    document.getElementById('Form1').inert = true;
+    const form = document.getElementById('Form1');
+    if (form) form.inert = true;
     const notice = document.getElementById('Ended');
     notice.textContent = UTF8ToString(text);
     notice.hidden = false;
@@ -379,14 +405,14 @@ void CreateMenuItem(const ui::MenuItemDescription& item, int index) {
 void CreateControlElement(const ui::FormDescription& form, const ui::ControlDescription& control, int index,
                           const ControlLook& look) {
     const std::string css = control.font.face.empty() ? std::string() : CssFont(control.font, look.pixelSize);
-    const int formCode = form.name == "Form1" ? 1 : 2;
+    const int formCode = form.name == ui::names::MainForm ? 1 : 2;
     const ui::Rect& at = control.bounds;
     JsCreateControl(Z(form.name).c_str(), formCode, index, static_cast<int>(control.kind), Z(control.name).c_str(),
                     Z(control.parent).c_str(), at.left, at.top, at.width, at.height, Z(control.caption).c_str(),
                     Packed(control.background), Packed(control.foreground), control.systemColours ? 1 : 0,
                     css.c_str(), control.font.underline ? 1 : 0, control.visible ? 1 : 0, Z(look.role).c_str(),
                     Z(look.name).c_str(), Z(look.describedBy).c_str(), Z(look.labelledBy).c_str(),
-                    look.live ? 1 : 0);
+                    look.live ? 1 : 0, ui::FieldMaxLength);
 }
 
 ui::Size TextExtent(const ui::FontDescription& font, int pixelSize, std::string_view text) {

@@ -3,11 +3,15 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "ui/shared/exception_display.h"
 #include "ui/shared/form_description.h"
+#include "ui/shared/pasted_text.h"
+#include "ui/shared/texts.h"
 #include "ui/web/dom.h"
 #include "ui/web/form_builder.h"
 #include "ui/web/trisym1.h"
@@ -19,6 +23,9 @@ namespace {
 // The one main form, made at start-up.
 std::unique_ptr<TForm1> Form1;
 
+// The text of a paste being taken, as UTF-16.
+std::u16string PasteBuffer;
+
 // Before the form exists (start-up), its box is shown alone.
 void ShowExceptionText(const std::string& text) {
     if (Form1 != nullptr) {
@@ -28,10 +35,11 @@ void ShowExceptionText(const std::string& text) {
     }
 }
 
-// The one guarded entry: every handler runs in it.
+// The one guarded entry: every handler runs in it. False when the handler
+// failed (and its error was shown).
 template <typename Handler>
-void Guarded(Handler&& handler) {
-    ui::RunGuarded(std::forward<Handler>(handler), ShowExceptionText);
+bool Guarded(Handler&& handler) {
+    return ui::RunGuarded(std::forward<Handler>(handler), ShowExceptionText);
 }
 
 }  // namespace
@@ -50,16 +58,15 @@ extern "C" {
 // Start-up, once the faces are loaded: the form built and shown, the
 // focus in ENum. A failure here is shown and the program ends.
 EMSCRIPTEN_KEEPALIVE void TrisymStart() {
-    const bool started = trisym::ui::RunGuarded(
-        [] {
-            Form1 = std::make_unique<trisym::web::TForm1>();
-            trisym::web::ListenToPage();
-            Form1->FormActivate();
-            trisym::web::SetPageState("ready");
-        },
-        trisym::web::ShowExceptionText);
+    const bool started = Guarded([] {
+        Form1 = std::make_unique<trisym::web::TForm1>();
+        trisym::web::ListenToPage();
+        Form1->FormActivate();
+        trisym::web::SetPageState("ready");
+    });
     if (!started) {
         Form1.reset();
+        trisym::web::ShowEndedNotice(trisym::ui::texts::ProgramEnded);
         trisym::web::SetPageState("ended");
     }
 }
@@ -98,6 +105,20 @@ EMSCRIPTEN_KEEPALIVE void TrisymMessageClosed() {
             Form1->MessageClosed();
         }
     });
+}
+
+// A paste into a field: the page writes the pasted text's UTF-16 units
+// into the buffer, then asks how many of them the field keeps.
+EMSCRIPTEN_KEEPALIVE char16_t* TrisymPasteBuffer(int length) {
+    trisym::web::PasteBuffer.assign(static_cast<std::size_t>(std::max(length, 0)), u'\0');
+    return trisym::web::PasteBuffer.data();
+}
+
+EMSCRIPTEN_KEEPALIVE int TrisymPastedLength(int length, int room) {
+    const std::u16string_view text(
+        trisym::web::PasteBuffer.data(),
+        std::min(static_cast<std::size_t>(std::max(length, 0)), trisym::web::PasteBuffer.size()));
+    return static_cast<int>(trisym::ui::PastedLength(text, static_cast<std::size_t>(std::max(room, 0))));
 }
 
 EMSCRIPTEN_KEEPALIVE void TrisymCopyDone() {

@@ -38,7 +38,11 @@ const ui::ControlDescription* ControlAt(const ui::FormDescription& form, int ind
 
 }  // namespace
 
-TForm1::TForm1() { BuildForm(ui::MainFormDescription(), false); }
+TForm1::TForm1() {
+    BuildForm(ui::MainFormDescription(), false);
+    // The area of the other mode lies behind, as created.
+    SendToBack(ui::names::MainForm, ui::ViewOf(mode_).areaToBack);
+}
 
 void TForm1::FormActivate() { FocusControl(ui::names::MainForm, ui::ActivationFocus); }
 
@@ -155,11 +159,14 @@ bool TForm1::PageKeyDown(PageForm form, int controlIndex, const KeyDown& key) {
         }
         return true;
     }
-    if (Modal() || form != PageForm::Main) {
+    if (Modal()) {
         return false;  // a box or Form2 handles its own keys
     }
     const ui::FormDescription& description = ui::MainFormDescription();
-    const ui::ControlDescription* control = ControlAt(description, controlIndex);
+    const ui::ControlDescription* control =
+        form == PageForm::Main ? ControlAt(description, controlIndex) : nullptr;
+    // Tab goes round the fields, from the page around the form too (a click
+    // beside the form takes the focus out of it): it comes back to the first.
     if (key.keyCode == TabKey && !key.ctrl && !key.alt && !key.meta) {
         const std::string_view current = control != nullptr ? control->name : std::string_view{};
         FocusControl(ui::names::MainForm, ui::NextInTabCycle(current, key.shift, description));

@@ -33,8 +33,8 @@ enum class PageForm { Other = 0, Main = 1, Explanation = 2 };
 
 class TForm1 {
 public:
-    // Builds the form in the page, hidden behind nothing; FormActivate
-    // follows when it is shown.
+    // Builds the form in the page, the decimal-to-ternary area in front;
+    // FormActivate follows once the page listens to its events.
     TForm1();
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;

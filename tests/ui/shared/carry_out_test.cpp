@@ -55,14 +55,22 @@ std::string Message(std::string_view caption, std::string_view text) {
     return "message [" + std::string(caption) + "] " + std::string(text);
 }
 
-class CarryOutOrder : public ::testing::TestWithParam<Case> {};
+class CarryOutOrder : public ::testing::TestWithParam<Case> {
+protected:
+    // The field of the case's command holds its text, the other field
+    // something that must stay untouched.
+    void SetUp() override {
+        view.fields["ENum"] = "untouched";
+        view.fields["EF"] = "untouched";
+        field = GetParam().command == Command::ActGo ? "ENum" : "EF";
+        view.fields[field] = GetParam().fieldText;
+    }
+
+    RecordingView view;
+    const char* field = nullptr;
+};
 
 TEST_P(CarryOutOrder, RunsTheStepsOfItsOutcomeInOrder) {
-    RecordingView view;
-    view.fields["ENum"] = "untouched";
-    view.fields["EF"] = "untouched";
-    const char* field = GetParam().command == Command::ActGo ? "ENum" : "EF";
-    view.fields[field] = GetParam().fieldText;
     EXPECT_TRUE(RunConversion(GetParam().command, view));
     EXPECT_EQ(view.calls, GetParam().calls);
 }
@@ -103,11 +111,6 @@ INSTANTIATE_TEST_SUITE_P(
 // the start touches nothing, and its message shown by the window then the
 // rest give the same steps in the same order as the whole.
 TEST_P(CarryOutOrder, InTwoHalvesRunsTheSameStepsAfterTheMessage) {
-    RecordingView view;
-    view.fields["ENum"] = "untouched";
-    view.fields["EF"] = "untouched";
-    const char* field = GetParam().command == Command::ActGo ? "ENum" : "EF";
-    view.fields[field] = GetParam().fieldText;
     const std::optional<StartedConversion> started = StartConversion(GetParam().command, view);
     ASSERT_TRUE(started.has_value());
     EXPECT_TRUE(view.calls.empty());
