@@ -367,8 +367,10 @@ class PageSession:
         strays = [url for url in self.browser.requests
                   if urllib.parse.urlsplit(url).scheme not in ("data", "blob", "chrome", "devtools", "about")
                   and not url.startswith(self.origin + "/")]
-        caught = [line for line in self.trap.caught if _requested_host(line) not in BROWSER_OWN_HOSTS]
-        return strays + [f"(through the proxy) {line}" for line in caught]
+        # A connection that asked for nothing (the browser's preconnect)
+        # carried nothing.
+        caught = [line for line in self.trap.caught if line and _requested_host(line) not in BROWSER_OWN_HOSTS]
+        return sorted(set(strays)) + sorted({f"(through the proxy) {line}" for line in caught})
 
     def close(self):
         self.browser.quit()

@@ -1,8 +1,9 @@
 """What a screen reader finds in the web page, read from Chromium's own
 accessibility tree (the DevTools protocol's Accessibility.getFullAXTree):
-the button panels are buttons named by their captions, the menu's commands
-menu items, the fields named by their prompts and described by their result
-lines, the prompts read as text, the clipboard's carrier never exposed; a
+the button panels are buttons named by their captions (those of the area
+behind out of reach), the menu's commands buttons or menu items, the
+fields named by their prompts and described by their result lines, the
+prompts read as text, the clipboard's carrier never exposed; a
 message box is an alert dialog that reads its text, the explanation window
 a dialog named by its caption, and while either is open the main form is
 out of reach.
@@ -87,12 +88,15 @@ def text_below(node, by_id):
     return spoken(" ".join(texts))
 
 
+# a button panel, its caption, the mode whose area holds it (None: in
+# front of both areas); the other area's panels cannot be pressed, by a
+# screen reader either.
 BUTTONS = [
-    ("Form1.Panel3", T["Calculate"]),
-    ("Form1.Panel7", T["Calculate"]),
-    ("Form1.Panel1", T["WhatItMeans"]),
-    ("Form1.Panel4", T["HelpButton"]),
-    ("Form1.Panel2", T["Close"]),
+    ("Form1.Panel3", T["Calculate"], "F"),
+    ("Form1.Panel1", T["WhatItMeans"], "F"),
+    ("Form1.Panel7", T["Calculate"], "D"),
+    ("Form1.Panel4", T["HelpButton"], None),
+    ("Form1.Panel2", T["Close"], None),
 ]
 MENU = [("Form1.F", T["MenuDecimalToTernary"]), ("Form1.D", T["MenuTernaryToDecimal"])]
 # field, its name (its mode's prompt without the spaces that place it), its
@@ -105,14 +109,23 @@ FIELDS = [
 
 def case_main_form():
     session.open()
+    for mode in ("D", "F"):
+        browser.driver.find_element("css selector", f"#Form1 [data-name={mode}]").click()
+        found, _ = tree()
+        for place, caption, area_mode in BUTTONS:
+            node = found.get(place)
+            if area_mode in (None, mode):
+                expect_equal((role(node), name(node)), ("button", caption), f"mode {mode}: {place}")
+            else:
+                check(node is None, f"mode {mode}: {place}, behind, exposed: {role(node)} {name(node)!r}")
     found, by_id = tree()
     expect_equal(name(found.get("Form1")), "Trisym", "the main form's name")
-    for place, caption in BUTTONS:
-        node = found.get(place)
-        expect_equal((role(node), name(node)), ("button", caption), place)
     for place, caption in MENU:
         node = found.get(place)
-        expect_equal((role(node), name(node)), ("menuitem", caption), place)
+        # A command of the bar: pressed as a button is, whichever of the two
+        # it is called.
+        check(role(node) in ("button", "menuitem") and name(node) == caption,
+              f"{place}: {role(node)} {name(node)!r}, expected a button or menu item {caption!r}")
     for place, label, line, _, _, _ in FIELDS:
         node = found.get(place)
         expect_equal((role(node), name(node)), ("textbox", label), place)

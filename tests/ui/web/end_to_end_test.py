@@ -458,7 +458,11 @@ def help_tab_opened(before, what):
         wait_for(lambda: browser.js("return document.readyState") == "complete", f"{what}: the help page loaded")
         expect_equal(driver.current_url, session.server.url("help/index.html"), f"{what}: the help page's address")
         served = browser.js_async("const r = await fetch(location.href); return await r.text();")
-        expect_equal(served, Path(help_page).read_text(encoding="utf-8"), f"{what}: the help page's content")
+        page = Path(help_page).read_text(encoding="utf-8")
+        if served != page:
+            at = next((i for i, (a, b) in enumerate(zip(served, page)) if a != b), min(len(served), len(page)))
+            raise Failure(f"{what}: the help page served is not {help_page}: from character {at}, "
+                          f"{served[at:at + 60]!r} instead of {page[at:at + 60]!r}")
         expect_equal(driver.title, "Trisym — справка", f"{what}: the help page's title")
         expect_equal(browser.js("return window.opener"), None, f"{what}: the help page's opener")
     finally:
