@@ -564,7 +564,7 @@ def case_input_refused_while_a_box_is_open():
     expect_equal(s["box"], box, "the box after input to the form")
     expect_equal((s["ENum"], s["PTri"], s["state"], s["form2"]), ("12x", T["IntegerPromptInitial"], "ready", False),
                  "the form while the box is open")
-    check(s["focus"] is not None and s["focus"].startswith("MessageBox."), f"the focus left the box: {s['focus']}")
+    expect_equal(s["focus"], "MessageBox.ok", "the focus while the box is open")
     # Enter closes it once; the form is as it was, in its mode.
     browser.keys(Keys.ENTER)
     wait_for(lambda: state()["box"] is None, "the box closed")
