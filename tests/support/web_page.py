@@ -216,6 +216,16 @@ def _find_program(variable, *names):
     raise Failure(f"none of {', '.join(names)} on PATH (or set {variable})")
 
 
+def _end_on_signal(number, _frame):
+    # SystemExit unwinds the test, so what it started ends (the `finally`
+    # of its cases and the browser's atexit) however it is stopped.
+    sys.exit(128 + number)
+
+
+for _signal in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
+    signal.signal(_signal, _end_on_signal)
+
+
 class Browser:
     """Headless Chromium under ChromeDriver, with a profile of its own in
     `scratch`, its proxy the trap, and the page's performance log (the
