@@ -100,38 +100,49 @@ class _QuietHandler(http.server.SimpleHTTPRequestHandler):
         pass
 
     def log_request(self, code="-", size="-"):
-        self.server.requests.append((self.command, urllib.parse.unquote(self.path), int(code)))
+        self.server.notes.append((self.command, urllib.parse.unquote(self.path), int(code)))
 
 
-class SiteServer:
-    """The page's folder on http://127.0.0.1:<ephemeral port>/, each request
-    noted as (method, path, status)."""
+class _LocalServer:
+    """A server on 127.0.0.1 at a port the system chooses, answering from a
+    thread of the test; what its handler notes goes into `notes`."""
 
-    def __init__(self, folder):
-        handler = functools.partial(_QuietHandler, directory=str(folder))
+    def __init__(self, handler):
         self._server = socketserver.ThreadingTCPServer(("127.0.0.1", 0), handler)
         self._server.daemon_threads = True
-        self._server.requests = []
-        self.origin = f"http://127.0.0.1:{self._server.server_address[1]}"
-        self._thread = threading.Thread(target=self._server.serve_forever, daemon=True)
-        self._thread.start()
+        self._server.notes = []
+        self.address = f"127.0.0.1:{self._server.server_address[1]}"
+        threading.Thread(target=self._server.serve_forever, daemon=True).start()
 
     @property
-    def requests(self):
-        return list(self._server.requests)
-
-    def url(self, path=""):
-        return f"{self.origin}/{path}"
+    def notes(self):
+        return list(self._server.notes)
 
     def close(self):
         self._server.shutdown()
         self._server.server_close()
 
 
+class SiteServer(_LocalServer):
+    """The page's folder on http://127.0.0.1:<port>/, each request noted as
+    (method, path, status)."""
+
+    def __init__(self, folder):
+        super().__init__(functools.partial(_QuietHandler, directory=str(folder)))
+        self.origin = f"http://{self.address}"
+
+    @property
+    def requests(self):
+        return self.notes
+
+    def url(self, path=""):
+        return f"{self.origin}/{path}"
+
+
 class _TrapHandler(socketserver.StreamRequestHandler):
     def handle(self):
         line = self.rfile.readline(4096).decode("latin-1").strip()
-        self.server.caught.append(line)
+        self.server.notes.append(line)
         self.wfile.write(b"HTTP/1.1 403 Forbidden\r\nContent-Length: 0\r\nConnection: close\r\n\r\n")
 
 
@@ -158,26 +169,17 @@ def _requested_host(request_line):
     return urllib.parse.urlsplit(parts[1]).hostname or ""
 
 
-class RequestTrap:
+class RequestTrap(_LocalServer):
     """The browser's proxy: Chromium sends every request for another host
     than the loopback one here, where it is noted and refused. Whatever it
     catches left, or tried to leave, the page's origin, from any tab."""
 
     def __init__(self):
-        self._server = socketserver.ThreadingTCPServer(("127.0.0.1", 0), _TrapHandler)
-        self._server.daemon_threads = True
-        self._server.caught = []
-        self.address = f"127.0.0.1:{self._server.server_address[1]}"
-        self._thread = threading.Thread(target=self._server.serve_forever, daemon=True)
-        self._thread.start()
+        super().__init__(_TrapHandler)
 
     @property
     def caught(self):
-        return list(self._server.caught)
-
-    def close(self):
-        self._server.shutdown()
-        self._server.server_close()
+        return self.notes
 
 
 def _start_time(pid):
