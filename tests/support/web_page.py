@@ -372,13 +372,14 @@ class PageSession:
                  f"{path}: data-state=ready")
 
     def off_origin_requests(self):
-        """Every request that left, or tried to leave, the page's origin:
-        from the tabs' Network events, and from any tab or the browser
-        itself through the trap."""
+        """Every request that left, or tried to leave, the page's origin (or
+        its folder, opened as files): from the tabs' Network events, and
+        from any tab or the browser itself through the trap."""
         self.browser.collect_logs()
+        own = (self.origin + "/", self.site.resolve().as_uri() + "/")  # served, or opened as files
         strays = [url for url in self.browser.requests
                   if urllib.parse.urlsplit(url).scheme not in ("data", "blob", "chrome", "devtools", "about")
-                  and not url.startswith(self.origin + "/")]
+                  and not url.startswith(own)]
         # A connection that asked for nothing (the browser's preconnect)
         # carried nothing.
         caught = [line for line in self.trap.caught if line and _requested_host(line) not in BROWSER_OWN_HOSTS]

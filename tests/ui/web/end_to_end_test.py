@@ -3,8 +3,8 @@ into the fields, Enter, Tab, F1, clicks on the button panels and the menu,
 the clipboard read back from the browser. Every message box with its
 caption and text, the field kept or cleared after it; the explanation
 window twice; the help page in a new tab; nothing of the form taking input
-while a box is open; «Закрыть» ending the program; and no request leaving
-the page's origin all the while.
+while a box is open; «Закрыть» ending the program; the folder opened as
+files; and no request leaving the page's origin all the while.
 
 Usage: end_to_end_test.py SITE_FOLDER HELP_PAGE SCRATCH_FOLDER
 (HELP_PAGE: the project's docs/help/index.html, which the page must open.)
@@ -624,6 +624,33 @@ def case_close():
     expect_equal(state()["focus"], "Form1.ENum", "the focus after reloading")
 
 
+def case_opened_from_a_file():
+    """The folder opened as files, as a user double-clicking index.html does:
+    it starts, converts with the result on the clipboard, and F1 opens its
+    help beside it."""
+    folder = Path(site).resolve()
+    driver.get((folder / "index.html").as_uri())
+    wait_for(lambda: browser.js("return document.documentElement.dataset.state") == "ready", "from a file: ready")
+    expect_equal(state()["focus"], "Form1.ENum", "from a file: the focus")
+    type_text("-5")
+    browser.keys(Keys.ENTER)
+    wait_for(lambda: state()["PTri"] == "  =   I1I,1I", "from a file: -5 converted")
+    before = tabs()
+    browser.keys(Keys.F1)
+    wait_for(lambda: len(tabs()) > len(before), "from a file: the help tab")
+    (new,) = [tab for tab in tabs() if tab not in before]
+    driver.switch_to.window(new)
+    try:
+        wait_for(lambda: driver.current_url == (folder / "help" / "index.html").as_uri(), "from a file: the help page")
+        expect_equal(driver.title, "Trisym — справка", "from a file: the help page's title")
+    finally:
+        driver.close()
+        driver.switch_to.window(MAIN_TAB)
+    # The clipboard is the browser's: read back from the served page.
+    start()
+    expect_clipboard("I1I", "from a file")
+
+
 def case_no_request_leaves_the_origin():
     strays = session.off_origin_requests()
     expect_equal(strays, [], "requests beyond the page's origin")
@@ -648,6 +675,7 @@ try:
         ("input refused while a box is open", case_input_refused_while_a_box_is_open),
         ("the clipboard through the hidden field where the API is refused", case_clipboard_refused),
         ("«Закрыть» ends the program", case_close),
+        ("the folder opened as files", case_opened_from_a_file),
         ("no request leaves the page's origin", case_no_request_leaves_the_origin),
     ])
 except Failure as failure:
