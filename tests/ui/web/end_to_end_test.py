@@ -597,6 +597,48 @@ def case_clipboard_refused():
     browser.cdp("Browser.resetPermissions", {})
 
 
+# The page's own notes, beside the windows' texts.
+PROGRAM_ENDED = "Программа завершена. Чтобы запустить её снова, обновите страницу."
+COPY_FAILED = "Браузер не дал скопировать результат в буфер: выделите его и скопируйте сами."
+
+
+def copy_notice():
+    return browser.js("const n = document.getElementById('CopyNotice');"
+                      "return n && n.checkVisibility() ? n.textContent : null")
+
+
+def case_copy_refused_both_ways():
+    """Where the browser refuses the selection copy too, the page says so
+    under the form rather than pass over it; the next copy that works takes
+    the note away."""
+    start()
+    type_text("5")
+    browser.keys(Keys.ENTER)
+    expect_clipboard("1I1", "before refusing")
+    script = browser.cdp("Page.addScriptToEvaluateOnNewDocument",
+                         {"source": "document.execCommand = () => false;"})["identifier"]
+    try:
+        session.open()
+        browser.cdp("Browser.setPermission", {
+            "origin": session.origin, "permission": {"name": "clipboard-write"}, "setting": "denied"})
+        type_text("1000")
+        browser.keys(Keys.ENTER)
+        wait_for(lambda: copy_notice() == COPY_FAILED, "both refused: the note")
+        s = state()
+        expect_equal((s["PTri"], s["focus"], s["box"]), ("  =   1011I1I1,I1I1101", "Form1.ENum", None),
+                     "both refused: the form")
+        expect_equal(clipboard(), "1I1", "both refused: the clipboard")
+        grant_clipboard()
+        browser.cdp("Browser.setPermission", {
+            "origin": session.origin, "permission": {"name": "clipboard-write"}, "setting": "granted"})
+        type_text("-5")
+        browser.keys(Keys.ENTER)
+        expect_clipboard("I1I", "allowed again")
+        wait_for(lambda: copy_notice() is None, "allowed again: the note gone")
+    finally:
+        browser.cdp("Page.removeScriptToEvaluateOnNewDocument", {"identifier": script})
+
+
 def case_close():
     start()
     control("Panel2").click()
@@ -605,9 +647,7 @@ def case_close():
                         "return n && {role: n.getAttribute('role'), shown: n.checkVisibility(), text: n.textContent}")
     check(notice, "no #Ended notice")
     expect_equal((notice["role"], notice["shown"]), ("status", True), "the notice")
-    text = " ".join(notice["text"].split())
-    check("заверш" in text and ("перезагруз" in text or "обнов" in text),
-          f"the notice says the program has ended and reloading starts it again: {text!r}")
+    expect_equal(notice["text"], PROGRAM_ENDED, "the notice")
     # No more input: typing, Enter, F1, the panels and the menu.
     before = tabs()
     browser.keys("5", Keys.ENTER, Keys.F1, Keys.TAB)
@@ -674,6 +714,7 @@ try:
         ("the explanation window, twice", case_explanation_window),
         ("input refused while a box is open", case_input_refused_while_a_box_is_open),
         ("the clipboard through the hidden field where the API is refused", case_clipboard_refused),
+        ("a copy refused both ways is said to have failed", case_copy_refused_both_ways),
         ("«Закрыть» ends the program", case_close),
         ("the folder opened as files", case_opened_from_a_file),
         ("no request leaves the page's origin", case_no_request_leaves_the_origin),
