@@ -3,7 +3,8 @@ and 2 and on a phone's 360 CSS pixels: every control at its place and size,
 no text outside its control (each text's extent measured in the page
 against its control's box) for the longest results and every box, the
 faces drawn from the page's own files, the form centred at its size on a
-wide screen and scaled down whole, not reflowed, on a narrow one.
+wide screen and scaled down whole, not reflowed, on a narrow one; the
+captions of panels, buttons and title bars in the middle of their height.
 Screenshots of each go to the scratch folder.
 
 Usage: look_test.py SITE_FOLDER SCRATCH_FOLDER
@@ -73,7 +74,8 @@ for (const e of document.querySelectorAll(selectors)) {
                   r.left + (e.clientLeft + e.clientWidth) * scale, r.top + (e.clientTop + e.clientHeight) * scale];
   const owner = e.closest('#Form1, dialog');
   const name = owner.id + '.' + (e.dataset.name || e.dataset.part);
-  out.push({name, text: e.textContent, extent: [t.left, t.top, t.right, t.bottom], inside});
+  const middle = e.matches('.prompt, .button-panel, [data-part=caption], [data-part=ok]') ? (inside[1] + inside[3]) / 2 : null;
+  out.push({name, text: e.textContent, extent: [t.left, t.top, t.right, t.bottom], inside, middle});
 }
 return out;
 """
@@ -124,6 +126,11 @@ def expect_texts_inside(what):
             outside.append(f"{entry['name']} {entry['text']!r}: text {[round(v, 1) for v in entry['extent']]}"
                            f" in {[round(v, 1) for v in entry['inside']]}")
     check(not outside, f"{what}: texts outside their controls: " + "; ".join(outside))
+    # A panel's caption, a title and a button's text stand in the middle of
+    # its height, as the windows draw them.
+    off = [f"{e['name']}: {round((e['extent'][1] + e['extent'][3]) / 2 - e['middle'], 1)} px"
+           for e in extents if e["middle"] is not None and abs((e["extent"][1] + e["extent"][3]) / 2 - e["middle"]) > 1]
+    check(not off, f"{what}: texts off the middle of their controls' height: " + "; ".join(off))
     return {entry["name"] for entry in extents}
 
 
