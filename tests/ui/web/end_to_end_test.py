@@ -433,6 +433,16 @@ def case_tab_cycle():
             browser.keys(Keys.TAB)
         wait_for(lambda: state()["focus"] == f"Form1.{to}", f"{row}: to {to}")
         expect_equal(state()["front"], {"F": "Panel5", "D": "Panel6"}[mode], f"{row}: the area in front")
+    # From outside the cycle (the focus on the page beside the form), Tab
+    # and Shift+Tab come to its first field, as the desktop's cycle starts.
+    for backwards, to in ((False, "ENum"), (True, "ENum")):
+        browser.js("document.activeElement.blur()")
+        wait_for(lambda: state()["focus"] is None, "the focus beside the form")
+        if backwards:
+            browser.chord(Keys.SHIFT, Keys.TAB)
+        else:
+            browser.keys(Keys.TAB)
+        wait_for(lambda: state()["focus"] == f"Form1.{to}", f"{'Shift+' if backwards else ''}Tab from beside: to {to}")
     # The field behind takes typing unseen; Enter there does nothing.
     choose_mode("F")
     browser.keys(Keys.TAB)
