@@ -385,6 +385,13 @@ class PageSession:
         caught = [line for line in self.trap.caught if line and _requested_host(line) not in BROWSER_OWN_HOSTS]
         return sorted(set(strays)) + sorted({f"(through the proxy) {line}" for line in caught})
 
+    def expect_nothing_beyond_the_folder(self):
+        """No request left the page's origin, and every file asked for
+        was in its folder."""
+        expect_equal(self.off_origin_requests(), [], "requests beyond the page's origin")
+        missing = [r for r in self.server.requests if r[2] >= 400]
+        expect_equal(missing, [], "requests for files the folder does not have")
+
     def close(self):
         self.browser.quit()
         self.server.close()

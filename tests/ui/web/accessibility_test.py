@@ -193,6 +193,7 @@ try:
         ("the result lines describe their fields", case_result_lines),
         ("message boxes are alert dialogs that read their text", case_message_boxes),
         ("the explanation window", case_explanation_window),
+        ("no request leaves the page's origin", session.expect_nothing_beyond_the_folder),
     ])
 finally:
     session.close()

@@ -702,10 +702,7 @@ def case_opened_from_a_file():
 
 
 def case_no_request_leaves_the_origin():
-    strays = session.off_origin_requests()
-    expect_equal(strays, [], "requests beyond the page's origin")
-    missing = [r for r in session.server.requests if r[2] >= 400]
-    expect_equal(missing, [], "requests for files the folder does not have")
+    session.expect_nothing_beyond_the_folder()
     asked = {r[1] for r in session.server.requests}
     check("/trisym.wasm" in asked, f"the WebAssembly was not loaded: {sorted(asked)}")
 

@@ -286,6 +286,7 @@ try:
         ("the layout and texts inside their controls at ratio 2", case_layout_and_texts(2)),
         ("the bundled faces", case_faces),
         ("a 360 px wide screen", case_narrow_screen),
+        ("no request leaves the page's origin", session.expect_nothing_beyond_the_folder),
     ])
 except Failure as failure:
     print(f"FAIL: {failure}")
