@@ -208,7 +208,12 @@ EM_JS(void, JsShowMessageBox, (const char* caption, const char* text, int stopIc
             '<div data-part="text" class="message-text" id="MessageBox-text"></div>' +
             '<button type="button" data-part="ok" class="ok">OK</button></div>';
         box.setAttribute('aria-describedby', 'MessageBox-text');
-        box.querySelector('[data-part=ok]').addEventListener('click', () => box.close());
+        const ok = box.querySelector('[data-part=ok]');
+        ok.addEventListener('click', () => box.close());
+        // Its one button keeps the focus, as a box's does: a click beside it
+        // or Tab leaves it there, so Enter and Space still close the box.
+        box.addEventListener('mousedown', (event) => { if (event.target !== ok) event.preventDefault(); });
+        box.addEventListener('keydown', (event) => { if (event.key === 'Tab') event.preventDefault(); });
         box.addEventListener('close', () => {
             const back = JsShowMessageBox.focusBack;
             JsShowMessageBox.focusBack = null;

@@ -1,0 +1,133 @@
+#!/usr/bin/python3
+"""Times the web page's start, in one headless Chromium, beside the floor of
+the same page written as static HTML with no WebAssembly.
+
+Ready is what the page's tests wait on: the form drawn with its faces and
+ENum focused, when the page sets data-state="ready" on <html>. The time
+is read in the page itself (performance.now() at the moment the attribute
+is set, from the navigation's start), by an observer the DevTools protocol
+puts in before any of the page's own script.
+
+The floor is made from the real page: its document as it stands once
+ready (the form built, every control at its place), with its scripts taken
+out and the ready state cleared, and one small script of its own that
+waits for the same faces the page waits for (recorded as the page asks for
+them), focuses ENum and sets the state. Its policy allows the style
+attributes that the page's script sets through the CSS object model (the
+same rules, written into the markup); nothing else of it changes. Both are
+served from one copy of the folder by the same server, which sends
+no-store: every load fetches, compiles and runs everything again, as a
+first visit does.
+
+Usage: bench/web_startup.py [SITE_FOLDER [ROUNDS]]
+(default build/web-ci/ui/web/site, 21 rounds, each a load of both in turn,
+after one round not counted). Prints the median time to ready of each, the
+ratio (the target is at most 2), and the medians of the first paint.
+"""
+
+import re
+import shutil
+import statistics
+import sys
+import tempfile
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "tests" / "support"))
+
+from web_page import PageSession, check, wait_for  # noqa: E402 (after the path it is found by)
+
+OBSERVER = """
+window.__trisymFaces = [];
+const load = document.fonts.load.bind(document.fonts);
+document.fonts.load = (font, text) => { window.__trisymFaces.push(font); return load(font, text); };
+new MutationObserver(() => {
+  if (document.documentElement.dataset.state === 'ready' && window.__trisymReadyAt === undefined) {
+    const focused = document.activeElement;
+    window.__trisymReadyAt = performance.now();
+    window.__trisymFocus = focused && focused.dataset ? focused.dataset.name : null;
+  }
+}).observe(document, {subtree: true, attributes: true, attributeFilter: ['data-state']});
+"""
+
+FLOOR_SCRIPT = """// The floor's one script: the same faces, then ENum focused and ready.
+"use strict";
+Promise.all(%s.map((font) => document.fonts.load(font))).then(() => {
+    document.querySelector('#Form1 [data-name="ENum"]').focus();
+    document.documentElement.dataset.state = "ready";
+});
+"""
+
+
+def floor_page(document, faces):
+    """The static variant of the ready page's document."""
+    html = re.sub(r"<script\b[^>]*>.*?</script>", "", document, flags=re.S)
+    html = re.sub(r'(<html\b[^>]*?)\s+data-state="[^"]*"', r"\1", html, count=1)
+    html = html.replace("style-src 'self'", "style-src 'self' 'unsafe-inline'")
+    check("<script" not in html and "data-state" not in html, "the floor keeps a script or the state")
+    html = html.replace("</head>", '<script src="floor.js" defer></script>\n</head>', 1)
+    script = FLOOR_SCRIPT % ("[" + ", ".join('"' + face.replace('"', '\\"') + '"' for face in faces) + "]")
+    return "<!DOCTYPE html>\n" + html, script
+
+
+def load(session, page):
+    """One load of `page`: (ms to ready, ms to first paint)."""
+    browser = session.browser
+    browser.driver.get(session.server.url(page))
+    ready = wait_for(lambda: browser.js("return window.__trisymReadyAt"), f"{page}: ready")
+    focus = browser.js("return window.__trisymFocus")
+    check(focus == "ENum", f"{page}: ready with the focus in {focus}")
+    paint = wait_for(lambda: browser.js("const p = performance.getEntriesByName('first-contentful-paint')[0];"
+                                        "return p && p.startTime"), f"{page}: its first paint")
+    return ready, paint
+
+
+def main():
+    site = Path(sys.argv[1] if len(sys.argv) > 1 else "build/web-ci/ui/web/site")
+    rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 21
+    scratch = Path(tempfile.mkdtemp(prefix="trisym-web-bench-"))
+    folder = scratch / "site"
+    shutil.copytree(site, folder)
+    session = PageSession(folder, scratch / "browser")
+    try:
+        session.browser.cdp("Page.enable")
+        session.browser.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": OBSERVER})
+        session.open()
+        faces = session.browser.js("return window.__trisymFaces")
+        check(faces, "the page asked for no faces")
+        document = session.browser.js("return document.documentElement.outerHTML")
+        html, script = floor_page(document, faces)
+        (folder / "floor.html").write_text(html, encoding="utf-8")
+        (folder / "floor.js").write_text(script, encoding="utf-8")
+        # The floor must show what the page shows, pixel for pixel.
+        shots = []
+        for page in ("index.html", "floor.html"):
+            load(session, page)
+            shots.append(session.browser.cdp("Page.captureScreenshot", {"format": "png"})["data"])
+        check(shots[0] == shots[1], "the floor does not look like the page once ready")
+        times = {"index.html": [], "floor.html": []}
+        for round_number in range(rounds + 1):
+            for page in times:
+                measured = load(session, page)
+                if round_number > 0:
+                    times[page].append(measured)
+        strays = session.off_origin_requests()
+        check(not strays, f"requests beyond the page's origin: {strays}")
+    finally:
+        session.close()
+        shutil.rmtree(scratch, ignore_errors=True)
+
+    def median(page, index):
+        return statistics.median(t[index] for t in times[page])
+
+    page_ready, floor_ready = median("index.html", 0), median("floor.html", 0)
+    print(f"faces waited for: {', '.join(dict.fromkeys(faces))}; the floor drawn as the page, pixel for pixel")
+    print(f"{rounds} loads each, medians (min .. max), ms from the navigation's start:")
+    for label, page in (("page (WebAssembly)", "index.html"), ("static floor", "floor.html")):
+        ready = [t[0] for t in times[page]]
+        print(f"  {label:20} ready {median(page, 0):7.1f} ({min(ready):.1f} .. {max(ready):.1f})"
+              f"   first paint {median(page, 1):7.1f}")
+    print(f"ratio page / floor (ready): {page_ready / floor_ready:.2f} (target at most 2)")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,295 @@
+"""How the web page looks in headless Chromium, at device pixel ratios 1
+and 2 and on a phone's 360 CSS pixels: every control at its place and size,
+no text outside its control (each text's extent measured in the page
+against its control's box) for the longest results and every box, the
+faces drawn from the page's own files, the form centred at its size on a
+wide screen and scaled down whole, not reflowed, on a narrow one; the
+captions of panels, buttons and title bars in the middle of their height.
+Screenshots of each go to the scratch folder.
+
+Usage: look_test.py SITE_FOLDER SCRATCH_FOLDER
+"""
+
+import base64
+import struct
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "support"))
+
+from web_page import (  # noqa: E402 (after the path it is found by)
+    Failure, Keys, PageSession, check, expect_equal, expected_texts, run_cases, wait_for)
+
+site, scratch = sys.argv[1:3]
+session = PageSession(site, scratch)
+browser = session.browser
+T = expected_texts()
+
+WIDE = (1280, 900)
+
+# control, its parent (an area, or the form's client area), left, top,
+# width, height: the form as designed, in CSS pixels.
+FORM1_LAYOUT = [
+    ("Panel6", None, 16, 24, 730, 81),
+    ("EF", "Panel6", 16, 8, 153, 21),
+    ("Panel7", "Panel6", 200, 48, 113, 25),
+    ("PanelF", "Panel6", 200, 5, 505, 25),
+    ("Panel5", None, 16, 24, 730, 81),
+    ("PTri", "Panel5", 168, 5, 537, 25),
+    ("Panel3", "Panel5", 168, 48, 113, 25),
+    ("Panel1", "Panel5", 304, 48, 169, 25),
+    ("ENum", "Panel5", 16, 8, 121, 21),
+    ("Panel4", None, 512, 72, 89, 25),
+    ("Panel2", None, 624, 72, 97, 25),
+]
+
+RECTS = """
+const rect = e => { const r = e.getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; };
+const out = {};
+for (const form of ['Form1', 'Form2']) {
+  const f = document.getElementById(form);
+  if (!f || (form === 'Form2' && !f.open)) continue;
+  out[form] = rect(f);
+  for (const e of f.querySelectorAll('[data-name]')) out[form + '.' + e.dataset.name] = rect(e);
+}
+out.viewport = [window.innerWidth, window.innerHeight, document.documentElement.scrollWidth,
+                document.documentElement.scrollHeight];
+return out;
+"""
+
+# Each element that shows a text, with the extent of its text and the box
+# the text must stay in (the control's inside, within its border).
+TEXT_EXTENTS = """
+const out = [];
+const selectors = '#Form1 [data-name], #Form1 [data-part=caption], dialog[open] [data-name], ' +
+                  'dialog[open] [data-part=caption], dialog[open] [data-part=text], dialog[open] [data-part=ok]';
+for (const e of document.querySelectorAll(selectors)) {
+  if (e.matches('input, .area') || !e.textContent.trim() || !e.checkVisibility()) continue;
+  const range = document.createRange();
+  range.selectNodeContents(e);
+  const t = range.getBoundingClientRect();
+  const r = e.getBoundingClientRect();
+  const scale = r.width / e.offsetWidth || 1;
+  const inside = [r.left + e.clientLeft * scale, r.top + e.clientTop * scale,
+                  r.left + (e.clientLeft + e.clientWidth) * scale, r.top + (e.clientTop + e.clientHeight) * scale];
+  const owner = e.closest('#Form1, dialog');
+  const name = owner.id + '.' + (e.dataset.name || e.dataset.part);
+  const middle = e.matches('.prompt, .button-panel, [data-part=caption], [data-part=ok]') ? (inside[1] + inside[3]) / 2 : null;
+  out.push({name, text: e.textContent, extent: [t.left, t.top, t.right, t.bottom], inside, middle});
+}
+return out;
+"""
+
+
+def set_screen(width, height, ratio, mobile=False):
+    browser.cdp("Emulation.setDeviceMetricsOverride",
+                {"width": width, "height": height, "deviceScaleFactor": ratio, "mobile": mobile})
+
+
+def screenshot(name, expected_size):
+    data = base64.b64decode(browser.cdp("Page.captureScreenshot", {"format": "png"})["data"])
+    path = session.scratch / f"{name}.png"
+    path.write_bytes(data)
+    width, height = struct.unpack(">II", data[16:24])
+    expect_equal((width, height), expected_size, f"{name}.png: its size in pixels")
+    return path
+
+
+def rects():
+    return browser.js(RECTS)
+
+
+def near(a, b, tolerance=0.51):
+    return all(abs(x - y) <= tolerance for x, y in zip(a, b))
+
+
+def expect_layout(found, what):
+    area = found["Form1.Panel5"]
+    origin = (area[0] - 16, area[1] - 24)
+    for name, parent, left, top, width, height in FORM1_LAYOUT:
+        base = origin if parent is None else found[f"Form1.{parent}"][:2]
+        rect = found[f"Form1.{name}"]
+        actual = [rect[0] - base[0], rect[1] - base[1], rect[2], rect[3]]
+        check(near(actual, [left, top, width, height]),
+              f"{what}: {name} at {[round(v, 2) for v in actual]}, expected {[left, top, width, height]}")
+    form = found["Form1"]
+    check(near(form[2:], [792, 185]), f"{what}: Form1 {form[2:]} in size, expected 792 x 185")
+
+
+def expect_texts_inside(what):
+    extents = browser.js(TEXT_EXTENTS)
+    check(extents, f"{what}: no texts measured")
+    outside = []
+    for entry in extents:
+        (left, top, right, bottom), (ileft, itop, iright, ibottom) = entry["extent"], entry["inside"]
+        if left < ileft - 0.5 or top < itop - 0.5 or right > iright + 0.5 or bottom > ibottom + 0.5:
+            outside.append(f"{entry['name']} {entry['text']!r}: text {[round(v, 1) for v in entry['extent']]}"
+                           f" in {[round(v, 1) for v in entry['inside']]}")
+    check(not outside, f"{what}: texts outside their controls: " + "; ".join(outside))
+    # A panel's caption, a title and a button's text stand in the middle of
+    # its height, as the windows draw them.
+    off = [f"{e['name']}: {round((e['extent'][1] + e['extent'][3]) / 2 - e['middle'], 1)} px"
+           for e in extents if e["middle"] is not None and abs((e["extent"][1] + e["extent"][3]) / 2 - e["middle"]) > 1]
+    check(not off, f"{what}: texts off the middle of their controls' height: " + "; ".join(off))
+    return {entry["name"] for entry in extents}
+
+
+def convert(menu, text):
+    browser.driver.find_element("css selector", f"#Form1 [data-name={menu}]").click()
+    browser.chord(Keys.CONTROL, "a")
+    browser.keys(text, Keys.ENTER)
+
+
+def show_box(menu, text):
+    convert(menu, text)
+    wait_for(lambda: browser.js("return document.getElementById('MessageBox')?.open"), f"{text}: a box")
+
+
+def close_box():
+    browser.keys(Keys.ENTER)
+    wait_for(lambda: not browser.js("return document.getElementById('MessageBox')?.open"), "the box closed")
+
+
+# What the form shows, each state measured: the longest results of each
+# field, then every box.
+RESULTS = [("F", "1000000000", "  =   1I0010I10101I1001001001,001001001I10101I0100I1"),
+           ("F", "-2147483648", None), ("D", "I" * 22, None)]
+BOX_INPUTS = [("F", "12x"), ("F", "1000000001"), ("D", "12"), ("D", "1" * 23)]
+
+
+def case_layout_and_texts(ratio):
+    def case():
+        set_screen(*WIDE, ratio)
+        session.open()
+        found = rects()
+        expect_layout(found, f"ratio {ratio}")
+        form = found["Form1"]
+        check(abs(form[0] + form[2] / 2 - WIDE[0] / 2) <= 1, f"ratio {ratio}: Form1 not centred: {form}")
+        names = expect_texts_inside(f"ratio {ratio}, at start")
+        for expected in ("Form1.caption", "Form1.F", "Form1.D", "Form1.PTri", "Form1.Panel3", "Form1.Panel1",
+                         "Form1.Panel4", "Form1.Panel2"):
+            check(expected in names, f"ratio {ratio}: {expected} not measured ({sorted(names)})")
+        screenshot(f"form1_ratio{ratio}", (WIDE[0] * ratio, WIDE[1] * ratio))
+        for menu, text, line in RESULTS:
+            panel = "PTri" if menu == "F" else "PanelF"
+            shown = f"return document.querySelector('#Form1 [data-name={panel}]').textContent"
+            before = browser.js(shown)
+            convert(menu, text)
+            wait_for(lambda: browser.js(shown) != before, f"{text} converted")
+            if line:
+                expect_equal(browser.js(shown), line, f"{text}: the line")
+            expect_texts_inside(f"ratio {ratio}, {text} converted")
+        screenshot(f"form1_results_ratio{ratio}", (WIDE[0] * ratio, WIDE[1] * ratio))
+        for index, (menu, text) in enumerate(BOX_INPUTS):
+            show_box(menu, text)
+            names = expect_texts_inside(f"ratio {ratio}, the box for {text!r}")
+            check({"MessageBox.text", "MessageBox.ok"} <= names, f"ratio {ratio}: the box's texts not measured")
+            screenshot(f"box{index + 1}_ratio{ratio}", (WIDE[0] * ratio, WIDE[1] * ratio))
+            close_box()
+        browser.driver.find_element("css selector", "#Form1 [data-name=F]").click()
+        browser.driver.find_element("css selector", "#Form1 [data-name=Panel1]").click()
+        wait_for(lambda: browser.js("return document.getElementById('Form2')?.open"), "the explanation window")
+        found = rects()
+        form2, close = found["Form2"], found["Form2.Panel2"]
+        check(near(form2[2:], [893, 337]), f"ratio {ratio}: Form2 {form2[2:]} in size, expected 893 x 337")
+        check(near(close[2:], [97, 25]), f"ratio {ratio}: Form2's Panel2 {close[2:]}, expected 97 x 25")
+        label = found["Form2.Label1"]
+        check(near([label[0] - close[0], label[1] - close[1]], [24 - 743, 40 - 248]),
+              f"ratio {ratio}: Label1 at {label[:2]} beside Panel2 at {close[:2]}")
+        check(abs(form2[0] + form2[2] / 2 - WIDE[0] / 2) <= 1, f"ratio {ratio}: Form2 not centred: {form2}")
+        names = expect_texts_inside(f"ratio {ratio}, the explanation window")
+        check({"Form2.Label1", "Form2.Panel2", "Form2.caption"} <= names, f"ratio {ratio}: Form2's texts not measured")
+        screenshot(f"form2_ratio{ratio}", (WIDE[0] * ratio, WIDE[1] * ratio))
+        browser.driver.find_element("css selector", "#Form2 [data-name=Panel2]").click()
+    return case
+
+
+FACES = [
+    ("#Form1 [data-name=PTri]", "Tahoma", True),
+    ("#Form1 [data-name=PanelF]", "Tahoma", True),
+    ("#Form1 [data-name=Panel3]", "MS Sans Serif", False),
+    ("#Form1 [data-name=F]", "MS Sans Serif", False),
+    ("#Form2 [data-name=Label1]", "Tahoma", False),
+    ("#Form2 [data-name=Panel2]", "MS Sans Serif", False),
+]
+
+
+def case_faces():
+    set_screen(*WIDE, 1)
+    session.open()
+    browser.driver.find_element("css selector", "#Form1 [data-name=Panel1]").click()
+    wait_for(lambda: browser.js("return document.getElementById('Form2')?.open"), "the explanation window")
+    browser.cdp("DOM.enable")
+    browser.cdp("CSS.enable")
+    root = browser.cdp("DOM.getDocument", {"depth": 0})["root"]["nodeId"]
+    for selector, family, bold in FACES:
+        node = browser.cdp("DOM.querySelector", {"nodeId": root, "selector": selector})["nodeId"]
+        check(node, f"{selector}: not found")
+        fonts = browser.cdp("CSS.getPlatformFontsForNode", {"nodeId": node})["fonts"]
+        expect_equal([(f["familyName"], f["isCustomFont"]) for f in fonts], [(family, True)],
+                     f"{selector}: the faces its text is drawn with")
+        weight = browser.js(f"return getComputedStyle(document.querySelector('{selector}')).fontWeight")
+        expect_equal(weight == "700", bold, f"{selector}: bold ({weight})")
+    faces = browser.js_async("await document.fonts.ready; return [...document.fonts].map(f => [f.family.replace(/\"/g, ''), "
+                             "f.weight, f.status]);")
+    for family, weight in (("Tahoma", "normal"), ("Tahoma", "bold"), ("MS Sans Serif", "normal")):
+        check([family, weight, "loaded"] in faces, f"{family} {weight} not loaded: {faces}")
+    fetched = {path for _, path, status in session.server.requests if status == 200}
+    for face in ("tahoma", "tahomabd", "ms_sans_serif"):
+        check(f"/fonts/{face}.woff2" in fetched, f"fonts/{face}.woff2 not fetched from the page's folder")
+
+
+def case_narrow_screen():
+    set_screen(*WIDE, 1)
+    session.open()
+    wide = rects()
+    set_screen(360, 740, 2, mobile=True)
+    session.open()
+    narrow = rects()
+    width, height, scroll_width, _ = narrow["viewport"]
+    expect_equal(width, 360, "the narrow screen's width")
+    form = narrow["Form1"]
+    check(form[0] >= 0 and form[0] + form[2] <= width + 0.5 and form[1] >= 0 and form[1] + form[3] <= height,
+          f"Form1 {form} not inside the 360 x {height} viewport")
+    check(scroll_width <= width, f"the page scrolls sideways: {scroll_width} CSS px wide")
+    scale = form[2] / wide["Form1"][2]
+    check(0.3 < scale < 1, f"Form1 not scaled down: {scale}")
+    # Scaled as a whole: every control where the wide form has it, scaled.
+    for name, _, _, _, _, _ in FORM1_LAYOUT:
+        w, n = wide[f"Form1.{name}"], narrow[f"Form1.{name}"]
+        expected = [(w[0] - wide["Form1"][0]) * scale, (w[1] - wide["Form1"][1]) * scale, w[2] * scale, w[3] * scale]
+        actual = [n[0] - form[0], n[1] - form[1], n[2], n[3]]
+        check(near(actual, expected, 0.6), f"{name} at {actual} on the narrow screen, expected {expected}")
+    expect_texts_inside("360 px wide")
+    screenshot("form1_360px", (720, 1480))
+    show_box("F", "12x")
+    box = browser.js("const r = document.getElementById('MessageBox').getBoundingClientRect();"
+                     "return [r.left, r.top, r.right, r.bottom]")
+    check(box[0] >= 0 and box[2] <= width + 0.5 and box[1] >= 0 and box[3] <= height, f"the box {box} off the screen")
+    expect_texts_inside("360 px wide, a box")
+    screenshot("box_360px", (720, 1480))
+    close_box()
+    browser.driver.find_element("css selector", "#Form1 [data-name=Panel1]").click()
+    wait_for(lambda: browser.js("return document.getElementById('Form2')?.open"), "the explanation window")
+    form2 = browser.js("const r = document.getElementById('Form2').getBoundingClientRect();"
+                                      "return [r.left, r.top, r.right, r.bottom]")
+    check(form2[0] >= 0 and form2[2] <= width + 0.5 and form2[1] >= 0 and form2[3] <= height,
+          f"Form2 {form2} off the screen")
+    expect_texts_inside("360 px wide, the explanation window")
+    screenshot("form2_360px", (720, 1480))
+    set_screen(*WIDE, 1)
+
+
+try:
+    run_cases([
+        ("the layout and texts inside their controls at ratio 1", case_layout_and_texts(1)),
+        ("the layout and texts inside their controls at ratio 2", case_layout_and_texts(2)),
+        ("the bundled faces", case_faces),
+        ("a 360 px wide screen", case_narrow_screen),
+        ("no request leaves the page's origin", session.expect_nothing_beyond_the_folder),
+    ])
+except Failure as failure:
+    print(f"FAIL: {failure}")
+    sys.exit(1)
+finally:
+    session.close()
