@@ -1,13 +1,64 @@
 // The button panel.
 #include "ui/qt/button_panel.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QPainter>
 
+#include <mutex>
+
+#include "ui/qt/covered_widget.h"
 #include "ui/qt/qt_conversions.h"
 #include "ui/shared/text_fit.h"
 
 namespace trisym::qt {
+
+namespace {
+
+// A push button named by its caption, whose press action clicks it; not
+// showing while its area is behind the other.
+class AccessibleButtonPanel : public QAccessibleWidget {
+public:
+    explicit AccessibleButtonPanel(ButtonPanel* panel) : QAccessibleWidget(panel, QAccessible::Button) {}
+
+    [[nodiscard]] QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name) {
+            return panel()->caption();
+        }
+        return QAccessibleWidget::text(kind);
+    }
+
+    [[nodiscard]] QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.pressed = panel()->isDown();
+        state.invisible = state.invisible || IsCoveredBySibling(*panel());
+        return state;
+    }
+
+    [[nodiscard]] QStringList actionNames() const override { return {pressAction()}; }
+
+    void doAction(const QString& actionName) override {
+        if (actionName == pressAction() && panel()->isEnabled()) {
+            panel()->animateClick();
+        }
+    }
+
+    [[nodiscard]] QStringList keyBindingsForAction(const QString& /*actionName*/) const override { return {}; }
+
+private:
+    [[nodiscard]] ButtonPanel* panel() const { return static_cast<ButtonPanel*>(widget()); }
+};
+
+QAccessibleInterface* AccessibleButtonPanelFactory(const QString& className, QObject* object) {
+    auto* panel = qobject_cast<ButtonPanel*>(object);
+    if (panel != nullptr && className == QLatin1String(ButtonPanel::staticMetaObject.className())) {
+        return new AccessibleButtonPanel(panel);
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 ButtonPanel::ButtonPanel(const ui::ControlDescription& control, QWidget* parent)
     : ButtonPanel(ToQString(control.caption), ToQColor(control.background), ToQColor(control.foreground),
@@ -20,6 +71,8 @@ ButtonPanel::ButtonPanel(const QString& caption, const QColor& background, const
 ButtonPanel::ButtonPanel(const QString& caption, const QColor& background, const QColor& foreground,
                          std::optional<QSize> room, QWidget* parent)
     : QAbstractButton(parent), caption_(room) {
+    static std::once_flag factoryInstalled;
+    std::call_once(factoryInstalled, [] { QAccessible::installFactory(AccessibleButtonPanelFactory); });
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::NoFocus);
     // A panel's colours, not a push button's.

@@ -8,6 +8,8 @@
 
 #include <mutex>
 
+#include "ui/qt/accessible_roles.h"
+#include "ui/qt/covered_widget.h"
 #include "ui/qt/qt_conversions.h"
 #include "ui/shared/text_fit.h"
 
@@ -15,16 +17,23 @@ namespace trisym::qt {
 
 namespace {
 
-// Static text whose name is the line shown, whatever it is now.
+// A line whose name is the text shown, whatever it is now; not showing
+// while its area is behind the other.
 class AccessibleCaptionPanel : public QAccessibleWidget {
 public:
-    explicit AccessibleCaptionPanel(CaptionPanel* panel) : QAccessibleWidget(panel, QAccessible::StaticText) {}
+    explicit AccessibleCaptionPanel(CaptionPanel* panel) : QAccessibleWidget(panel, panel->accessibleRole()) {}
 
     [[nodiscard]] QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Name) {
             return static_cast<const CaptionPanel*>(widget())->text();
         }
         return QAccessibleWidget::text(kind);
+    }
+
+    [[nodiscard]] QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.invisible = state.invisible || IsCoveredBySibling(*widget());
+        return state;
     }
 };
 
@@ -39,7 +48,10 @@ QAccessibleInterface* AccessibleCaptionPanelFactory(const QString& className, QO
 }  // namespace
 
 CaptionPanel::CaptionPanel(const ui::ControlDescription& control, QWidget* parent)
-    : QWidget(parent), text_(ToQString(control.caption)), caption_(ToQSize(ui::CaptionRoom(control))) {
+    : QWidget(parent),
+      text_(ToQString(control.caption)),
+      caption_(ToQSize(ui::CaptionRoom(control))),
+      role_(QtRoleOf(ui::RoleOf(control))) {
     static std::once_flag factoryInstalled;
     std::call_once(factoryInstalled, [] { QAccessible::installFactory(AccessibleCaptionPanelFactory); });
     setAutoFillBackground(true);
@@ -56,6 +68,12 @@ void CaptionPanel::setText(const QString& text) {
     update();
     QAccessibleEvent changed(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&changed);
+    // A line in front is shown anew with each text, which a screen reader
+    // speaks once; one behind says nothing.
+    if (isVisible() && !IsCoveredBySibling(*this)) {
+        QAccessibleEvent shown(this, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
+    }
 }
 
 void CaptionPanel::changeEvent(QEvent* event) {

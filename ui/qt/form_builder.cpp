@@ -2,14 +2,15 @@
 #include "ui/qt/form_builder.h"
 
 #include <QEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 
 #include "ui/qt/button_panel.h"
 #include "ui/qt/caption_panel.h"
+#include "ui/qt/input_area.h"
 #include "ui/qt/input_field.h"
 #include "ui/qt/qt_conversions.h"
+#include "ui/qt/text_label.h"
 #include "ui/qt/window_fonts.h"
 #include "ui/qt/window_frame.h"
 #include "ui/shared/input_limits.h"
@@ -105,7 +106,7 @@ namespace {
 QWidget* Create(const ui::ControlDescription& control, QWidget* parent) {
     switch (control.kind) {
         case ui::ControlKind::Area: {
-            auto* area = new QWidget(parent);
+            auto* area = new InputArea(parent);
             PaintBackground(area, control.background);
             return area;
         }
@@ -118,12 +119,8 @@ QWidget* Create(const ui::ControlDescription& control, QWidget* parent) {
             return new ButtonPanel(control, parent);
         case ui::ControlKind::PromptPanel:
             return new CaptionPanel(control, parent);
-        case ui::ControlKind::Label: {
-            auto* label = new QLabel(ToQString(control.caption), parent);
-            label->setTextFormat(Qt::PlainText);
-            label->setWordWrap(false);
-            return label;
-        }
+        case ui::ControlKind::Label:
+            return new TextLabel(ToQString(control.caption), parent);
     }
     throw std::logic_error("unknown control kind");
 }
