@@ -6,8 +6,7 @@
 #include <QEvent>
 #include <QPainter>
 
-#include <mutex>
-
+#include "ui/qt/accessible_factory.h"
 #include "ui/qt/covered_widget.h"
 #include "ui/qt/qt_conversions.h"
 #include "ui/shared/text_fit.h"
@@ -30,9 +29,8 @@ public:
     }
 
     [[nodiscard]] QAccessible::State state() const override {
-        QAccessible::State state = QAccessibleWidget::state();
+        QAccessible::State state = WithCover(QAccessibleWidget::state(), *panel());
         state.pressed = panel()->isDown();
-        state.invisible = state.invisible || IsCoveredBySibling(*panel());
         return state;
     }
 
@@ -50,14 +48,6 @@ private:
     [[nodiscard]] ButtonPanel* panel() const { return static_cast<ButtonPanel*>(widget()); }
 };
 
-QAccessibleInterface* AccessibleButtonPanelFactory(const QString& className, QObject* object) {
-    auto* panel = qobject_cast<ButtonPanel*>(object);
-    if (panel != nullptr && className == QLatin1String(ButtonPanel::staticMetaObject.className())) {
-        return new AccessibleButtonPanel(panel);
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 ButtonPanel::ButtonPanel(const ui::ControlDescription& control, QWidget* parent)
@@ -71,8 +61,7 @@ ButtonPanel::ButtonPanel(const QString& caption, const QColor& background, const
 ButtonPanel::ButtonPanel(const QString& caption, const QColor& background, const QColor& foreground,
                          std::optional<QSize> room, QWidget* parent)
     : QAbstractButton(parent), caption_(room) {
-    static std::once_flag factoryInstalled;
-    std::call_once(factoryInstalled, [] { QAccessible::installFactory(AccessibleButtonPanelFactory); });
+    InstallAccessibleFactory<ButtonPanel, AccessibleButtonPanel>();
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::NoFocus);
     // A panel's colours, not a push button's.

@@ -6,8 +6,7 @@
 #include <QEvent>
 #include <QPainter>
 
-#include <mutex>
-
+#include "ui/qt/accessible_factory.h"
 #include "ui/qt/accessible_roles.h"
 #include "ui/qt/covered_widget.h"
 #include "ui/qt/qt_conversions.h"
@@ -31,19 +30,9 @@ public:
     }
 
     [[nodiscard]] QAccessible::State state() const override {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.invisible = state.invisible || IsCoveredBySibling(*widget());
-        return state;
+        return WithCover(QAccessibleWidget::state(), *widget());
     }
 };
-
-QAccessibleInterface* AccessibleCaptionPanelFactory(const QString& className, QObject* object) {
-    auto* panel = qobject_cast<CaptionPanel*>(object);
-    if (panel != nullptr && className == QLatin1String(CaptionPanel::staticMetaObject.className())) {
-        return new AccessibleCaptionPanel(panel);
-    }
-    return nullptr;
-}
 
 }  // namespace
 
@@ -52,8 +41,7 @@ CaptionPanel::CaptionPanel(const ui::ControlDescription& control, QWidget* paren
       text_(ToQString(control.caption)),
       caption_(ToQSize(ui::CaptionRoom(control))),
       role_(QtRoleOf(ui::RoleOf(control))) {
-    static std::once_flag factoryInstalled;
-    std::call_once(factoryInstalled, [] { QAccessible::installFactory(AccessibleCaptionPanelFactory); });
+    InstallAccessibleFactory<CaptionPanel, AccessibleCaptionPanel>();
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, ToQColor(control.background));

@@ -28,6 +28,11 @@ bool IsCoveredBySibling(const QWidget& widget) {
     return false;
 }
 
+QAccessible::State WithCover(QAccessible::State state, const QWidget& widget) {
+    state.invisible = state.invisible || IsCoveredBySibling(widget);
+    return state;
+}
+
 void AnnounceCoverChange(QWidget& area) {
     // A screen reader keeps what it was told of each object, and Qt tells
     // it only that one is shown or hidden, not that it is visible again

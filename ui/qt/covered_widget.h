@@ -4,6 +4,8 @@
 // prompt and buttons tell assistive technology they are not showing.
 #pragma once
 
+#include <QAccessible>
+
 class QWidget;
 
 namespace trisym::qt {
@@ -11,6 +13,9 @@ namespace trisym::qt {
 // True when the widget or one of its parents, below the window, has a
 // visible sibling in front of it whose rectangle holds its own.
 bool IsCoveredBySibling(const QWidget& widget);
+
+// A widget's accessible `state`, not showing while the widget is covered.
+QAccessible::State WithCover(QAccessible::State state, const QWidget& widget);
 
 // Tells assistive technology that `area` and its buttons have come in front
 // (shown) or gone behind (hidden).

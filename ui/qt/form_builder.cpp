@@ -13,6 +13,7 @@
 #include "ui/qt/text_label.h"
 #include "ui/qt/window_fonts.h"
 #include "ui/qt/window_frame.h"
+#include "ui/shared/accessible_role.h"
 #include "ui/shared/input_limits.h"
 
 namespace trisym::qt {
@@ -149,13 +150,8 @@ QHash<QString, QWidget*> BuildControls(const ui::FormDescription& form, QWidget*
     // A field is labelled by the prompt of its area, as a screen reader
     // tells it.
     for (const ui::ControlDescription& control : form.controls) {
-        if (control.kind != ui::ControlKind::PromptPanel) {
-            continue;
-        }
-        for (const ui::ControlDescription& field : form.controls) {
-            if (field.kind == ui::ControlKind::Edit && field.parent == control.parent) {
-                controls.value(ToQString(field.name))->setAccessibleName(ToQString(control.caption).trimmed());
-            }
+        if (ui::RoleOf(control) == ui::AccessibleRole::EditField) {
+            controls.value(ToQString(control.name))->setAccessibleName(ToQString(ui::AccessibleNameOf(control)));
         }
     }
     return controls;

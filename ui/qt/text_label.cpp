@@ -6,8 +6,8 @@
 #include <QFontMetrics>
 
 #include <algorithm>
-#include <mutex>
 
+#include "ui/qt/accessible_factory.h"
 namespace trisym::qt {
 
 namespace {
@@ -119,19 +119,10 @@ private:
     mutable QString text_;
 };
 
-QAccessibleInterface* AccessibleTextLabelFactory(const QString& className, QObject* object) {
-    auto* label = qobject_cast<TextLabel*>(object);
-    if (label != nullptr && className == QLatin1String(TextLabel::staticMetaObject.className())) {
-        return new AccessibleTextLabel(label);
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 TextLabel::TextLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
-    static std::once_flag factoryInstalled;
-    std::call_once(factoryInstalled, [] { QAccessible::installFactory(AccessibleTextLabelFactory); });
+    InstallAccessibleFactory<TextLabel, AccessibleTextLabel>();
     setTextFormat(Qt::PlainText);
     setWordWrap(false);
 }

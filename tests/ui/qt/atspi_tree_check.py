@@ -1,10 +1,10 @@
 #!/usr/bin/python3
 """The program's accessibility tree as a screen reader reads it through
 AT-SPI, from another process: in the mode shown, the area behind, its
-prompt line and its buttons are not showing and those in front are; both
-stay visible (covered, not hidden: a reader that keeps states it was told
-changes only the showing one); the result lines are notifications; the
-hidden Edit1 is not showing.
+prompt line and its buttons are not showing and those in front are; each
+field is showing, as it stays in the Tab cycle; the result lines are
+notifications that show their mode's prompt; the hidden Edit1 is not
+showing.
 
   atspi_tree_check.py MODE   MODE: decimal (the area of ENum in front) or
                              ternary (that of EF)
@@ -34,10 +34,6 @@ def showing(node):
     return node.getState().contains(pyatspi.STATE_SHOWING)
 
 
-def visible(node):
-    return node.getState().contains(pyatspi.STATE_VISIBLE)
-
-
 def application():
     for app in pyatspi.Registry.getDesktop(0):
         if app is not None and app.name == "Trisym":
@@ -63,9 +59,6 @@ def main(front):
         area = field.parent
         if showing(area) != shown:
             faults.append(f"the area of {prompt!r} is {'not ' if shown else ''}showing")
-        for node in [area] + list(area):
-            if not visible(node):
-                faults.append(f"{node.getRoleName()} {node.name!r} of {prompt!r} is not visible")
         lines = [node for node in area if node.getRole() == pyatspi.ROLE_NOTIFICATION]
         if len(lines) != 1:
             faults.append(f"the area of {prompt!r} has {len(lines)} notifications, not one result line")

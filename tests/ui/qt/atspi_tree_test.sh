@@ -2,7 +2,7 @@
 # The accessibility tree of the real program read through AT-SPI from
 # another process, as a screen reader reads it, in both modes: what lies
 # behind is not showing, the result lines are notifications
-# (atspi_tree_check.py). The explanation window's text comes line by line.
+# (atspi_tree_check.py).
 # Usage: atspi_tree_test.sh PATH_TO_TRISYM   (exits 77 without AT-SPI)
 set -euo pipefail
 # shellcheck source=tests/support/accessibility_session.sh

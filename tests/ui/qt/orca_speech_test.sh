@@ -29,7 +29,7 @@ start_speech_server
 log=$work/orca.log
 on_failure echo "Orca said, from the start:"
 on_failure /usr/bin/python3 "$speech_log" said "$log"
-on_failure cp "$log" /tmp/orca-exp/last-orca.log
+on_failure cp "$log" "${TMPDIR:-/tmp}/trisym-orca-failure.log"
 screenshot_on_failure "${TMPDIR:-/tmp}/trisym-orca-failure.png"
 
 said() { /usr/bin/python3 "$speech_log" said "$log" 2>/dev/null || true; }
@@ -56,16 +56,19 @@ expect_step() {
     step
 }
 
-# expect_step_unordered LAST EVERYTHING...: the same, in any order, for a
+# expect_step_unordered EVERYTHING...: waits up to a minute for all of
+# EVERYTHING; the step must have said exactly that, in any order: for a
 # step where the window's coming back and the line's change race.
+step_has_said_all() {
+    local one
+    for one in "$@"; do
+        step_has_said "$one" || return 1
+    done
+}
 expect_step_unordered() {
-    local last=$1
-    shift
-    wait_until 60 step_has_said "$last" || fail "Orca did not say '$last'; it said: $(said_in_step | paste -sd '|')"
-    local heard expected
-    heard=$(said_in_step | sort)
-    expected=$(printf '%s\n' "$@" | sort)
-    [ "$heard" = "$expected" ] ||
+    wait_until 60 step_has_said_all "$@" ||
+        fail "Orca did not say all of '$(printf '%s\n' "$@" | paste -sd '|')'; it said: $(said_in_step | paste -sd '|')"
+    [ "$(said_in_step | sort)" = "$(printf '%s\n' "$@" | sort)" ] ||
         fail "Orca said '$(said_in_step | paste -sd '|')', expected '$(printf '%s\n' "$@" | paste -sd '|')' in any order"
     step
 }
@@ -76,8 +79,8 @@ keys() { xdotool key --delay 150 "$@"; }
 # Orca's own handling of the key may now and then keep it from the window,
 # as it may for a user, who presses Alt again.
 open_menu() {
-    local try presses=()
-    for try in 1 2 3; do
+    local presses=()
+    for _ in 1 2 3; do
         keys alt
         presses+=('left alt')
         if wait_until 10 step_has_said "$1"; then
@@ -113,8 +116,7 @@ xdotool type --delay 100 12a
 keys Return
 expect_step 'OK push button.' 'left control' 'entire document selected' 1 'Selection deleted.' 2 a return 'alert ОШИБКА.' "$parse_error" 'OK push button.'
 keys Return
-wait_until 60 step_has_said "$integer_prompt text." || true
-expect_step_unordered "notification $integer_prompt." return 'Trisym frame.' "$integer_prompt text." \
+expect_step_unordered return 'Trisym frame.' "$integer_prompt text." \
     "notification $integer_prompt."
 
 # Tab goes round both fields; the one behind is named by its own prompt.
@@ -141,9 +143,9 @@ expect_step '1I1 5'
 keys KP_Page_Up
 expect_step 'Рассчитать Help = F1 Закрыть'
 
-# Back to the first mode; its button "Что означает эта запись", found by
-# review and clicked by Orca, opens the explanation, read whole at first
-# and then line by line.
+# Back to the first mode, reviewed the same way. Its button "Что означает
+# эта запись" opens the explanation, read whole when it comes up and then
+# line by line; closed, the field again.
 open_menu 'Дес. => Троичн.'
 keys Return
 expect_step "$integer_prompt text." return "$integer_prompt text."
