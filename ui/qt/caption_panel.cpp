@@ -56,9 +56,9 @@ void CaptionPanel::setText(const QString& text) {
     update();
     QAccessibleEvent changed(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&changed);
-    // A line in front is shown anew with each text, which a screen reader
-    // speaks once; one behind says nothing.
-    if (isVisible() && !IsCoveredBySibling(*this)) {
+    // The line is shown anew with each text, which a screen reader speaks
+    // once.
+    if (isVisible()) {
         QAccessibleEvent shown(this, QAccessible::ObjectShow);
         QAccessible::updateAccessibility(&shown);
     }
