@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include "ui/qt/accessible_factory.h"
+#include "ui/qt/accessible_roles.h"
 #include "ui/qt/covered_widget.h"
 #include "ui/qt/qt_conversions.h"
 #include "ui/shared/text_fit.h"
@@ -19,7 +20,8 @@ namespace {
 // showing while its area is behind the other.
 class AccessibleButtonPanel : public QAccessibleWidget {
 public:
-    explicit AccessibleButtonPanel(ButtonPanel* panel) : QAccessibleWidget(panel, QAccessible::Button) {}
+    explicit AccessibleButtonPanel(ButtonPanel* panel)
+        : QAccessibleWidget(panel, QtRoleOf(ui::AccessibleRole::PushButton)) {}
 
     [[nodiscard]] QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Name) {

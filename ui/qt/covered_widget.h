@@ -1,7 +1,8 @@
 // Whether a control lies in an area that another one covers whole: the
 // input area of the mode not chosen sits behind the other, still visible to
-// Qt (its field keeps its place in the Tab cycle) but seen by no one. Its
-// prompt and buttons tell assistive technology they are not showing.
+// Qt (its field keeps its place in the Tab cycle) but seen by no one. The
+// area, its prompt line and its buttons tell assistive technology they are
+// not showing; its field does not, as it can take the focus.
 #pragma once
 
 #include <QAccessible>
@@ -17,8 +18,9 @@ bool IsCoveredBySibling(const QWidget& widget);
 // A widget's accessible `state`, not showing while the widget is covered.
 QAccessible::State WithCover(QAccessible::State state, const QWidget& widget);
 
-// Tells assistive technology that `area` and its buttons have come in front
-// (shown) or gone behind (hidden).
+// After `area` has come in front or gone behind: has a screen reader ask
+// again what the area, its prompt line and its buttons are, rather than
+// keep what it was told before.
 void AnnounceCoverChange(QWidget& area);
 
 }  // namespace trisym::qt

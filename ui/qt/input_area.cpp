@@ -5,6 +5,7 @@
 #include <QAccessibleWidget>
 
 #include "ui/qt/accessible_factory.h"
+#include "ui/qt/accessible_roles.h"
 #include "ui/qt/covered_widget.h"
 
 namespace trisym::qt {
@@ -13,7 +14,8 @@ namespace {
 
 class AccessibleInputArea : public QAccessibleWidget {
 public:
-    explicit AccessibleInputArea(InputArea* area) : QAccessibleWidget(area, QAccessible::Grouping) {}
+    explicit AccessibleInputArea(InputArea* area)
+        : QAccessibleWidget(area, QtRoleOf(ui::AccessibleRole::Grouping)) {}
 
     [[nodiscard]] QAccessible::State state() const override {
         return WithCover(QAccessibleWidget::state(), *widget());

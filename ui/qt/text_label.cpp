@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "ui/qt/accessible_factory.h"
+#include "ui/qt/accessible_roles.h"
 namespace trisym::qt {
 
 namespace {
@@ -17,7 +18,8 @@ namespace {
 // of its contents, one line spacing apart.
 class AccessibleTextLabel : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit AccessibleTextLabel(TextLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+    explicit AccessibleTextLabel(TextLabel* label)
+        : QAccessibleWidget(label, QtRoleOf(ui::AccessibleRole::StaticText)) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface) {
