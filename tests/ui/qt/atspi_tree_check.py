@@ -10,6 +10,10 @@ showing.
                              ternary (that of EF)
 
 Exits 0 when all holds, 1 with what does not (one line each) otherwise.
+
+  atspi_tree_check.py holds TEXT   exits 0 when the field with the focus
+                                   holds exactly TEXT: what was typed has
+                                   arrived
 """
 
 import sys
@@ -84,7 +88,18 @@ def main(front):
     return 1 if faults else 0
 
 
+def focused_field_holds(text):
+    app = application()
+    for node in walk(app) if app is not None else []:
+        if node.getRole() == pyatspi.ROLE_TEXT and node.getState().contains(pyatspi.STATE_FOCUSED):
+            field = node.queryText()
+            return 0 if field.getText(0, field.characterCount) == text else 1
+    return 1
+
+
 if __name__ == "__main__":
+    if len(sys.argv) == 3 and sys.argv[1] == "holds":
+        sys.exit(focused_field_holds(sys.argv[2]))
     if len(sys.argv) != 2 or sys.argv[1] not in AREAS:
         sys.exit(__doc__)
     sys.exit(main(sys.argv[1]))

@@ -23,6 +23,7 @@ if [ -z "${TRISYM_ORCA_INSIDE:-}" ]; then
 fi
 
 speech_log=$(cd "$(dirname "$0")/../../support" && pwd)/orca_speech_log.py
+tree=$(cd "$(dirname "$0")" && pwd)/atspi_tree_check.py
 start_accessibility_session
 start_window_manager
 start_speech_server
@@ -34,9 +35,11 @@ screenshot_on_failure "${TMPDIR:-/tmp}/trisym-orca-failure.png"
 
 said() { /usr/bin/python3 "$speech_log" said "$log" 2>/dev/null || true; }
 
-# What was said since the step began, one utterance a line.
+# What was said since the step began, one utterance a line. Orca names the
+# main window coming back "Trisym" or "Trisym frame." as the window's events
+# happen to come: either is the window's name, written "Trisym" here.
 step_start=0
-said_in_step() { said | tail -n +$((step_start + 1)); }
+said_in_step() { said | tail -n +$((step_start + 1)) | sed 's/^Trisym frame\.$/Trisym/'; }
 step() { step_start=$(said | wc -l); }
 
 step_has_said() { said_in_step | grep -qxF -- "$1"; }
@@ -75,6 +78,14 @@ expect_step_unordered() {
 
 keys() { xdotool key --delay 150 "$@"; }
 
+# Types TEXT into the field with the focus, which then holds exactly that,
+# and waits for it to arrive there: an Enter that overtook the last
+# character would have Orca read that character out after it.
+type_into() {
+    xdotool type --delay 100 "$1"
+    wait_until 30 /usr/bin/python3 "$tree" holds "$1" || fail "the field did not get '$1'"
+}
+
 # The menu bar takes Alt once its release comes unmixed with other input;
 # Orca's own handling of the key may now and then keep it from the window,
 # as it may for a user, who presses Alt again.
@@ -100,10 +111,10 @@ expect_step 'Screen reader on.'
 
 start_process "$program" >"$work/trisym.out" 2>&1
 window=$(wait_for_trisym_window)
-expect_step "$integer_prompt text." 'Trisym frame.' "$integer_prompt text."
+expect_step "$integer_prompt text." Trisym "$integer_prompt text."
 
 # A result, once, and nothing of the hidden Edit1's copy after it.
-xdotool type --delay 100 5
+type_into 5
 keys Return
 expect_step 'notification = 1I1,I1.' 5 return 'notification = 1I1,I1.'
 keys KP_Enter  # where am I
@@ -112,11 +123,11 @@ expect_step '= 1I1,I1.' return "$integer_prompt text." 5. '= 1I1,I1.'
 # A message box: its caption, its text once, its button; closed, the
 # restored prompt once.
 keys ctrl+a
-xdotool type --delay 100 12a
+type_into 12a
 keys Return
 expect_step 'OK push button.' 'left control' 'entire document selected' 1 'Selection deleted.' 2 a return 'alert ОШИБКА.' "$parse_error" 'OK push button.'
 keys Return
-expect_step_unordered return 'Trisym frame.' "$integer_prompt text." \
+expect_step_unordered return Trisym "$integer_prompt text." \
     "notification $integer_prompt."
 
 # Tab goes round both fields; the one behind is named by its own prompt.
@@ -131,7 +142,7 @@ keys Right
 expect_step 'Троичн. => Дес.'
 keys Return
 expect_step "$ternary_prompt text." return "$ternary_prompt text."
-xdotool type --delay 100 1I1
+type_into 1I1
 keys Return
 expect_step 'notification 5.' 1 'left shift' I 1 return 'notification 5.'
 keys KP_Enter
@@ -173,5 +184,5 @@ keys KP_Home
 expect_step 'Данная запись означает троичное представление Стахова для целого числа.'
 xdotool mousemove --window "$explanation" 790 260 click 1
 wait_for_window_gone Пояснение "the explanation window"
-expect_step "$integer_prompt text." 'Trisym frame.' "$integer_prompt text."
+expect_step "$integer_prompt text." Trisym "$integer_prompt text."
 echo "1 passed, 0 failed"
