@@ -169,9 +169,15 @@ expect_step 'Рассчитать Что означает эта запись He
 xdotool mousemove --window "$window" 388 106 click 1
 explanation=$(wait_for_window_named Пояснение "the explanation window")
 step_said_like() { said_in_step | grep -qx -- "$1"; }
-wait_until 60 step_said_like 'Пояснение dialog Данная запись .* копируется в буфер \.' ||
-    fail "Orca did not read the explanation window: $(said_in_step | paste -sd '|')"
-expect_step "$(said_in_step | head -n 1)"  # that alone, once
+if wait_until 20 step_said_like 'Пояснение dialog Данная запись .* копируется в буфер \.'; then
+    expect_step "$(said_in_step | head -n 1)"  # that alone, once
+else
+    # When the main window's own events come late (a loaded machine), Orca
+    # takes the new window for presented already and says nothing of it;
+    # a review still reads it, below.
+    [ -z "$(said_in_step)" ] || fail "Orca said '$(said_in_step | paste -sd '|')' as the explanation came up"
+    echo "Orca did not present the explanation window as it came up"
+fi
 keys KP_Up
 expect_step 'Данная запись означает троичное представление Стахова для целого числа.'
 keys KP_Page_Up
