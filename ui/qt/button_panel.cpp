@@ -1,13 +1,56 @@
 // The button panel.
 #include "ui/qt/button_panel.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QPainter>
 
+#include "ui/qt/accessible_factory.h"
+#include "ui/qt/accessible_roles.h"
+#include "ui/qt/covered_widget.h"
 #include "ui/qt/qt_conversions.h"
 #include "ui/shared/text_fit.h"
 
 namespace trisym::qt {
+
+namespace {
+
+// A push button named by its caption, whose press action clicks it; not
+// showing while its area is behind the other.
+class AccessibleButtonPanel : public QAccessibleWidget {
+public:
+    explicit AccessibleButtonPanel(ButtonPanel* panel)
+        : QAccessibleWidget(panel, QtRoleOf(ui::AccessibleRole::PushButton)) {}
+
+    [[nodiscard]] QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name) {
+            return panel()->caption();
+        }
+        return QAccessibleWidget::text(kind);
+    }
+
+    [[nodiscard]] QAccessible::State state() const override {
+        QAccessible::State state = WithCover(QAccessibleWidget::state(), *panel());
+        state.pressed = panel()->isDown();
+        return state;
+    }
+
+    [[nodiscard]] QStringList actionNames() const override { return {pressAction()}; }
+
+    void doAction(const QString& actionName) override {
+        if (actionName == pressAction() && panel()->isEnabled()) {
+            panel()->animateClick();
+        }
+    }
+
+    [[nodiscard]] QStringList keyBindingsForAction(const QString& /*actionName*/) const override { return {}; }
+
+private:
+    [[nodiscard]] ButtonPanel* panel() const { return static_cast<ButtonPanel*>(widget()); }
+};
+
+}  // namespace
 
 ButtonPanel::ButtonPanel(const ui::ControlDescription& control, QWidget* parent)
     : ButtonPanel(ToQString(control.caption), ToQColor(control.background), ToQColor(control.foreground),
@@ -20,6 +63,7 @@ ButtonPanel::ButtonPanel(const QString& caption, const QColor& background, const
 ButtonPanel::ButtonPanel(const QString& caption, const QColor& background, const QColor& foreground,
                          std::optional<QSize> room, QWidget* parent)
     : QAbstractButton(parent), caption_(room) {
+    InstallAccessibleFactory<ButtonPanel, AccessibleButtonPanel>();
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::NoFocus);
     // A panel's colours, not a push button's.

@@ -6,8 +6,9 @@
 #include <QEvent>
 #include <QPainter>
 
-#include <mutex>
-
+#include "ui/qt/accessible_factory.h"
+#include "ui/qt/accessible_roles.h"
+#include "ui/qt/covered_widget.h"
 #include "ui/qt/qt_conversions.h"
 #include "ui/shared/text_fit.h"
 
@@ -15,10 +16,11 @@ namespace trisym::qt {
 
 namespace {
 
-// Static text whose name is the line shown, whatever it is now.
+// A line whose name is the text shown, whatever it is now; not showing
+// while its area is behind the other.
 class AccessibleCaptionPanel : public QAccessibleWidget {
 public:
-    explicit AccessibleCaptionPanel(CaptionPanel* panel) : QAccessibleWidget(panel, QAccessible::StaticText) {}
+    explicit AccessibleCaptionPanel(CaptionPanel* panel) : QAccessibleWidget(panel, panel->accessibleRole()) {}
 
     [[nodiscard]] QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Name) {
@@ -26,22 +28,20 @@ public:
         }
         return QAccessibleWidget::text(kind);
     }
-};
 
-QAccessibleInterface* AccessibleCaptionPanelFactory(const QString& className, QObject* object) {
-    auto* panel = qobject_cast<CaptionPanel*>(object);
-    if (panel != nullptr && className == QLatin1String(CaptionPanel::staticMetaObject.className())) {
-        return new AccessibleCaptionPanel(panel);
+    [[nodiscard]] QAccessible::State state() const override {
+        return WithCover(QAccessibleWidget::state(), *widget());
     }
-    return nullptr;
-}
+};
 
 }  // namespace
 
 CaptionPanel::CaptionPanel(const ui::ControlDescription& control, QWidget* parent)
-    : QWidget(parent), text_(ToQString(control.caption)), caption_(ToQSize(ui::CaptionRoom(control))) {
-    static std::once_flag factoryInstalled;
-    std::call_once(factoryInstalled, [] { QAccessible::installFactory(AccessibleCaptionPanelFactory); });
+    : QWidget(parent),
+      text_(ToQString(control.caption)),
+      caption_(ToQSize(ui::CaptionRoom(control))),
+      role_(QtRoleOf(ui::RoleOf(control))) {
+    InstallAccessibleFactory<CaptionPanel, AccessibleCaptionPanel>();
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, ToQColor(control.background));
@@ -56,6 +56,12 @@ void CaptionPanel::setText(const QString& text) {
     update();
     QAccessibleEvent changed(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&changed);
+    // The line is shown anew with each text, which a screen reader speaks
+    // once.
+    if (isVisible()) {
+        QAccessibleEvent shown(this, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
+    }
 }
 
 void CaptionPanel::changeEvent(QEvent* event) {

@@ -9,7 +9,9 @@
 #include "ui/qt/form_builder.h"
 #include "ui/qt/message_box.h"
 #include "ui/qt/qt_conversions.h"
+#include "ui/shared/accessible_role.h"
 #include "ui/shared/control_names.h"
+#include "ui/shared/conversion_bindings.h"
 
 namespace trisym::qt {
 
@@ -25,6 +27,13 @@ void Form1View::ShowMessage(const ui::Message& message) {
 }
 
 void Form1View::SetCaption(std::string_view panel, std::string_view text) {
+    // The field tells its mode's last result when it is asked where it is
+    // or gets the focus again; before the line is shown, which speaks it.
+    for (const ui::ConversionBinding& binding : ui::ConversionBindings()) {
+        if (binding.panel == panel) {
+            Field(binding.field)->setAccessibleDescription(ToQString(ui::FieldDescriptionFrom(text)));
+        }
+    }
     Control<CaptionPanel>(controls_, panel)->setText(ToQString(text));
 }
 
@@ -37,6 +46,9 @@ void Form1View::CopyThroughEdit1(std::string_view text) {
     edit1->setText(ToQString(text));
     edit1->selectAll();
     edit1->copy();
+    // Left selected, the hidden field would be read out as if it had the
+    // focus.
+    edit1->deselect();
 }
 
 }  // namespace trisym::qt

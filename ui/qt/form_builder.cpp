@@ -2,16 +2,18 @@
 #include "ui/qt/form_builder.h"
 
 #include <QEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 
 #include "ui/qt/button_panel.h"
 #include "ui/qt/caption_panel.h"
+#include "ui/qt/input_area.h"
 #include "ui/qt/input_field.h"
 #include "ui/qt/qt_conversions.h"
+#include "ui/qt/text_label.h"
 #include "ui/qt/window_fonts.h"
 #include "ui/qt/window_frame.h"
+#include "ui/shared/accessible_role.h"
 #include "ui/shared/input_limits.h"
 
 namespace trisym::qt {
@@ -105,7 +107,7 @@ namespace {
 QWidget* Create(const ui::ControlDescription& control, QWidget* parent) {
     switch (control.kind) {
         case ui::ControlKind::Area: {
-            auto* area = new QWidget(parent);
+            auto* area = new InputArea(parent);
             PaintBackground(area, control.background);
             return area;
         }
@@ -118,12 +120,8 @@ QWidget* Create(const ui::ControlDescription& control, QWidget* parent) {
             return new ButtonPanel(control, parent);
         case ui::ControlKind::PromptPanel:
             return new CaptionPanel(control, parent);
-        case ui::ControlKind::Label: {
-            auto* label = new QLabel(ToQString(control.caption), parent);
-            label->setTextFormat(Qt::PlainText);
-            label->setWordWrap(false);
-            return label;
-        }
+        case ui::ControlKind::Label:
+            return new TextLabel(ToQString(control.caption), parent);
     }
     throw std::logic_error("unknown control kind");
 }
@@ -152,13 +150,8 @@ QHash<QString, QWidget*> BuildControls(const ui::FormDescription& form, QWidget*
     // A field is labelled by the prompt of its area, as a screen reader
     // tells it.
     for (const ui::ControlDescription& control : form.controls) {
-        if (control.kind != ui::ControlKind::PromptPanel) {
-            continue;
-        }
-        for (const ui::ControlDescription& field : form.controls) {
-            if (field.kind == ui::ControlKind::Edit && field.parent == control.parent) {
-                controls.value(ToQString(field.name))->setAccessibleName(ToQString(control.caption).trimmed());
-            }
+        if (ui::RoleOf(control) == ui::AccessibleRole::EditField) {
+            controls.value(ToQString(control.name))->setAccessibleName(ToQString(ui::AccessibleNameOf(control)));
         }
     }
     return controls;

@@ -30,7 +30,8 @@ void PrepareBox(QMessageBox& box) {
     box.setWindowModality(Qt::ApplicationModal);
     box.setTextFormat(Qt::PlainText);
     box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    box.setAccessibleDescription(box.text());
+    // The text is read once, from the box's label; the box is named by its
+    // caption.
     if (box.windowTitle().isEmpty()) {
         box.setAccessibleName(box.text());  // a box without a caption is named by its message
     }

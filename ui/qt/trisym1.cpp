@@ -13,6 +13,7 @@
 
 #include "ui/qt/active_window_keeper.h"
 #include "ui/qt/button_panel.h"
+#include "ui/qt/covered_widget.h"
 #include "ui/qt/form1_view.h"
 #include "ui/qt/form_builder.h"
 #include "ui/qt/help_page.h"
@@ -188,6 +189,11 @@ void TForm1::DClick() { SwitchTo(ui::ConversionMode::TernaryToDecimal); }
 void TForm1::SwitchTo(ui::ConversionMode mode) {
     const ui::ModeView view = ui::ViewOf(mode);
     Control<QWidget>(controls_, view.areaToBack)->lower();
+    for (const ui::ControlDescription& control : ui::MainFormDescription().controls) {
+        if (control.kind == ui::ControlKind::Area) {
+            AnnounceCoverChange(*Control<QWidget>(controls_, control.name));
+        }
+    }
     Control<QWidget>(controls_, view.focus)->setFocus();
     mode_ = mode;
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "ui/shared/conversion_bindings.h"
+#include "ui/shared/texts.h"
 
 namespace trisym::ui {
 
@@ -59,6 +60,16 @@ std::string_view AccessibleNameOf(const ControlDescription& control) {
         default:
             return {};
     }
+}
+
+std::string_view FieldDescriptionFrom(std::string_view lineText) {
+    for (const std::string_view prompt :
+         {texts::IntegerPromptInitial, texts::IntegerPrompt, texts::TernaryPrompt}) {
+        if (lineText == prompt) {
+            return {};
+        }
+    }
+    return WithoutLeadingSpaces(lineText);
 }
 
 }  // namespace trisym::ui

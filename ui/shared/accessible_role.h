@@ -32,4 +32,9 @@ std::string_view AccessibleNameOf(const ControlDescription& control);
 const ControlDescription* ResultLineOf(const ControlDescription& field,
                                        const FormDescription& form = MainFormDescription());
 
+// What a field's description tells while its result line shows `lineText`:
+// the result, without the spaces that place it; nothing while the line
+// shows a prompt (at start, or restored after a message).
+std::string_view FieldDescriptionFrom(std::string_view lineText);
+
 }  // namespace trisym::ui

@@ -1,10 +1,14 @@
 // What assistive technology finds in the windows: button panels are buttons
 // with their captions as names and a press action that works; the prompt
-// and result lines are static text; each field is named by its prompt; a
-// message box reads its text. And the panels still look and act as before.
+// and result lines are notifications, spoken when shown anew; each field is
+// named by its prompt and described by its mode's last result; a message
+// box reads its text once; the area behind, its line and buttons are not
+// showing; Edit1 is left unselected; the explanation reads line by line.
+// And the panels still look and act as before.
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -40,12 +44,16 @@ private slots:
     void buttonPanelsAreButtons();
     void explanationCloseIsAButton();
     void pressActionRunsTheCommand();
-    void promptsAreStaticText_data();
-    void promptsAreStaticText();
+    void promptsAreNotifications_data();
+    void promptsAreNotifications();
     void fieldsAreNamedByTheirPrompts_data();
     void fieldsAreNamedByTheirPrompts();
     void messageBoxReadsItsText_data();
     void messageBoxReadsItsText();
+    void fieldsAreDescribedByTheirResults();
+    void areaBehindIsNotShowing();
+    void edit1IsLeftUnselected();
+    void explanationReadsLineByLine();
     void panelsKeepTheirLookAndClicks();
 
 private:
@@ -101,7 +109,7 @@ void AccessibilityTest::pressActionRunsTheCommand() {
     QTRY_COMPARE(form_->findChild<CaptionPanel*>("PTri")->text(), QString("  =   1I1,I1"));
 }
 
-void AccessibilityTest::promptsAreStaticText_data() {
+void AccessibilityTest::promptsAreNotifications_data() {
     QTest::addColumn<QString>("panel");
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("input");
@@ -115,7 +123,7 @@ void AccessibilityTest::promptsAreStaticText_data() {
                             << "1I1" << TernaryPrompt << "      5";
 }
 
-void AccessibilityTest::promptsAreStaticText() {
+void AccessibilityTest::promptsAreNotifications() {
     QFETCH(QString, panel);
     QFETCH(QString, field);
     QFETCH(QString, input);
@@ -123,7 +131,7 @@ void AccessibilityTest::promptsAreStaticText() {
     QFETCH(QString, after);
     QAccessibleInterface* text = QAccessible::queryAccessibleInterface(form_->findChild<QWidget*>(panel));
     QVERIFY(text != nullptr);
-    QCOMPARE(text->role(), QAccessible::StaticText);
+    QCOMPARE(text->role(), QAccessible::Notification);
     QCOMPARE(text->text(QAccessible::Name), before);
     if (field == "EF") {
         form_->DClick();
@@ -176,8 +184,115 @@ void AccessibilityTest::messageBoxReadsItsText() {
     trisym::qt::ShowMessage(form_.get(), text, caption);
     QVERIFY(answerer.answered());
     QCOMPARE(name, caption.isEmpty() ? text : caption);
-    QCOMPARE(description, text);
+    QCOMPARE(description, QString());  // read once, from its label
     QVERIFY(childReadsText);
+}
+
+namespace {
+
+QString DescriptionOf(QWidget* widget) {
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
+}
+
+bool ShowingToAssistiveTechnology(QWidget* widget) {
+    return !QAccessible::queryAccessibleInterface(widget)->state().invisible;
+}
+
+}  // namespace
+
+void AccessibilityTest::fieldsAreDescribedByTheirResults() {
+    auto* decimal = form_->findChild<QLineEdit*>("ENum");
+    auto* ternary = form_->findChild<QLineEdit*>("EF");
+    QCOMPARE(DescriptionOf(decimal), QString());
+    QCOMPARE(DescriptionOf(ternary), QString());
+    struct Step {
+        QLineEdit* field;
+        QString input;
+        QString decimalDescription;
+        QString ternaryDescription;
+    };
+    // Each field tells its own mode's last result; a message restores the
+    // prompt and leaves nothing to tell.
+    const Step steps[] = {
+        {decimal, "5", "=   1I1,I1", ""},   {ternary, "1I1", "=   1I1,I1", "5"}, {decimal, "12a", "", "5"},
+        {decimal, "-5", "=   I1I,1I", "5"}, {ternary, "12", "=   I1I,1I", ""},
+    };
+    for (const Step& step : steps) {
+        step.field == ternary ? form_->DClick() : form_->FClick();
+        step.field->setText(step.input);
+        const ModalAnswerer answerer;
+        QTest::keyClick(step.field, Qt::Key_Return);
+        QCOMPARE(DescriptionOf(decimal), step.decimalDescription);
+        QCOMPARE(DescriptionOf(ternary), step.ternaryDescription);
+    }
+}
+
+void AccessibilityTest::areaBehindIsNotShowing() {
+    const QStringList decimalArea{"Panel5", "PTri", "Panel3", "Panel1"};
+    const QStringList ternaryArea{"Panel6", "PanelF", "Panel7"};
+    const QStringList always{"ENum", "EF", "Panel4", "Panel2"};  // the fields stay in the Tab cycle
+    auto expectShowing = [this, &always](const QStringList& front, const QStringList& behind) {
+        for (const QString& name : front + always) {
+            QVERIFY2(ShowingToAssistiveTechnology(form_->findChild<QWidget*>(name)), qPrintable(name));
+        }
+        for (const QString& name : behind) {
+            QVERIFY2(!ShowingToAssistiveTechnology(form_->findChild<QWidget*>(name)), qPrintable(name));
+            QVERIFY2(form_->findChild<QWidget*>(name)->isVisible(), qPrintable(name));  // only covered
+        }
+    };
+    expectShowing(decimalArea, ternaryArea);
+    form_->DClick();
+    expectShowing(ternaryArea, decimalArea);
+    form_->FClick();
+    expectShowing(decimalArea, ternaryArea);
+    QVERIFY(!ShowingToAssistiveTechnology(form_->findChild<QWidget*>("Edit1")));
+}
+
+void AccessibilityTest::edit1IsLeftUnselected() {
+    auto* field = form_->findChild<QLineEdit*>("ENum");
+    field->setText("5");
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("1I1"));
+    auto* edit1 = form_->findChild<QLineEdit*>("Edit1");
+    QCOMPARE(edit1->text(), QString("1I1"));
+    QVERIFY(!edit1->hasSelectedText());
+}
+
+void AccessibilityTest::explanationReadsLineByLine() {
+    TForm2 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.FormActivate();
+    auto* label = form.findChild<QLabel*>("Label1");
+    QAccessibleInterface* text = QAccessible::queryAccessibleInterface(label);
+    QCOMPARE(text->role(), QAccessible::StaticText);
+    QAccessibleTextInterface* lines = text->textInterface();
+    QVERIFY(lines != nullptr);
+    QCOMPARE(lines->text(0, lines->characterCount()), ExplanationText);
+    // Line by line, from every offset of each line; each line below the
+    // one before, where the label draws it, and found again at its place.
+    const QStringList expected = ExplanationText.split('\n');
+    QCOMPARE(expected.size(), 11);
+    int offset = 0;
+    int lastTop = -1;
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        const QString line = expected[i] + (i + 1 < expected.size() ? "\n" : "");
+        for (const int at : {offset, offset + static_cast<int>(line.size()) - 1}) {
+            int start = -1;
+            int end = -1;
+            QCOMPARE(lines->textAtOffset(at, QAccessible::LineBoundary, &start, &end), line);
+            QCOMPARE(start, offset);
+            QCOMPARE(end, offset + static_cast<int>(line.size()));
+        }
+        if (!expected[i].isEmpty()) {
+            const QRect first = lines->characterRect(offset);
+            QVERIFY(first.top() > lastTop);
+            QVERIFY(label->rect().translated(label->mapToGlobal(QPoint(0, 0))).contains(first));
+            QCOMPARE(lines->offsetAtPoint(first.center()), offset);
+            lastTop = first.top();
+        }
+        offset += static_cast<int>(line.size());
+    }
 }
 
 void AccessibilityTest::panelsKeepTheirLookAndClicks() {

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "tests/support/expected_texts.h"
+#include "ui/shared/conversion_commands.h"
 #include "ui/shared/form_description.h"
 
 namespace trisym::ui {
@@ -59,6 +60,28 @@ TEST(AccessibleRole, ExplanationFormReadsAsItLooks) {
                                                     {"Label1", {AccessibleRole::StaticText, ""}},
                                                     {"Panel2", {AccessibleRole::PushButton, expected::Close}},
                                                 });
+}
+
+// A field is described by its line while that shows a result, from the
+// commands' own outcomes: a conversion's line, not the prompts a start or a
+// message leaves.
+TEST(AccessibleRole, FieldIsDescribedByItsResultOnly) {
+    const auto lineOf = [](const CommandOutcome& outcome) { return outcome.panelText.value_or("no line"); };
+    EXPECT_EQ(FieldDescriptionFrom(lineOf(DecimalToTernaryCommand("5"))), "=   1I1,I1");
+    EXPECT_EQ(FieldDescriptionFrom(lineOf(DecimalToTernaryCommand("0"))), "=   0");
+    EXPECT_EQ(FieldDescriptionFrom(lineOf(TernaryToDecimalCommand("1I1"))), "5");
+    EXPECT_EQ(FieldDescriptionFrom(lineOf(TernaryToDecimalCommand("I"))), "-1");
+    for (const CommandOutcome& prompt :
+         {DecimalToTernaryCommand(""), DecimalToTernaryCommand("12a"), DecimalToTernaryCommand("1000000001"),
+          TernaryToDecimalCommand("12"), TernaryToDecimalCommand(std::string(23, 'I'))}) {
+        ASSERT_TRUE(prompt.panelText.has_value());
+        EXPECT_EQ(FieldDescriptionFrom(*prompt.panelText), "") << *prompt.panelText;
+    }
+    for (const ControlDescription& control : MainFormDescription().controls) {
+        if (RoleOf(control) == AccessibleRole::ResultLine) {
+            EXPECT_EQ(FieldDescriptionFrom(control.caption), "") << control.name;
+        }
+    }
 }
 
 }  // namespace
