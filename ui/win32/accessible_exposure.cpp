@@ -75,4 +75,16 @@ void ExposeAccessibly(HWND control, const ui::ControlDescription& description) {
     SubclassWindow(control, AccessibleProc, ProcedureProperty);
 }
 
+HWND ExposedSibling(HWND control, std::string_view name) {
+    for (HWND sibling = GetWindow(GetParent(control), GW_CHILD); sibling != nullptr;
+         sibling = GetWindow(sibling, GW_HWNDNEXT)) {
+        const auto* description =
+            static_cast<const ui::ControlDescription*>(GetPropW(sibling, DescriptionProperty));
+        if (description != nullptr && description->name == name) {
+            return sibling;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace trisym::win32

@@ -6,6 +6,8 @@
 // on screen changes.
 #pragma once
 
+#include <string_view>
+
 #include "ui/shared/form_description.h"
 #include "ui/win32/win32_api.h"
 
@@ -15,5 +17,9 @@ namespace trisym::win32 {
 // goes; a hidden control is left as it is. The description must outlive
 // the window.
 void ExposeAccessibly(HWND control, const ui::ControlDescription& description);
+
+// The exposed window beside `control` (a child of the same parent) whose
+// control is `name`; nullptr when there is none.
+HWND ExposedSibling(HWND control, std::string_view name);
 
 }  // namespace trisym::win32

@@ -9,11 +9,13 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "ui/shared/accessible_role.h"
 #include "ui/shared/texts.h"
 #include "ui/win32/accessibility_runtime.h"
+#include "ui/win32/accessible_exposure.h"
 #include "ui/win32/button_panel.h"
 #include "ui/win32/scoped_handles.h"
 #include "ui/win32/wide_text.h"
@@ -90,11 +92,12 @@ class ControlAccessible final : public IAccessible,
                                 public IAccessibleEx,
                                 public IRawElementProviderSimple {
 public:
-    ControlAccessible(HWND control, AccessibleRole role, std::wstring name, ComReference<IAccessible> standard,
-                      const AccessibilityRuntime& runtime)
+    ControlAccessible(HWND control, AccessibleRole role, std::wstring name, std::string_view resultLine,
+                      ComReference<IAccessible> standard, const AccessibilityRuntime& runtime)
         : control_(control),
           role_(role),
           name_(std::move(name)),
+          resultLine_(resultLine),
           standard_(std::move(standard)),
           runtime_(runtime) {}
     ControlAccessible(const ControlAccessible&) = delete;
@@ -207,8 +210,17 @@ public:
     HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override {
         return Connected([&] { return standard_->get_accValue(child, value); });
     }
+    // A field is described by its mode's last result, so that "where am I"
+    // tells it; nothing while its result line shows a prompt.
     HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override {
-        return Connected([&] { return standard_->get_accDescription(child, description); });
+        return Decide(
+            child, !resultLine_.empty(), description,
+            [&] { return standard_->get_accDescription(child, description); },
+            [&](BSTR& own) {
+                const HWND line = ExposedSibling(control_, resultLine_);
+                const std::string text = line != nullptr ? Utf8(WindowText(line)) : std::string();
+                return Give(Wide(ui::FieldDescriptionFrom(text)), own);
+            });
     }
     HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* help) override {
         return Connected([&] { return standard_->get_accHelp(child, help); });
@@ -394,7 +406,8 @@ private:
     std::atomic<ULONG> references_{1};
     const HWND control_;
     const AccessibleRole role_;
-    const std::wstring name_;  // empty: the window's text as it stands
+    const std::wstring name_;            // empty: the window's text as it stands
+    const std::string_view resultLine_;  // a field's: the result line that describes it
     const ComReference<IAccessible> standard_;
     const AccessibilityRuntime& runtime_;
 };
@@ -410,9 +423,11 @@ LRESULT AccessibleObjectResult(HWND control, const ui::ControlDescription& descr
     if (!standard) {
         return 0;
     }
+    const ui::ControlDescription* line = ui::ResultLineOf(description);
     const ComReference<IAccessible> object(
-        std::make_unique<ControlAccessible>(control, ui::RoleOf(description),
-                                            Wide(ui::AccessibleNameOf(description)), std::move(standard), *runtime)
+        std::make_unique<ControlAccessible>(
+            control, ui::RoleOf(description), Wide(ui::AccessibleNameOf(description)),
+            line != nullptr ? line->name : std::string_view(), std::move(standard), *runtime)
             .release());
     return runtime->Result(wParam, object.get());
 }

@@ -4,7 +4,8 @@
 // its place (ui::AccessibleRole). A button panel is a push button named by
 // its caption whose default action («Нажать») clicks it; a prompt panel is
 // static text named by its caption as it stands, a polite live region; a
-// label is static text; an edit field is named by its mode's prompt; an area
+// label is static text; an edit field is named by its mode's prompt and
+// described by its mode's last result (nothing while a prompt shows); an area
 // is a grouping. Only the fields take the focus; a control of the area
 // behind the other is off screen, a button under a modal window
 // unavailable. What the form does not know (place, parent and children,

@@ -295,6 +295,39 @@ TEST_F(MainWindow, EachResultAndRestoredPromptIsALiveRegionChange) {
     EXPECT_EQ(Name(*AccessibleOf(decimalLine)), L"      5");
 }
 
+std::wstring Description(IAccessible& object) {
+    BSTR description = nullptr;
+    EXPECT_TRUE(SUCCEEDED(object.get_accDescription(Self(), &description)));
+    return Taken(description);
+}
+
+// "Where am I" in a field tells its mode's last result: the field's
+// description, empty while its line shows a prompt.
+TEST_F(MainWindow, AFieldIsDescribedByItsModesLastResult) {
+    const auto descriptions = [&] {
+        return std::pair{Description(*AccessibleOf(Control("ENum"))), Description(*AccessibleOf(Control("EF")))};
+    };
+    EXPECT_EQ(descriptions(), std::pair(std::wstring(), std::wstring()));
+
+    SetWindowTextW(Control("ENum"), L"5");
+    PressEnter(Control("ENum"));
+    EXPECT_EQ(descriptions(), std::pair(std::wstring(L"=   1I1,I1"), std::wstring()));
+
+    ChooseMode(*form_, ui::ConversionMode::TernaryToDecimal);
+    SetWindowTextW(Control("EF"), L"1I1");
+    PressEnter(Control("EF"));
+    EXPECT_EQ(descriptions(), std::pair(std::wstring(L"=   1I1,I1"), std::wstring(L"5")));
+    {
+        const BoxCatcher boxes(form_->Handle());
+        SetWindowTextW(Control("EF"), L"12");
+        PressEnter(Control("EF"));
+        ASSERT_EQ(seenBoxes.size(), 1u);
+    }
+    EXPECT_EQ(descriptions(), std::pair(std::wstring(L"=   1I1,I1"), std::wstring()));
+    // Other controls keep the system's description.
+    EXPECT_EQ(Description(*AccessibleOf(Control("PTri"))), L"");
+}
+
 // --- Default actions -----------------------------------------------------------
 
 TEST_F(MainWindow, PressingACalculateButtonConvertsAsAClickDoes) {
