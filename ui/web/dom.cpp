@@ -163,6 +163,16 @@ EM_JS(void, JsSetText, (const char* selector, const char* text), {
     document.querySelector(UTF8ToString(selector)).textContent = UTF8ToString(text);
 });
 
+EM_JS(void, JsSetDescribedBy, (const char* selector, const char* describer), {
+    const element = document.querySelector(UTF8ToString(selector));
+    const id = UTF8ToString(describer);
+    if (id) {
+        element.setAttribute('aria-describedby', id);
+    } else {
+        element.removeAttribute('aria-describedby');
+    }
+});
+
 EM_JS(void, JsSetPixelSize, (const char* selector, int pixelSize), {
     document.querySelector(UTF8ToString(selector)).style.fontSize = pixelSize + 'px';
 });
@@ -434,6 +444,11 @@ ui::Size TextExtent(const ui::FontDescription& font, int pixelSize, std::string_
 
 void SetControlText(std::string_view form, std::string_view control, std::string_view text) {
     JsSetText(Selector(form, control).c_str(), Z(text).c_str());
+}
+
+void SetDescribedBy(std::string_view form, std::string_view control, std::string_view describer) {
+    const std::string id = describer.empty() ? std::string() : Z(form) + "-" + Z(describer);
+    JsSetDescribedBy(Selector(form, control).c_str(), id.c_str());
 }
 
 void SetControlPixelSize(std::string_view form, std::string_view control, int pixelSize) {

@@ -37,6 +37,9 @@ void CreateControlElement(const ui::FormDescription& form, const ui::ControlDesc
 ui::Size TextExtent(const ui::FontDescription& font, int pixelSize, std::string_view text);
 
 void SetControlText(std::string_view form, std::string_view control, std::string_view text);
+// The control is described by `describer`, a control of the same form;
+// by nothing when it is empty.
+void SetDescribedBy(std::string_view form, std::string_view control, std::string_view describer);
 void SetControlPixelSize(std::string_view form, std::string_view control, int pixelSize);
 [[nodiscard]] std::string FieldValue(std::string_view form, std::string_view control);
 void SetFieldValue(std::string_view form, std::string_view control, std::string_view text);

@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "ui/shared/accessible_role.h"
 #include "ui/shared/control_names.h"
 #include "ui/shared/form_description.h"
 #include "ui/shared/text_fit.h"
@@ -22,6 +23,14 @@ void Form1View::SetCaption(std::string_view panel, std::string_view text) {
         throw std::logic_error("the main form has no such panel");
     }
     SetFittedCaption(form, *control, ui::CaptionRoom(*control), text);
+    // The field of this line is described by it while it shows a result,
+    // so that a screen reader tells the result with the field; not while
+    // it shows a prompt, which is already the field's name.
+    for (const ui::ControlDescription& field : form.controls) {
+        if (ui::ResultLineOf(field, form) == control) {
+            SetDescribedBy(form.name, field.name, ui::FieldDescriptionFrom(text).empty() ? "" : control->name);
+        }
+    }
 }
 
 void Form1View::ClearField(std::string_view field) { SetFieldValue(ui::names::MainForm, field, ""); }

@@ -21,7 +21,9 @@ ControlLook LookOf(const ui::FormDescription& form, const ui::ControlDescription
             look.role = "group";
             break;
         case ui::AccessibleRole::EditField:
-            if (const ui::ControlDescription* line = ui::ResultLineOf(control, form); line != nullptr) {
+            // Described by its result line once that shows a result.
+            if (const ui::ControlDescription* line = ui::ResultLineOf(control, form);
+                line != nullptr && !ui::FieldDescriptionFrom(line->caption).empty()) {
                 look.describedBy = line->name;
             }
             break;

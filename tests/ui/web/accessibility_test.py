@@ -2,7 +2,8 @@
 accessibility tree (the DevTools protocol's Accessibility.getFullAXTree):
 the button panels are buttons named by their captions (those of the area
 behind out of reach), the menu's commands buttons or menu items, the
-fields named by their prompts and described by their result lines, the
+fields named by their prompts and described by their result lines while
+those show a result (not while they show the prompt that names them), the
 prompts read as text, the clipboard's carrier never exposed; a
 message box is an alert dialog that reads its text, the explanation window
 a dialog named by its caption, and while either is open the main form is
@@ -130,7 +131,8 @@ def case_main_form():
         node = found.get(place)
         expect_equal((role(node), name(node)), ("textbox", label), place)
         prompt = browser.js(f"return document.querySelector('#Form1 [data-name={line}]').textContent")
-        expect_equal(description(node), spoken(prompt), f"{place}: described by {line}")
+        # Its line shows its prompt, which is already its name: no description.
+        expect_equal(description(node) or "", "", f"{place}: described while {line} shows a prompt")
         expect_equal(text_below(found[f"Form1.{line}"], by_id), spoken(prompt), f"{line}: its text")
     check("Form1.Edit1" not in found, f"Edit1 exposed: {found.get('Form1.Edit1')}")
 
@@ -143,6 +145,21 @@ def case_result_lines():
         browser.keys(text, Keys.ENTER)
         wait_for(lambda: text_below(tree()[0][f"Form1.{line}"], tree()[1]) == result, f"{line}: reads {result!r}")
         expect_equal(description(tree()[0][place]), result, f"{place}: described by its result")
+    # A message restores a prompt: its field is described by nothing again,
+    # a field whose line still shows its result by that result.
+    restored = set()
+    for place, _, line, menu, text, result in FIELDS:
+        browser.driver.find_element("css selector", f"#Form1 [data-name={menu}]").click()
+        browser.chord(Keys.CONTROL, "a")
+        browser.keys("12x", Keys.ENTER)
+        wait_for(lambda: "MessageBox" in tree()[0], f"{place}: a box for 12x")
+        browser.keys(Keys.ENTER)
+        wait_for(lambda: "Form1.Panel3" in tree()[0] or "Form1.Panel7" in tree()[0], f"{place}: the form back")
+        restored.add(place)
+        found = tree()[0]
+        for other, _, _, _, _, other_result in FIELDS:
+            expect_equal(description(found[other]) or "", "" if other in restored else other_result,
+                         f"{other}: described after the prompt of {place} is restored")
 
 
 # input, the box's name, its text
