@@ -115,34 +115,15 @@ void TForm1::MessageClosed() {
 }
 
 void TForm1::Execute(ui::Command command) {
-    if (ended_) {
-        return;
+    if (!ended_) {
+        ui::RunCommand(command, *this);
     }
-    switch (command) {
-        case ui::Command::ActGo:
-            ActGoExecute();
-            break;
-        case ui::Command::ActGoF:
-            ActGoFExecute();
-            break;
-        case ui::Command::ActHelp:
-            ActHelpExecute();
-            break;
-        case ui::Command::Explain:
-            Panel1Click();
-            break;
-        case ui::Command::Terminate:
-            Panel2Click();
-            break;
-        case ui::Command::CloseWindow:
-            if (form2_ != nullptr) {
-                form2_->Panel2Click();
-                form2_.reset();
-            }
-            break;
-        case ui::Command::None:
-        case ui::Command::Count:
-            break;
+}
+
+void TForm1::CloseExplanation() {
+    if (form2_ != nullptr) {
+        form2_->Panel2Click();
+        form2_.reset();
     }
 }
 

@@ -13,6 +13,7 @@
 
 #include "ui/shared/carry_out.h"
 #include "ui/shared/command.h"
+#include "ui/shared/command_dispatch.h"
 #include "ui/shared/conversion_mode.h"
 #include "ui/web/form1_view.h"
 #include "ui/web/trisym2.h"
@@ -31,7 +32,7 @@ struct KeyDown {
 // Which form an event came from.
 enum class PageForm { Other = 0, Main = 1, Explanation = 2 };
 
-class TForm1 {
+class TForm1 final : private ui::MainFormCommands {
 public:
     // Builds the form in the page, the decimal-to-ternary area in front;
     // FormActivate follows once the page listens to its events.
@@ -47,13 +48,13 @@ public:
     void DClick();
     void ENumKeyPress(int character);
     void EFKeyPress(int character);
-    void Panel1Click();
-    void Panel2Click();
+    void Panel1Click() override;
+    void Panel2Click() override;
 
     // Execute handlers of the actions.
-    void ActGoExecute();
-    void ActGoFExecute();
-    void ActHelpExecute();
+    void ActGoExecute() override;
+    void ActGoFExecute() override;
+    void ActHelpExecute() override;
 
     // The one dispatch from a command to what it does.
     void Execute(ui::Command command);
@@ -71,6 +72,7 @@ public:
     void ShowException(const std::string& text);
 
 private:
+    void CloseExplanation() override;
     void SwitchTo(ui::ConversionMode mode);
     void KeyPress(std::string_view field, int character);
     void Convert(ui::Command command);

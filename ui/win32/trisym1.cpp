@@ -127,29 +127,7 @@ void TForm1::TabFrom(HWND field, bool backwards) {
     SetFocus(Controls().Window(ui::NextInTabCycle(from, backwards, description_)));
 }
 
-void TForm1::Execute(ui::Command command) {
-    switch (command) {
-        case ui::Command::ActGo:
-            ActGoExecute();
-            break;
-        case ui::Command::ActGoF:
-            ActGoFExecute();
-            break;
-        case ui::Command::ActHelp:
-            ActHelpExecute();
-            break;
-        case ui::Command::Explain:
-            Panel1Click();
-            break;
-        case ui::Command::Terminate:
-            Panel2Click();
-            break;
-        case ui::Command::None:
-        case ui::Command::CloseWindow:
-        case ui::Command::Count:
-            break;
-    }
-}
+void TForm1::Execute(ui::Command command) { ui::RunCommand(command, *this); }
 
 void TForm1::ActGoExecute() { ui::RunConversion(ui::Command::ActGo, *view_); }
 

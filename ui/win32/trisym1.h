@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "ui/shared/command_dispatch.h"
 #include "ui/shared/conversion_mode.h"
 #include "ui/win32/action_keys.h"
 #include "ui/win32/edit_keys.h"
@@ -17,7 +18,7 @@
 
 namespace trisym::win32 {
 
-class TForm1 final : public FormWindow, private EditKeyHandler {
+class TForm1 final : public FormWindow, private EditKeyHandler, private ui::MainFormCommands {
 public:
     TForm1();
     ~TForm1() override;
@@ -42,11 +43,11 @@ private:
     void TabFrom(HWND field, bool backwards) override;
 
     void Execute(ui::Command command);
-    void ActGoExecute();
-    void ActGoFExecute();
-    void ActHelpExecute();
-    void Panel1Click();
-    void Panel2Click();
+    void ActGoExecute() override;
+    void ActGoFExecute() override;
+    void ActHelpExecute() override;
+    void Panel1Click() override;
+    void Panel2Click() override;
 
     std::unique_ptr<Form1View> view_;  // the carry-out's view of this window
     AcceleratorTable shortcuts_;
