@@ -169,17 +169,32 @@ expect_step 'Рассчитать Что означает эта запись He
 xdotool mousemove --window "$window" 388 106 click 1
 explanation=$(wait_for_window_named Пояснение "the explanation window")
 step_said_like() { said_in_step | grep -qx -- "$1"; }
+first_line='Данная запись означает троичное представление Стахова для целого числа.'
 if wait_until 20 step_said_like 'Пояснение dialog Данная запись .* копируется в буфер \.'; then
     expect_step "$(said_in_step | head -n 1)"  # that alone, once
+    keys KP_Up
+    expect_step "$first_line"
 else
     # When the main window's own events come late (a loaded machine), Orca
-    # takes the new window for presented already and says nothing of it;
-    # a review still reads it, below.
+    # takes the new window for presented already and says nothing of it,
+    # and until those events are in, its review still stands in the window
+    # before: the review is asked again, a few times, until it reads the
+    # explanation.
     [ -z "$(said_in_step)" ] || fail "Orca said '$(said_in_step | paste -sd '|')' as the explanation came up"
     echo "Orca did not present the explanation window as it came up"
+    reviewed=""
+    for attempt in 1 2 3 4 5 6; do
+        keys KP_Up
+        if wait_until 10 step_has_said "$first_line"; then
+            reviewed=$attempt
+            break
+        fi
+        step
+    done
+    [ -n "$reviewed" ] || fail "a review never read the explanation; Orca said: $(said_in_step | paste -sd '|')"
+    echo "the review read the explanation at its try $reviewed"
+    step
 fi
-keys KP_Up
-expect_step 'Данная запись означает троичное представление Стахова для целого числа.'
 keys KP_Page_Up
 expect_step blank
 keys KP_Page_Up
