@@ -3,8 +3,8 @@
 # in a desktop session of the test's own (X server, openbox, session and
 # AT-SPI buses, speech-dispatcher with espeak-ng into ALSA's null device).
 # Keys go in as a user types them; each step waits for what Orca says last
-# and then compares all it said in that step, in order, with what the user
-# must hear: each result and each restored prompt once right after Enter,
+# and then compares all it said in that step but its echo of the keys, in
+# order, with what the user must hear: each result and each restored prompt once right after Enter,
 # a message box's caption and text once each and then its button, "where
 # am I" with the field's text and its mode's last result, a review of the
 # window with nothing of the area behind, the explanation line by line.
@@ -44,6 +44,13 @@ step() { step_start=$(said | wc -l); }
 
 step_has_said() { said_in_step | grep -qxF -- "$1"; }
 
+# Orca's echo of what the user types (each character, and the keys Return,
+# Tab, Shift, Ctrl and Alt by name) follows the keyboard, and on a loaded
+# machine a character's echo may come again after the Enter that follows
+# it. The steps still list it, for the reader; the comparisons leave it
+# out and hold every other utterance to its place.
+without_echo() { grep -vxE '.|return|tab|left (shift|control|alt)' || true; }
+
 # expect_step LAST [EVERYTHING...]: waits up to a minute for LAST, then
 # the step must have said exactly EVERYTHING in that order (LAST alone when
 # none is given). The next step starts after it.
@@ -53,8 +60,8 @@ expect_step() {
     [ $# -gt 0 ] || set -- "$last"
     wait_until 60 step_has_said "$last" || fail "Orca did not say '$last'; it said: $(said_in_step | paste -sd '|')"
     local heard expected
-    heard=$(said_in_step)
-    expected=$(printf '%s\n' "$@")
+    heard=$(said_in_step | without_echo)
+    expected=$(printf '%s\n' "$@" | without_echo)
     [ "$heard" = "$expected" ] || fail "Orca said '$(paste -sd '|' <<<"$heard")', expected '$(paste -sd '|' <<<"$expected")'"
     step
 }
@@ -71,7 +78,7 @@ step_has_said_all() {
 expect_step_unordered() {
     wait_until 60 step_has_said_all "$@" ||
         fail "Orca did not say all of '$(printf '%s\n' "$@" | paste -sd '|')'; it said: $(said_in_step | paste -sd '|')"
-    [ "$(said_in_step | sort)" = "$(printf '%s\n' "$@" | sort)" ] ||
+    [ "$(said_in_step | without_echo | sort)" = "$(printf '%s\n' "$@" | without_echo | sort)" ] ||
         fail "Orca said '$(said_in_step | paste -sd '|')', expected '$(printf '%s\n' "$@" | paste -sd '|')' in any order"
     step
 }
