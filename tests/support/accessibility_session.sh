@@ -12,6 +12,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/x11_window.sh"
 
 # Nothing of the machine's own session: no bus, no settings, no sound card.
 accessibility_home() {
+    work=  # new_work_dir makes it
     new_work_dir
     export HOME=$work/home XDG_RUNTIME_DIR=$work/run XDG_CONFIG_HOME=$work/home/.config
     export XDG_DATA_HOME=$work/home/.local/share XDG_CACHE_HOME=$work/home/.cache

@@ -17,6 +17,7 @@ if [ -z "${TRISYM_ATSPI_INSIDE:-}" ]; then
 fi
 
 check=$(dirname "$0")/atspi_tree_check.py
+work=  # start_accessibility_session makes it
 start_accessibility_session
 start_window_manager
 start_process "$program" >"$work/trisym.out" 2>&1

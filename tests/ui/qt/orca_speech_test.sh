@@ -24,6 +24,7 @@ fi
 
 speech_log=$(cd "$(dirname "$0")/../../support" && pwd)/orca_speech_log.py
 tree=$(cd "$(dirname "$0")" && pwd)/atspi_tree_check.py
+work=  # start_accessibility_session makes it
 start_accessibility_session
 start_window_manager
 start_speech_server
