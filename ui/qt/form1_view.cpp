@@ -29,10 +29,8 @@ void Form1View::ShowMessage(const ui::Message& message) {
 void Form1View::SetCaption(std::string_view panel, std::string_view text) {
     // The field tells its mode's last result when it is asked where it is
     // or gets the focus again; before the line is shown, which speaks it.
-    for (const ui::ConversionBinding& binding : ui::ConversionBindings()) {
-        if (binding.panel == panel) {
-            Field(binding.field)->setAccessibleDescription(ToQString(ui::FieldDescriptionFrom(text)));
-        }
+    if (const ui::ConversionBinding* binding = ui::BindingOfPanel(panel); binding != nullptr) {
+        Field(binding->field)->setAccessibleDescription(ToQString(ui::FieldDescriptionFrom(text)));
     }
     Control<CaptionPanel>(controls_, panel)->setText(ToQString(text));
 }

@@ -1,21 +1,12 @@
 // The controls' roles and names for screen readers.
 #include "ui/shared/accessible_role.h"
 
-#include <algorithm>
-
 #include "ui/shared/conversion_bindings.h"
 #include "ui/shared/texts.h"
 
 namespace trisym::ui {
 
 namespace {
-
-const ConversionBinding* BindingOfField(std::string_view field) {
-    const auto bindings = ConversionBindings();
-    const auto it = std::find_if(bindings.begin(), bindings.end(),
-                                 [field](const ConversionBinding& binding) { return binding.field == field; });
-    return it == bindings.end() ? nullptr : &*it;
-}
 
 std::string_view WithoutLeadingSpaces(std::string_view text) {
     const auto first = text.find_first_not_of(' ');

@@ -15,15 +15,26 @@ constexpr auto Bindings = std::to_array<ConversionBinding>({
     {Command::ActGoF, names::TernaryField, names::DecimalResultLine, &TernaryToDecimalCommand},
 });
 
+template <typename Matches>
+const ConversionBinding* FirstBinding(Matches&& matches) {
+    const auto* it = std::find_if(Bindings.begin(), Bindings.end(), matches);
+    return it == Bindings.end() ? nullptr : &*it;
+}
+
 }  // namespace
 
 std::span<const ConversionBinding> ConversionBindings() { return Bindings; }
 
 const ConversionBinding* BindingOf(Command command) {
-    const auto* it = std::find_if(Bindings.begin(), Bindings.end(), [command](const ConversionBinding& binding) {
-        return binding.command == command;
-    });
-    return it == Bindings.end() ? nullptr : &*it;
+    return FirstBinding([command](const ConversionBinding& binding) { return binding.command == command; });
+}
+
+const ConversionBinding* BindingOfField(std::string_view field) {
+    return FirstBinding([field](const ConversionBinding& binding) { return binding.field == field; });
+}
+
+const ConversionBinding* BindingOfPanel(std::string_view panel) {
+    return FirstBinding([panel](const ConversionBinding& binding) { return binding.panel == panel; });
 }
 
 }  // namespace trisym::ui

@@ -22,5 +22,9 @@ std::span<const ConversionBinding> ConversionBindings();
 
 // The binding of a conversion command, or nullptr for any other command.
 const ConversionBinding* BindingOf(Command command);
+// The binding that reads this field, or that writes this panel; nullptr for
+// any other control.
+const ConversionBinding* BindingOfField(std::string_view field);
+const ConversionBinding* BindingOfPanel(std::string_view panel);
 
 }  // namespace trisym::ui

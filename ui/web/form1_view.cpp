@@ -5,6 +5,7 @@
 
 #include "ui/shared/accessible_role.h"
 #include "ui/shared/control_names.h"
+#include "ui/shared/conversion_bindings.h"
 #include "ui/shared/form_description.h"
 #include "ui/shared/text_fit.h"
 #include "ui/web/dom.h"
@@ -26,10 +27,8 @@ void Form1View::SetCaption(std::string_view panel, std::string_view text) {
     // The field of this line is described by it while it shows a result,
     // so that a screen reader tells the result with the field; not while
     // it shows a prompt, which is already the field's name.
-    for (const ui::ControlDescription& field : form.controls) {
-        if (ui::ResultLineOf(field, form) == control) {
-            SetDescribedBy(form.name, field.name, ui::FieldDescriptionFrom(text).empty() ? "" : control->name);
-        }
+    if (const ui::ConversionBinding* binding = ui::BindingOfPanel(panel); binding != nullptr) {
+        SetDescribedBy(form.name, binding->field, ui::FieldDescriptionFrom(text).empty() ? "" : control->name);
     }
 }
 
