@@ -2,6 +2,8 @@
 #include "ui/win32/form_window.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string_view>
 
 #include "ui/win32/dpi.h"
 #include "ui/win32/fonts.h"
@@ -104,6 +106,16 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             break;
     }
     return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+const FormWindow* FormWindow::OfControl(HWND control) {
+    const HWND root = control != nullptr ? GetAncestor(control, GA_ROOT) : nullptr;
+    wchar_t className[std::size(FormClass) + 1] = {};
+    if (root == nullptr || GetClassNameW(root, className, static_cast<int>(std::size(className))) == 0 ||
+        std::wstring_view(className) != FormClass) {
+        return nullptr;
+    }
+    return reinterpret_cast<const FormWindow*>(GetWindowLongPtrW(root, GWLP_USERDATA));
 }
 
 LRESULT CALLBACK FormWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
