@@ -1,5 +1,5 @@
-// Carrying out a conversion command's outcome, in the one order both windows
-// follow: the message first (modal; the rest waits until it is closed), then
+// Carrying out a conversion command's outcome, in the one order every front-end
+// follows: the message first (modal; the rest waits until it is closed), then
 // the panel's caption, the focus, the cleared field and the clipboard copy,
 // each where the outcome asks for it.
 #pragma once
