@@ -10,6 +10,7 @@
 #include "ui/win32/guarded_message.h"
 #include "ui/win32/wide_text.h"
 #include "ui/win32/win32_error.h"
+#include "ui/win32/window_class.h"
 
 namespace trisym::win32 {
 
@@ -43,15 +44,8 @@ void FormWindow::DestroyFormWindow() {
 }
 
 void FormWindow::RegisterFormClass(HINSTANCE instance) {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.style = CS_HREDRAW | CS_VREDRAW;
-    windowClass.lpfnWndProc = Procedure;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.hIcon = LoadIconW(instance, L"IDI_ICON1");
-    windowClass.lpszClassName = FormClass;
-    Checked(RegisterClassExW(&windowClass), "RegisterClassExW");
+    RegisterWindowClass(instance, Procedure, LoadCursorW(nullptr, IDC_ARROW), FormClass,
+                        LoadIconW(instance, L"IDI_ICON1"));
 }
 
 void FormWindow::CreateFormWindow(HWND owner, DWORD style, Menu menu) {
