@@ -33,11 +33,11 @@ TEST(AnySizeLimits, TheLongestHexadecimalTextConverts) {
     EXPECT_EQ(Converted(TernaryToDecimal(ternary)), BigInteger(effs).str());
 }
 
-// Its value, b^m + b^-m = L(2m) for m = MaxTernaryDigits - 1, has about
+// Its value, b^m + b^-m = L(2m) for m = CommandLineTernaryDigits - 1, has about
 // 100,300 digits: more than a decimal text may have, so it is checked in
 // Z[phi] rather than read back.
 TEST(AnySizeLimits, TheLongestTernaryTextConverts) {
-    const std::string zeros(MaxTernaryDigits - 1, '0');
+    const std::string zeros(CommandLineTernaryDigits - 1, '0');
     const std::string whole = "1" + zeros + "," + zeros.substr(1) + "1";
     const auto value = test_support::ValueOfText<BigInteger>(whole);
     ASSERT_EQ(value.b, 0);
