@@ -13,11 +13,13 @@
 #include <type_traits>
 
 #include "core/big_integer.h"
+#include "core/decimal_text.h"
 #include "core/direct_digits.h"
 #include "core/lucas.h"
 #include "core/lucas_window.h"
 #include "core/small_conversion.h"
 #include "core/ternary_symbols.h"
+#include "core/ternary_value.h"
 
 namespace trisym::any_size {
 
@@ -29,7 +31,7 @@ void AppendMagnitude(std::int64_t magnitude, std::string& out) {
     out.append(text.data(), end);
 }
 
-void AppendMagnitude(const BigInteger& magnitude, std::string& out) { out += magnitude.str(); }
+void AppendMagnitude(const BigInteger& magnitude, std::string& out) { AppendDecimalDigits(magnitude, out); }
 
 template <typename Integer>
 void AppendSigned(const Integer& magnitude, bool negative, std::string& out) {
@@ -155,25 +157,6 @@ BigInteger BigMagnitude(const IntegerText& integer) {
     return BigInteger(text);
 }
 
-BigInteger BigValueOf(std::string_view digits) {
-    BigInteger sum = 0;
-    LucasWindow<BigInteger> lucas;
-    for (std::size_t k = 0; k < digits.size(); ++k) {
-        const int digit = DigitOf(digits[digits.size() - 1 - k]);
-        if (digit == 0) {
-            continue;
-        }
-        if (k == 0) {
-            sum += digit;
-        } else if (digit > 0) {
-            sum += lucas(2 * static_cast<int>(k));
-        } else {
-            sum -= lucas(2 * static_cast<int>(k));
-        }
-    }
-    return sum;
-}
-
 template <typename Integer>
 void AppendValue(const Integer& value, std::string_view digits, bool explained, std::string& out) {
     if (explained) {
@@ -220,7 +203,7 @@ std::optional<InputError> AppendDecimal(std::string_view text, bool explained, s
     if (digits.size() <= SmallTernaryDigits) {
         AppendValue(SmallValueOf(digits), digits, explained, out);
     } else {
-        AppendValue(BigValueOf(digits), digits, explained, out);
+        AppendValue(TernaryValue(digits), digits, explained, out);
     }
     return std::nullopt;
 }
