@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/fast_multiplication.h"
 #include "core/newton_division.h"
 
 namespace trisym::any_size {
@@ -24,7 +25,7 @@ public:
         // Level j splits at 10^(LeafDigits 2^j) what lies below its square.
         BigInteger power = pow(BigInteger(10), static_cast<unsigned>(LeafDigits));
         while (true) {
-            BigInteger square = power * power;
+            BigInteger square = Multiply(power, power);
             divisors_.emplace_back(std::move(power));
             if (magnitude < square) {
                 break;

@@ -3,6 +3,8 @@
 
 #include <utility>
 
+#include "core/fast_multiplication.h"
+
 namespace trisym::any_size {
 
 namespace {
@@ -28,11 +30,11 @@ BigInteger ApproximateReciprocal(const BigInteger& divisor, std::size_t bits) {
     const std::size_t half = bits / 2 + 2;
     const std::size_t dropped = bits - half;
     BigInteger reciprocal = ApproximateReciprocal(divisor >> dropped, half) << dropped;
-    const BigInteger shortfall = PowerOfTwo(2 * bits) - divisor * reciprocal;
+    const BigInteger shortfall = PowerOfTwo(2 * bits) - Multiply(divisor, reciprocal);
     if (shortfall >= 0) {
-        reciprocal += (reciprocal * shortfall) >> (2 * bits);
+        reciprocal += Multiply(reciprocal, shortfall) >> (2 * bits);
     } else {
-        reciprocal -= (reciprocal * -shortfall) >> (2 * bits);
+        reciprocal -= Multiply(reciprocal, BigInteger(-shortfall)) >> (2 * bits);
     }
     return reciprocal;
 }
@@ -47,8 +49,8 @@ void NewtonDivisor::Divide(const BigInteger& dividend, BigInteger& quotient, Big
     // top bits count: the estimate is off by a few units, the corrections
     // below take it to the quotient.
     const std::size_t dropped = bits_ - 1;
-    quotient = ((dividend >> dropped) * reciprocal_) >> (bits_ + 1);
-    remainder = dividend - quotient * divisor_;
+    quotient = Multiply(BigInteger(dividend >> dropped), reciprocal_) >> (bits_ + 1);
+    remainder = dividend - Multiply(quotient, divisor_);
     while (remainder < 0) {
         --quotient;
         remainder += divisor_;

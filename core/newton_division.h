@@ -18,9 +18,7 @@ public:
     explicit NewtonDivisor(BigInteger divisor);
 
     // quotient = floor(dividend / divisor), remainder = the rest, for
-    // 0 <= dividend < divisor^2 (larger dividends are divided exactly too,
-    // at the cost of one correction for each multiple of the divisor the
-    // estimate misses).
+    // 0 <= dividend < divisor^2.
     void Divide(const BigInteger& dividend, BigInteger& quotient, BigInteger& remainder) const;
 
     [[nodiscard]] const BigInteger& Divisor() const { return divisor_; }

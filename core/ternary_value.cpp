@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/fast_multiplication.h"
 #include "core/lucas_window.h"
 #include "core/ternary_symbols.h"
 
@@ -20,9 +21,9 @@ struct GoldenInteger {
 // Three multiplications: (a + c phi)(p + s phi) = (ap + cs) + (as + cp + cs) phi,
 // and as + cp + cs = (a + c)(p + s) - ap.
 GoldenInteger Product(const GoldenInteger& x, const GoldenInteger& y) {
-    BigInteger ap = x.a * y.a;
-    BigInteger cs = x.c * y.c;
-    BigInteger sums = (x.a + x.c) * (y.a + y.c);
+    BigInteger ap = Multiply(x.a, y.a);
+    BigInteger cs = Multiply(x.c, y.c);
+    BigInteger sums = Multiply(BigInteger(x.a + x.c), BigInteger(y.a + y.c));
     sums -= ap;
     ap += cs;
     return {std::move(ap), std::move(sums)};
@@ -31,8 +32,8 @@ GoldenInteger Product(const GoldenInteger& x, const GoldenInteger& y) {
 // Tr(x y) in two: with x = (X + U sqrt5) / 2 for X = Tr(x) = 2a + c and
 // U = c (and y alike), Tr(x y) = (X Y + 5 U V) / 2.
 BigInteger TraceOfProduct(const GoldenInteger& x, const GoldenInteger& y) {
-    BigInteger traces = (2 * x.a + x.c) * (2 * y.a + y.c);
-    traces += 5 * (x.c * y.c);
+    BigInteger traces = Multiply(BigInteger(2 * x.a + x.c), BigInteger(2 * y.a + y.c));
+    traces += 5 * Multiply(x.c, y.c);
     return traces / 2;
 }
 

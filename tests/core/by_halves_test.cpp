@@ -15,6 +15,7 @@
 #include "core/any_size_conversion.h"
 #include "core/big_integer.h"
 #include "core/decimal_text.h"
+#include "core/fast_multiplication.h"
 #include "core/lucas_window.h"
 #include "core/newton_division.h"
 #include "core/ternary_value.h"
@@ -169,6 +170,33 @@ TEST(NewtonDivision, QuotientAndRemainderAreExact) {
             const BigInteger exact = (BigInteger(1) << (2 * bits)) / divisor;
             EXPECT_LE(abs(reciprocal - exact), 16);
         }
+    }
+}
+
+// The product by thirds against BigInteger's own: both signs, operands of
+// all ones (every piece at its largest) and of different sizes, sizes that
+// do not divide by three, zero.
+TEST(ThirdsMultiplication, EqualsBigIntegersProduct) {
+    std::mt19937_64 random(11);
+    const auto randomOf = [&](unsigned bits) {
+        BigInteger value = 0;
+        for (unsigned b = 0; b < bits; b += 64) {
+            value = (value << 64) | random();
+        }
+        return BigInteger(value >> (msb(value | 1) + 1 > bits ? msb(value | 1) + 1 - bits : 0));
+    };
+    for (const unsigned bits : {1U, 2U, 3U, 64U, 1000U, 30001U, 65536U, 300000U}) {
+        SCOPED_TRACE(bits);
+        const BigInteger ones = (BigInteger(1) << bits) - 1;
+        EXPECT_EQ(MultiplyByThirds(ones, ones), ones * ones);
+        const BigInteger x = randomOf(bits);
+        const BigInteger y = randomOf(bits / 2 + 1);
+        EXPECT_EQ(MultiplyByThirds(x, y), x * y);
+        EXPECT_EQ(MultiplyByThirds(y, x), x * y);
+        EXPECT_EQ(MultiplyByThirds(BigInteger(-x), y), -(x * y));
+        EXPECT_EQ(MultiplyByThirds(x, BigInteger(-x)), -(x * x));
+        EXPECT_EQ(MultiplyByThirds(x, 0), 0);
+        EXPECT_EQ(Multiply(x, x + 1), x * (x + 1));
     }
 }
 
