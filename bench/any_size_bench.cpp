@@ -1,12 +1,19 @@
-// The conversions of any size: 10^d for a doubling series of d in both
-// directions, with a table of the times and the ratio of each to the time of
-// half the size (about 4 for a cost that grows with the square of the
-// digits), and 10^10000 on its own; then lines of 32-bit integers, as the
-// command line converts them, beside a floor of std::from_chars and
-// std::to_chars doing the least a conversion of such lines does.
+// The conversions of any size. Ternary to decimal and decimal to ternary
+// at 10^1000, 10^10000, 10^100000 and 10^1000000 (where accepted) beside
+// GMP's mpz_get_str and mpz_set_str on the same numbers, with a doubling
+// series of ternary to decimal and the ratio of each time to the one before
+// (about 2 for a cost of n log n, 4 for one that grows with the square of
+// the digits); each of the ways chosen by size (the value by weights or by
+// halves, the decimal digits directly or by halves, the product by
+// BigInteger or by thirds) beside the other around its threshold; then
+// lines of 32-bit integers, as the command line converts them, beside a floor
+// of std::from_chars and std::to_chars doing the least a conversion of such
+// lines does. GMP is only here, never in the programs.
 #include <benchmark/benchmark.h>
+#include <gmp.h>
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <map>
@@ -15,38 +22,152 @@
 #include <vector>
 
 #include "core/any_size_conversion.h"
+#include "core/any_size_input.h"
+#include "core/big_integer.h"
+#include "core/decimal_text.h"
+#include "core/fast_multiplication.h"
+#include "core/ternary_value.h"
 
 namespace {
 
+using trisym::BigInteger;
 using trisym::any_size::AppendDecimal;
 using trisym::any_size::AppendTernary;
 using trisym::any_size::TernaryForm;
 
-std::string PowerOfTen(int digits) { return "1" + std::string(static_cast<std::size_t>(digits), '0'); }
+// The number of about `digits` decimal digits (below 10^digits) that every
+// benchmark of that size converts: random ternary digits, as many as such a
+// number has (log10(phi^2) = 0.41797), the top one 1.
+const std::string& TernaryText(int digits) {
+    static std::map<int, std::string> texts;
+    std::string& text = texts[digits];
+    if (text.empty()) {
+        const auto length = static_cast<std::size_t>((digits - 1) / std::log10((3 + std::sqrt(5.0)) / 2));
+        std::mt19937_64 random(static_cast<std::uint64_t>(digits));
+        text.assign(length, '0');
+        for (char& symbol : text) {
+            symbol = "I01"[random() % 3];
+        }
+        text.front() = '1';
+    }
+    return text;
+}
 
+const std::string& DecimalText(int digits) {
+    static std::map<int, std::string> texts;
+    std::string& text = texts[digits];
+    if (text.empty()) {
+        AppendDecimal(TernaryText(digits), false, text);
+    }
+    return text;
+}
+
+bool DecimalAccepted(int digits) {
+    return DecimalText(digits).size() - (DecimalText(digits)[0] == '-' ? 1 : 0) <=
+           trisym::any_size::MaxDecimalDigits;
+}
+
+void BM_ToDecimal(benchmark::State& state) {
+    const std::string& text = TernaryText(static_cast<int>(state.range(0)));
+    std::string out;
+    for (auto _ : state) {
+        out.clear();
+        AppendDecimal(text, false, out);
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+
+void BM_ToTernary(benchmark::State& state) {
+    const std::string& text = DecimalText(static_cast<int>(state.range(0)));
+    std::string out;
+    for (auto _ : state) {
+        out.clear();
+        AppendTernary(text, TernaryForm::Whole, out);
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+
+// GMP writing the same number in decimal, and reading it.
+void BM_GmpGetStr(benchmark::State& state) {
+    const std::string& text = DecimalText(static_cast<int>(state.range(0)));
+    mpz_t value;
+    mpz_init_set_str(value, text.c_str(), 10);
+    std::string out(text.size() + 2, '\0');
+    for (auto _ : state) {
+        mpz_get_str(out.data(), 10, value);
+        benchmark::DoNotOptimize(out.data());
+    }
+    mpz_clear(value);
+}
+
+void BM_GmpSetStr(benchmark::State& state) {
+    const std::string& text = DecimalText(static_cast<int>(state.range(0)));
+    mpz_t value;
+    mpz_init(value);
+    for (auto _ : state) {
+        mpz_set_str(value, text.c_str(), 10);
+        benchmark::DoNotOptimize(value->_mp_d);
+    }
+    mpz_clear(value);
+}
+
+// The digits before the comma of a decimal text.
 std::string DigitsBeforeTheComma(const std::string& decimal) {
     std::string digits;
     AppendTernary(decimal, TernaryForm::IntegerPart, digits);
     return digits;
 }
 
-void BM_ToTernary(benchmark::State& state) {
-    const std::string decimal = PowerOfTen(static_cast<int>(state.range(0)));
+// Each way around its threshold, on the number of that size.
+BigInteger Magnitude(int digits) { return abs(BigInteger(DecimalText(digits))); }
+
+void BM_ValueByWeights(benchmark::State& state) {
+    const std::string& text = TernaryText(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(trisym::any_size::TernaryValueByWeights(text));
+    }
+}
+
+void BM_ValueByHalves(benchmark::State& state) {
+    const std::string& text = TernaryText(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(trisym::any_size::TernaryValueByHalves(text));
+    }
+}
+
+void BM_DigitsDirectly(benchmark::State& state) {
+    const BigInteger magnitude = Magnitude(static_cast<int>(state.range(0)));
     std::string out;
     for (auto _ : state) {
         out.clear();
-        AppendTernary(decimal, TernaryForm::Whole, out);
+        trisym::any_size::AppendDecimalDigitsDirectly(magnitude, out);
         benchmark::DoNotOptimize(out.data());
     }
 }
 
-void BM_ToDecimal(benchmark::State& state) {
-    const std::string digits = DigitsBeforeTheComma(PowerOfTen(static_cast<int>(state.range(0))));
+void BM_DigitsByHalves(benchmark::State& state) {
+    const BigInteger magnitude = Magnitude(static_cast<int>(state.range(0)));
     std::string out;
     for (auto _ : state) {
         out.clear();
-        AppendDecimal(digits, false, out);
+        trisym::any_size::AppendDecimalDigitsByHalves(magnitude, out);
         benchmark::DoNotOptimize(out.data());
+    }
+}
+
+void BM_ProductByBigInteger(benchmark::State& state) {
+    const BigInteger magnitude = Magnitude(static_cast<int>(state.range(0)));
+    const BigInteger other = magnitude + 1;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(BigInteger(magnitude * other));
+    }
+}
+
+void BM_ProductByThirds(benchmark::State& state) {
+    const BigInteger magnitude = Magnitude(static_cast<int>(state.range(0)));
+    const BigInteger other = magnitude + 1;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(trisym::any_size::MultiplyByThirds(magnitude, other));
     }
 }
 
@@ -127,26 +248,45 @@ public:
         ConsoleReporter::ReportRuns(runs);
     }
 
-    // The doubling series with the ratio of each time to the one before,
-    // then `alone`, then the lines against their floor.
-    void PrintTables(const std::vector<int>& series, int alone) const {
-        std::printf("\n%-12s %10s %12s %12s\n", "direction", "size", "time (ms)", "ratio");
-        for (const char* direction : {"BM_ToTernary", "BM_ToDecimal"}) {
+    void PrintTables() const {
+        std::printf("\n%-10s %14s %14s %8s %14s %14s %8s\n", "size", "to decimal", "mpz_get_str", "ratio",
+                    "to ternary", "mpz_set_str", "ratio");
+        for (const int digits : Headline) {
+            const double toDecimal = Milliseconds("BM_ToDecimal", digits);
+            const double getStr = Milliseconds("BM_GmpGetStr", digits);
+            const double toTernary = Milliseconds("BM_ToTernary", digits);
+            const double setStr = Milliseconds("BM_GmpSetStr", digits);
+            std::printf("%-10s %11.3f ms %11.3f ms %8.1f", Size(digits).c_str(), toDecimal, getStr,
+                        toDecimal / getStr);
+            if (toTernary > 0) {
+                std::printf(" %11.3f ms %11.3f ms %8.1f\n", toTernary, setStr, toTernary / setStr);
+            } else {
+                std::printf(" %14s %11.3f ms\n", "refused", setStr);
+            }
+        }
+        std::printf("\n%-14s %10s %12s %12s\n", "doubling", "size", "time (ms)", "ratio");
+        for (const char* name : {"BM_ToDecimal", "BM_ToTernary"}) {
             double previous = 0;
-            for (const int digits : series) {
-                const double time = Milliseconds(direction, digits);
-                if (previous > 0 && time > 0) {
-                    std::printf("%-12s %10s %12.3f %12.2f\n", direction + 3, Size(digits).c_str(), time,
+            for (const int digits : Doubling) {
+                const double time = Milliseconds(name, digits);
+                if (time > 0 && previous > 0) {
+                    std::printf("%-14s %10s %12.3f %12.2f\n", name + 3, Size(digits).c_str(), time,
                                 time / previous);
                 } else if (time > 0) {
-                    std::printf("%-12s %10s %12.3f\n", direction + 3, Size(digits).c_str(), time);
+                    std::printf("%-14s %10s %12.3f\n", name + 3, Size(digits).c_str(), time);
                 }
                 previous = time;
             }
         }
-        for (const char* direction : {"BM_ToTernary", "BM_ToDecimal"}) {
-            if (const double time = Milliseconds(direction, alone); time > 0) {
-                std::printf("%-12s %10s %12.3f\n", direction + 3, Size(alone).c_str(), time);
+        std::printf("\n%-34s %10s %12s %12s %8s\n", "threshold: former / new way", "size", "former (ms)",
+                    "new (ms)", "ratio");
+        for (const auto& [former, now, sizes] : Thresholds) {
+            for (const int digits : sizes) {
+                const double a = Milliseconds(former, digits);
+                const double b = Milliseconds(now, digits);
+                std::printf("%-34s %10s %12.3f %12.3f %8.2f\n",
+                            (std::string(former + 3) + " / " + (now + 3)).c_str(), Size(digits).c_str(), a, b,
+                            a / b);
             }
         }
         const auto floor = nanosecondsPerItem_.find("BM_Lines32FromCharsToChars");
@@ -158,6 +298,20 @@ public:
             }
         }
     }
+
+    static inline const std::vector<int> Headline{1'000, 10'000, 100'000, 1'000'000};
+    static inline const std::vector<int> Doubling{1'000,  2'000,  4'000,   8'000,   16'000,
+                                                  32'000, 64'000, 128'000, 256'000, 512'000};
+    struct Threshold {
+        const char* former;
+        const char* now;
+        std::vector<int> sizes;
+    };
+    static inline const std::vector<Threshold> Thresholds{
+        {"BM_ValueByWeights", "BM_ValueByHalves", {20, 25, 30, 40, 50, 100}},
+        {"BM_DigitsDirectly", "BM_DigitsByHalves", {1'000, 2'000, 4'000, 8'000, 16'000, 32'000}},
+        {"BM_ProductByBigInteger", "BM_ProductByThirds", {2'500, 5'000, 10'000, 20'000, 40'000}},
+    };
 
 private:
     static std::string Size(int digits) { return "10^" + std::to_string(digits); }
@@ -175,16 +329,35 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<int> series{1'000, 2'000, 4'000, 8'000, 16'000, 32'000, 64'000};
-    const int alone = 10'000;
     using Function = void (*)(benchmark::State&);
-    for (const auto& [name, function] : {std::pair<const char*, Function>{"BM_ToTernary", BM_ToTernary},
-                                         std::pair<const char*, Function>{"BM_ToDecimal", BM_ToDecimal}}) {
+    const auto add = [](const char* name, Function function, const std::vector<int>& sizes, bool accepted) {
         auto* benchmark = benchmark::RegisterBenchmark(name, function)->Unit(benchmark::kMillisecond);
-        for (const int digits : series) {
-            benchmark->Arg(digits);
+        for (const int digits : sizes) {
+            if (!accepted || DecimalAccepted(digits)) {
+                benchmark->Arg(digits);
+            }
         }
-        benchmark->Arg(alone);
+    };
+    std::vector<int> sizes = TableReporter::Doubling;
+    sizes.insert(sizes.end(), TableReporter::Headline.begin(), TableReporter::Headline.end());
+    add("BM_ToDecimal", BM_ToDecimal, sizes, false);
+    // Decimal to ternary grows with the square of the digits: to 10^100000.
+    std::vector<int> quadratic;
+    for (const int digits : sizes) {
+        if (digits <= 100'000) {
+            quadratic.push_back(digits);
+        }
+    }
+    add("BM_ToTernary", BM_ToTernary, quadratic, true);
+    add("BM_GmpGetStr", BM_GmpGetStr, TableReporter::Headline, false);
+    add("BM_GmpSetStr", BM_GmpSetStr, TableReporter::Headline, false);
+    const std::vector<std::pair<Function, Function>> pairs{{BM_ValueByWeights, BM_ValueByHalves},
+                                                           {BM_DigitsDirectly, BM_DigitsByHalves},
+                                                           {BM_ProductByBigInteger, BM_ProductByThirds}};
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        const auto& threshold = TableReporter::Thresholds[i];
+        add(threshold.former, pairs[i].first, threshold.sizes, false);
+        add(threshold.now, pairs[i].second, threshold.sizes, false);
     }
     benchmark::RegisterBenchmark("BM_Lines32FromCharsToChars", BM_Lines32FromCharsToChars);
     benchmark::RegisterBenchmark("BM_Lines32ToTernary", BM_Lines32ToTernary);
@@ -196,7 +369,7 @@ int main(int argc, char** argv) {
     }
     TableReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintTables(series, alone);
+    reporter.PrintTables();
     benchmark::Shutdown();
     return 0;
 }

@@ -24,7 +24,7 @@ LineProblem ProblemOf(any_size::InputError error) {
 }  // namespace
 
 std::size_t LineLimit(Direction direction) {
-    return (direction == Direction::ToDecimal ? 2 * any_size::MaxTernaryDigits + 1
+    return (direction == Direction::ToDecimal ? 2 * any_size::CommandLineTernaryDigits + 1
                                               : any_size::MaxDecimalDigits + 1) +
            LineSlack;
 }

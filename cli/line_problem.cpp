@@ -23,7 +23,8 @@ bool IsHexadecimal(std::string_view text) {
 // The most digits the core converts for these options and this text.
 std::string DigitLimit(const Options& options, std::string_view text) {
     if (options.direction == Direction::ToDecimal) {
-        return std::to_string(options.explain ? any_size::MaxExplainedTernaryDigits : any_size::MaxTernaryDigits) +
+        return std::to_string(options.explain ? any_size::MaxExplainedTernaryDigits
+                                              : any_size::CommandLineTernaryDigits) +
                " digits before the comma";
     }
     if (IsHexadecimal(text)) {

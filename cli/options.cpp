@@ -26,7 +26,7 @@ std::string Footer() {
          << any_size::MaxDecimalDigits << " digits, or 0x and up to\n"
          << any_size::MaxHexadecimalDigits
          << " hexadecimal digits; with -r the digits 1, 0, I (i) before the comma,\nup to "
-         << any_size::MaxTernaryDigits
+         << any_size::CommandLineTernaryDigits
          << ", or a whole text with its mirrored part after the comma.\nWith --explain: up to "
          << any_size::MaxExplainedDecimalDigits << ", " << any_size::MaxExplainedHexadecimalDigits << " and "
          << any_size::MaxExplainedTernaryDigits

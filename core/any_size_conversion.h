@@ -22,17 +22,16 @@ namespace trisym::any_size {
 enum class TernaryForm {
     Whole,        // "1I1,I1" ("0", "1", "I" have no comma)
     IntegerPart,  // "1I1": the digits before the comma
-    Explained,    // "1I1,I1 = 7 - 3 + 1 = 5"
+    // "1I1,I1 = 7 - 3 + 1 = 5": the whole text, " = ", the weights of its
+    // non-zero digits before the comma from the top down, " = ", the value
+    // in decimal. The digit at position k >= 1 weighs L(2k) (the sum of b^k
+    // and b^-k), the units digit 1. The first weight has a "-" when its
+    // digit is I; each further one follows " + " or " - " by its digit.
+    // Zero has no weights: "0 = 0"; otherwise "1 = 1 = 1", "I = -1 = -1",
+    // "1I,1 = 3 - 1 = 2", "I1I,1I = -7 + 3 - 1 = -5". The value has a "-"
+    // when negative, no sign otherwise, and no leading zeros.
+    Explained,
 };
-
-// The explained form: the whole text, " = ", the weights of its non-zero
-// digits before the comma from the top down, " = ", the value in decimal.
-// The digit at position k >= 1 weighs L(2k) (the sum of b^k and b^-k), the
-// units digit 1. The first weight has a "-" when its digit is I; each further
-// one follows " + " or " - " by its digit. Zero has no weights: "0 = 0";
-// otherwise "1 = 1 = 1", "I = -1 = -1", "1I,1 = 3 - 1 = 2",
-// "I1I,1I = -7 + 3 - 1 = -5". The value has a "-" when negative, no sign
-// otherwise, and no leading zeros.
 
 // A decimal integer (ReadIntegerText in any_size_input.h: surrounding
 // blanks, an optional sign, decimal digits or "0x"/"0X" and hexadecimal

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 
+#include "core/ternary_symbols.h"
+
 namespace trisym::any_size {
 
 namespace {
@@ -64,10 +66,7 @@ std::string_view WithoutTrailingZeros(std::string_view digits) {
     return last == std::string_view::npos ? std::string_view{} : digits.substr(0, last + 1);
 }
 
-bool SameDigit(char a, char b) {
-    const auto upper = [](char c) { return c == 'i' ? 'I' : c; };
-    return upper(a) == upper(b);
-}
+bool SameDigit(char a, char b) { return DigitOf(a) == DigitOf(b); }
 
 }  // namespace
 
@@ -116,7 +115,7 @@ std::variant<TernaryText, InputError> ReadTernaryText(std::string_view text, boo
             return InputError::NotMirrored;
         }
     }
-    if (ternary.Digits.size() > (explained ? MaxExplainedTernaryDigits : MaxTernaryDigits)) {
+    if (ternary.Digits.size() > (explained ? MaxExplainedTernaryDigits : CommandLineTernaryDigits)) {
         return InputError::TooLong;
     }
     return ternary;

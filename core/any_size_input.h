@@ -9,14 +9,16 @@
 
 namespace trisym::any_size {
 
-// The largest inputs converted, counted in significant digits (leading zeros
-// are not counted, only read):
+// The largest inputs the command line converts, counted in significant
+// digits (leading zeros are not counted, only read), each converted in about
+// two seconds:
 // - a decimal text of up to MaxDecimalDigits digits (below 10^100000);
 // - a hexadecimal text of up to MaxHexadecimalDigits digits (below
 //   16^83000 < 10^99940);
-// - a ternary text of up to MaxTernaryDigits digits before the comma (the
+// - a ternary text of up to CommandLineTernaryDigits digits before the comma
+//   (its value, by halves, has up to 1,253,926 decimal digits; the
 //   representations of every integer below 10^100000 have at most 239,250
-//   digits; the largest values of such texts have 100,314 decimal digits).
+//   digits). The window's own limit is WindowTernaryDigits.
 // The explained forms write the decimal value of every weight, which grows
 // with the square of the digits: they take inputs of up to
 // MaxExplainedDecimalDigits (below 10^1000), MaxExplainedHexadecimalDigits
@@ -24,7 +26,7 @@ namespace trisym::any_size {
 // Longer ones are refused, after one pass over the characters and before any
 // arithmetic.
 inline constexpr std::size_t MaxDecimalDigits = 100'000;
-inline constexpr std::size_t MaxTernaryDigits = 240'000;
+inline constexpr std::size_t CommandLineTernaryDigits = 3'000'000;
 inline constexpr std::size_t MaxExplainedDecimalDigits = 1'000;
 inline constexpr std::size_t MaxExplainedTernaryDigits = 2'400;
 

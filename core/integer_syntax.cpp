@@ -1,22 +1,11 @@
 // The integer field's syntax.
 #include "core/integer_syntax.h"
 
+#include "core/hexadecimal_digit.h"
+
 namespace trisym {
 
 namespace {
-
-std::optional<int> HexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return std::nullopt;
-}
 
 // At least one digit; stops at the first value that cannot fit in 32
 // bits. Leading zeros never get there, so they are all read: the cost
@@ -27,11 +16,11 @@ std::optional<std::uint32_t> ReadHex(std::string_view digits) {
     }
     std::uint64_t value = 0;
     for (const char c : digits) {
-        const auto digit = HexDigit(c);
-        if (!digit) {
+        const int digit = HexadecimalDigit(c);
+        if (digit < 0) {
             return std::nullopt;
         }
-        value = value * 16 + static_cast<std::uint64_t>(*digit);
+        value = value * 16 + static_cast<std::uint64_t>(digit);
         if (value > UINT32_MAX) {
             return std::nullopt;
         }

@@ -9,30 +9,18 @@
 #include <string>
 
 #include "core/direct_digits.h"
+#include "core/lucas.h"
+#include "core/ternary_symbols.h"
 
 namespace trisym {
 
 namespace {
 
-// L(0..45): L(45) is the first above 2^31, so the top position of any
-// 32-bit magnitude is found in the table.
-constexpr int LucasCount = 46;
-constexpr std::array<std::int64_t, LucasCount> Lucas = [] {
-    std::array<std::int64_t, LucasCount> lucas{2, 1};
-    for (int j = 2; j < LucasCount; ++j) {
-        lucas[j] = lucas[j - 1] + lucas[j - 2];
-    }
-    return lucas;
-}();
-static_assert(Lucas[LucasCount - 1] >= std::int64_t{1} << 31);
-
-// The top position of 2^31, the largest magnitude.
-constexpr int MaxTop = (LucasCount - 2) / 2;
-
-// The symbols of the digits -1, 0, +1 of |N|: I, 0, 1 for positive N,
-// negated for negative N.
-constexpr std::array<char, 3> Symbols = {'I', '0', '1'};
-constexpr std::array<char, 3> NegatedSymbols = {'1', '0', 'I'};
+// The top position of 2^31, the largest magnitude: L(45) is the first Lucas
+// number of odd index above it.
+constexpr int MaxTop = 22;
+static_assert(SmallLucas[2 * MaxTop + 1] >= std::int64_t{1} << 31 && SmallLucas[2 * MaxTop - 1] < std::int64_t{1}
+                                                                                                      << 31);
 
 // The line is built around the units digit, which has the same place
 // whatever the top position: position k at Units - k, the comma at Units + 1,
@@ -70,15 +58,14 @@ ConversionText IntegerToTernary(std::int32_t n, DigitStore& store) {
     // the reset does.
     store.ResetDigits();
     std::array<char, LineCapacity> line;
-    const std::array<char, 3>& symbols = negative ? NegatedSymbols : Symbols;
-    const int top = DirectDigits(
-        magnitude, [](int j) { return Lucas[j]; },
-        [&](int k, int d) {
-            const char symbol = symbols[d + 1];
-            line[Units - k] = symbol;
-            line[Units + 1 + k] = symbol;
-            StoreCountedPair(store, k, d);
-        });
+    // The digits of |N|, negated for negative N.
+    const int sign = negative ? -1 : 1;
+    const int top = DirectDigits(magnitude, SmallLucasOf, [&](int k, int d) {
+        const char symbol = SymbolOf(sign * d);
+        line[Units - k] = symbol;
+        line[Units + 1 + k] = symbol;
+        StoreCountedPair(store, k, d);
+    });
 
     // The prefix, positions top..0, and for more than one digit the comma
     // and the mirror -1..-top.

@@ -4,49 +4,31 @@
 #include "core/ternary_to_integer.h"
 
 #include <array>
-#include <optional>
 #include <string>
 
 #include "core/conversion_limit.h"
+#include "core/ternary_symbols.h"
 
 namespace trisym {
-
-namespace {
-
-std::optional<int> DigitOfSymbol(char symbol) {
-    switch (symbol) {
-        case '1':
-            return 1;
-        case 'i':
-        case 'I':
-            return -1;
-        case '0':
-            return 0;
-        default:
-            return std::nullopt;
-    }
-}
-
-}  // namespace
 
 TernaryOutcome TernaryToInteger(std::string_view text, DigitStore& store) {
     const std::size_t n = text.size();
 
     // Validation, right to left: position k is text[n - 1 - k].
     for (std::size_t k = 0; k < n; ++k) {
-        const auto digit = DigitOfSymbol(text[n - 1 - k]);
-        if (!digit) {
+        const char symbol = text[n - 1 - k];
+        if (!IsTernarySymbol(symbol)) {
             return InvalidCharacters{};
         }
         if (k < static_cast<std::size_t>(CellCount)) {
-            store.SetCell(static_cast<int>(k), *digit);
+            store.SetCell(static_cast<int>(k), DigitOf(symbol));
         }
     }
 
-    // Evaluation. Every text past MaxTernaryDigits stops at position 22,
+    // Evaluation. Every text past WindowTernaryDigits stops at position 22,
     // whose weight is the first above the limit, so only recorded cells are
     // ever read.
-    std::array<std::int32_t, MaxTernaryDigits + 1> weight{};
+    std::array<std::int32_t, WindowTernaryDigits + 1> weight{};
     std::int32_t sum = 0;
     for (std::size_t k = 0; k < n; ++k) {
         weight[k] = k == 0 ? 2 : (k == 1 ? 3 : 3 * weight[k - 1] - weight[k - 2]);

@@ -32,8 +32,9 @@ inline constexpr const char* DecimalLinePrefix = "      ";
 
 using TernaryOutcome = std::variant<Value, InvalidCharacters, TooBig>;
 
-// Longest text that is evaluated; one more character is TooBig.
-inline constexpr std::size_t MaxTernaryDigits = 22;
+// The longest text the window evaluates; one more character is TooBig.
+// (The command line's limit is any_size::CommandLineTernaryDigits.)
+inline constexpr std::size_t WindowTernaryDigits = 22;
 
 // Every character is validated (right to left) before any weight is
 // computed, so InvalidCharacters wins over TooBig. Digits are recorded in

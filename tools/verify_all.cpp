@@ -86,7 +86,7 @@ public:
         }
 
         const auto back = trisym::TernaryToInteger(actual.ClipboardText, scratch_);
-        if (actual.ClipboardText.size() <= trisym::MaxTernaryDigits) {
+        if (actual.ClipboardText.size() <= trisym::WindowTernaryDigits) {
             const std::string decimal = std::to_string(n);
             const trisym::Value want{static_cast<std::int32_t>(n), {trisym::DecimalLinePrefix + decimal, decimal}};
             const auto* got = std::get_if<trisym::Value>(&back);

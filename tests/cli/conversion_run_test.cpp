@@ -112,7 +112,7 @@ TEST(ConversionRun, EachLimitIsNamedForItsInput) {
     const std::vector<Row> rows = {
         {{}, "", '9', any_size::MaxDecimalDigits, " digits"},
         {{}, "0x", 'f', any_size::MaxHexadecimalDigits, " hexadecimal digits"},
-        {{"-r"}, "", '1', any_size::MaxTernaryDigits, " digits before the comma"},
+        {{"-r"}, "", '1', any_size::CommandLineTernaryDigits, " digits before the comma"},
         {{"--explain"}, "", '9', any_size::MaxExplainedDecimalDigits, " digits (with --explain)"},
         {{"--explain"},
          "-0x",

@@ -336,12 +336,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Refusal{"1" + std::string(MaxDecimalDigits, '0'), false, InputError::TooLong},
                       Refusal{"-" + std::string(MaxDecimalDigits + 1, '9'), false, InputError::TooLong},
                       Refusal{"0x1" + std::string(MaxHexadecimalDigits, '0'), false, InputError::TooLong},
-                      Refusal{std::string(MaxTernaryDigits + 1, '1'), true, InputError::TooLong},
-                      Refusal{"I" + std::string(MaxTernaryDigits, '0') + "," + std::string(MaxTernaryDigits, '0'),
+                      Refusal{std::string(CommandLineTernaryDigits + 1, '1'), true, InputError::TooLong},
+                      Refusal{"I" + std::string(CommandLineTernaryDigits, '0') + "," +
+                                  std::string(CommandLineTernaryDigits, '0'),
                               true, InputError::NotMirrored},
                       // Syntax is found before the length.
                       Refusal{std::string(MaxDecimalDigits + 1, '9') + "a", false, InputError::Syntax},
-                      Refusal{std::string(MaxTernaryDigits + 1, '1') + "2", true, InputError::Syntax}));
+                      Refusal{std::string(CommandLineTernaryDigits + 1, '1') + "2", true, InputError::Syntax}));
 
 // The explained forms stop earlier than the others; leading zeros do not count.
 TEST(AnySizeConversion, ExplainsOnlyUpToItsOwnLimits) {

@@ -123,9 +123,10 @@ void CheckTernaryText(std::string_view text, bool explained) {
         }
         mirrored = after == mirror;
     }
+    using trisym::any_size::CommandLineTernaryDigits;
     using trisym::any_size::MaxExplainedTernaryDigits;
-    using trisym::any_size::MaxTernaryDigits;
-    const bool tooLong = SignificantDigits(before) > (explained ? MaxExplainedTernaryDigits : MaxTernaryDigits);
+    const bool tooLong =
+        SignificantDigits(before) > (explained ? MaxExplainedTernaryDigits : CommandLineTernaryDigits);
     if (!mirrored) {
         FUZZ_CHECK(error == InputError::NotMirrored && out == "kept");
         return;

@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string mirror(digits.rbegin() + 1, digits.rend());
         FUZZ_CHECK(text.ResultLine == "  =   " + digits + "," + mirror);
     }
-    if (digits.size() <= trisym::MaxTernaryDigits) {
+    if (digits.size() <= trisym::WindowTernaryDigits) {
         const trisym::TernaryOutcome back = trisym::TernaryToInteger(digits);
         FUZZ_CHECK(std::holds_alternative<trisym::Value>(back));
         FUZZ_CHECK(std::get<trisym::Value>(back).Sum == n);

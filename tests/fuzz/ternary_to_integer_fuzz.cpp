@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(std::holds_alternative<trisym::InvalidCharacters>(outcome));
         return 0;
     }
-    if (text.size() > trisym::MaxTernaryDigits) {
+    if (text.size() > trisym::WindowTernaryDigits) {
         FUZZ_CHECK(std::holds_alternative<trisym::TooBig>(outcome));
         return 0;
     }

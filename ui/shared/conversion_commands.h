@@ -1,8 +1,9 @@
-// The two conversion commands as pure functions: from the text of the
-// mode's edit field to everything the window must then do. The front-ends
-// carry an outcome out in a fixed order: show the message (modal) if there
-// is one; then set the panel's caption, clear the field, move the focus to
-// it and copy to the clipboard, each where the outcome asks for it.
+// The two conversion commands: from the text of the mode's edit field to
+// everything the window must then do. They touch no window, but they are
+// not pure: the conversions they call write the module's digit store. The
+// front-ends carry an outcome out in a fixed order: show the message (modal)
+// if there is one; then set the panel's caption, clear the field, move the
+// focus to it and copy to the clipboard, each where the outcome asks for it.
 #pragma once
 
 #include <optional>

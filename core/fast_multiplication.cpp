@@ -1,0 +1,75 @@
+// Multiplication by thirds: Toom and Cook's method of degree 3, with
+// Bodrato's evaluation points and interpolation sequence.
+#include "core/fast_multiplication.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
+namespace trisym::any_size {
+
+namespace {
+
+// The size in bits of the words BigInteger stores, a bound of the width.
+std::size_t WidthOf(const BigInteger& v) {
+    return std::size_t{v.backend().size()} * sizeof(boost::multiprecision::limb_type) * 8;
+}
+
+}  // namespace
+
+BigInteger MultiplyByThirds(const BigInteger& x, const BigInteger& y) {
+    if (x == 0 || y == 0) {
+        return 0;
+    }
+    const BigInteger xMagnitude = abs(x);
+    const BigInteger yMagnitude = abs(y);
+    // x = x2 B^2 + x1 B + x0 (y alike), B = 2^piece; the product, a
+    // polynomial of degree 4 in B, from its values at 0, 1, -1, -2 and
+    // infinity, interpolated by Bodrato's sequence of exact steps.
+    const std::size_t piece = (std::max(msb(xMagnitude), msb(yMagnitude)) + 3) / 3;
+    const BigInteger mask = (BigInteger(1) << piece) - 1;
+    const auto parts = [&](const BigInteger& v) {
+        return std::array<BigInteger, 3>{BigInteger(v & mask), BigInteger((v >> piece) & mask),
+                                         BigInteger(v >> (2 * piece))};
+    };
+    const auto [x0, x1, x2] = parts(xMagnitude);
+    const auto [y0, y1, y2] = parts(yMagnitude);
+    const BigInteger xSum = x0 + x2;
+    const BigInteger ySum = y0 + y2;
+    const BigInteger xMinusOne = xSum - x1;
+    const BigInteger yMinusOne = ySum - y1;
+    const BigInteger r0 = Multiply(x0, y0);
+    BigInteger r1 = Multiply(BigInteger(xSum + x1), BigInteger(ySum + y1));
+    const BigInteger rMinusOne = Multiply(xMinusOne, yMinusOne);
+    const BigInteger rMinusTwo =
+        Multiply(BigInteger((xMinusOne + x2) * 2 - x0), BigInteger((yMinusOne + y2) * 2 - y0));
+    const BigInteger r4 = Multiply(x2, y2);
+    BigInteger r3 = (rMinusTwo - r1) / 3;
+    r1 = (r1 - rMinusOne) / 2;
+    BigInteger r2 = rMinusOne - r0;
+    r3 = (r2 - r3) / 2 + 2 * r4;
+    r2 += r1 - r4;
+    r1 -= r3;
+    BigInteger product = r4;
+    product <<= piece;
+    product += r3;
+    product <<= piece;
+    product += r2;
+    product <<= piece;
+    product += r1;
+    product <<= piece;
+    product += r0;
+    return (x < 0) != (y < 0) ? BigInteger(-product) : product;
+}
+
+BigInteger Multiply(const BigInteger& x, const BigInteger& y) {
+    const std::size_t smaller = std::min(WidthOf(x), WidthOf(y));
+    const std::size_t larger = std::max(WidthOf(x), WidthOf(y));
+    // Thirds of operands of about the same size; Karatsuba's halves below.
+    if (smaller >= ThirdsMultiplicationBits && 2 * smaller >= larger) {
+        return MultiplyByThirds(x, y);
+    }
+    return x * y;
+}
+
+}  // namespace trisym::any_size

@@ -1,0 +1,174 @@
+// The 64-bit kernel: the steps of DirectDigits without branches, eight
+// positions at once from a table, and the sum of weights from a table.
+#include "core/small_conversion.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
+
+#include "core/hexadecimal_digit.h"
+#include "core/ternary_symbols.h"
+
+namespace trisym::any_size {
+
+namespace {
+
+// The weights of the positions 0 … 44 of a small text: 1, then L(2k).
+constexpr std::array<std::int64_t, SmallTernaryDigits> MakeSmallWeights() {
+    std::array<std::int64_t, SmallTernaryDigits> weights{1};
+    for (std::size_t k = 1; k < SmallTernaryDigits; ++k) {
+        weights[k] = SmallLucas[2 * k];
+    }
+    return weights;
+}
+
+constexpr std::array<std::int64_t, SmallTernaryDigits> SmallWeights = MakeSmallWeights();
+
+// For a magnitude of bit width w (in [2^(w-1), 2^w)), the smallest top
+// position m of 2^(w-1): L(2m + 1) >= 2^(w-1). A width spans a factor of 2
+// and consecutive L(2m + 1) a factor of more than 2, so the magnitude's top
+// is m or m + 1.
+constexpr std::array<int, 65> MakeTopOfWidth() {
+    std::array<int, 65> tops{};
+    for (int w = 1; w < 64; ++w) {
+        const std::int64_t low = std::int64_t{1} << (w - 1);
+        int m = 0;
+        while (2 * m + 1 < static_cast<int>(SmallLucasCount) &&
+               SmallLucas[2 * static_cast<std::size_t>(m) + 1] < low) {
+            ++m;
+        }
+        tops[static_cast<std::size_t>(w)] = m;
+    }
+    return tops;
+}
+constexpr std::array<int, 65> TopOfWidth = MakeTopOfWidth();
+
+// A test whose outcome no predictor guesses (the digits of random numbers):
+// compilers then choose a select over a branch.
+constexpr bool Unpredictable(bool condition) {
+#if defined(__GNUC__) || defined(__clang__)
+    return __builtin_expect_with_probability(condition, true, 0.5);
+#else
+    return condition;
+#endif
+}
+
+// One step of the top-down conversion at position k >= 1, without a branch:
+// the digit, and the remainder it leaves. Both candidates of the remainder
+// are formed beside the tests, so a step costs a test and two selects.
+struct Step {
+    int digit;
+    std::int64_t remainder;
+};
+constexpr Step StepAt(int k, std::int64_t r) {
+    const auto j = 2 * static_cast<std::size_t>(k);
+    const std::int64_t weight = SmallLucas[j];
+    const bool plus = r > SmallLucas[j - 1];
+    const bool minus = r <= -SmallLucas[j - 2];
+    const std::int64_t lower = r - weight;
+    const std::int64_t higher = r + weight;
+    std::int64_t next = r;
+    if (Unpredictable(minus)) {
+        next = higher;
+    }
+    if (Unpredictable(plus)) {
+        next = lower;
+    }
+    return {static_cast<int>(plus) - static_cast<int>(minus), next};
+}
+
+// The positions the table below gives at once: LowCount - 1 … 0, eight
+// symbols in one 64-bit word (the top one in the lowest byte). Before the
+// step at position k the remainder lies in [-L(2k + 1), L(2k + 1)].
+constexpr int LowCount = 8;
+constexpr std::int64_t LowBound = SmallLucas[2 * (LowCount - 1) + 1];
+
+constexpr std::array<std::uint64_t, 2 * LowBound + 1> MakeLowDigits() {
+    std::array<std::uint64_t, 2 * LowBound + 1> table{};
+    for (std::int64_t r0 = -LowBound; r0 <= LowBound; ++r0) {
+        std::uint64_t word = 0;
+        std::int64_t r = r0;
+        for (int k = LowCount - 1; k >= 0; --k) {
+            int digit = 0;
+            if (k > 0) {
+                const Step step = StepAt(k, r);
+                digit = step.digit;
+                r = step.remainder;
+            } else {
+                digit = static_cast<int>(r > 0) - static_cast<int>(r < 0);
+            }
+            const auto symbol = static_cast<std::uint64_t>(static_cast<unsigned char>(SymbolOf(digit)));
+            word |= symbol << (8 * (LowCount - 1 - k));
+        }
+        table[static_cast<std::size_t>(r0 + LowBound)] = word;
+    }
+    return table;
+}
+constexpr std::array<std::uint64_t, 2 * LowBound + 1> LowDigits = MakeLowDigits();
+
+// Eight symbols from a word, its lowest byte first.
+void StoreSymbols(char* text, std::uint64_t word) {
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(text, &word, sizeof word);
+    } else {
+        for (std::size_t i = 0; i < sizeof word; ++i) {
+            text[i] = static_cast<char>(word >> (8 * i));
+        }
+    }
+}
+
+}  // namespace
+
+std::optional<std::int64_t> SmallMagnitude(const IntegerText& integer) {
+    // Digits that cannot overflow 64 unsigned bits: 16 hexadecimal, 19 decimal.
+    if (integer.Digits.size() > (integer.Hexadecimal ? 16U : 19U)) {
+        return std::nullopt;
+    }
+    std::uint64_t magnitude = 0;
+    if (integer.Hexadecimal) {
+        for (const char c : integer.Digits) {
+            magnitude = (magnitude << 4) | static_cast<std::uint64_t>(HexadecimalDigit(c));
+        }
+    } else {
+        // A constant base: a multiplication by ten is two quick additions.
+        for (const char c : integer.Digits) {
+            magnitude = magnitude * 10 + static_cast<std::uint64_t>(c - '0');
+        }
+    }
+    if (magnitude > static_cast<std::uint64_t>(SmallLimit)) {
+        return std::nullopt;
+    }
+    return static_cast<std::int64_t>(magnitude);
+}
+
+std::size_t SmallDigits(std::int64_t magnitude, bool negative, char* text) {
+    const int width = std::bit_width(static_cast<std::uint64_t>(magnitude));
+    int top = TopOfWidth[static_cast<std::size_t>(width)];
+    top += static_cast<int>(SmallLucas[2 * static_cast<std::size_t>(top) + 1] < magnitude);
+    const char* symbols = negative ? "10I" : "I01";
+    std::int64_t r = magnitude;
+    for (int k = top; k >= LowCount; --k) {
+        const Step step = StepAt(k, r);
+        r = step.remainder;
+        text[top - k] = symbols[1 + step.digit];
+    }
+    std::uint64_t low = LowDigits[static_cast<std::size_t>(r + LowBound)];
+    if (negative) {
+        // '1' and 'I' are the odd symbols, and '1' ^ 'I' is 0x78.
+        low ^= (low & 0x0101010101010101U) * 0x78U;
+    }
+    const int lowTop = std::min(top, LowCount - 1);
+    StoreSymbols(text + (top - lowTop), low >> (8 * (LowCount - 1 - lowTop)));
+    return static_cast<std::size_t>(top) + 1;
+}
+
+std::int64_t SmallValueOf(std::string_view digits) {
+    std::int64_t sum = 0;
+    for (std::size_t k = 0; k < digits.size(); ++k) {
+        sum += DigitOf(digits[digits.size() - 1 - k]) * SmallWeights[k];
+    }
+    return sum;
+}
+
+}  // namespace trisym::any_size

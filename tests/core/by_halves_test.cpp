@@ -1,0 +1,204 @@
+// The conversions by halves against the ways they replace and against exact
+// oracles: ternary values by halves against the sum of their weights and
+// against Horner's rule in Z[phi]; decimal digits by halves against
+// BigInteger's own; Newton's division against the schoolbook's. On random
+// integers of up to 3000 decimal digits of both signs and on the families
+// whose digits run long (L(2k + 1) +- c, L(2k) +- c, powers of 2 and 10,
+// runs of ones), at and around every size where a leaf or a level ends.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/any_size_conversion.h"
+#include "core/big_integer.h"
+#include "core/decimal_text.h"
+#include "core/fast_multiplication.h"
+#include "core/lucas_window.h"
+#include "core/newton_division.h"
+#include "core/ternary_value.h"
+#include "tests/support/zphi.h"
+
+namespace trisym::any_size {
+namespace {
+
+std::string DigitsOf(const BigInteger& n) {
+    std::string digits;
+    const auto error = AppendTernary(n.str(), TernaryForm::IntegerPart, digits);
+    EXPECT_FALSE(error.has_value());
+    return digits;
+}
+
+// Every way to the value of `digits` (significant digits before the comma)
+// agrees with `expected`, and so does Horner's rule in Z[phi] on the whole
+// text.
+void ExpectValue(const std::string& digits, const BigInteger& expected) {
+    SCOPED_TRACE(digits.substr(0, 60) + " (" + std::to_string(digits.size()) + " digits)");
+    EXPECT_EQ(TernaryValueByHalves(digits), expected);
+    EXPECT_EQ(TernaryValueByWeights(digits), expected);
+    EXPECT_EQ(TernaryValue(digits), expected);
+    std::string whole = digits.empty() ? "0" : digits;
+    if (whole.size() > 1) {
+        whole += ',';
+        whole.append(digits.rbegin() + 1, digits.rend());
+    }
+    const auto exact = test_support::ValueOfText<BigInteger>(whole);
+    EXPECT_EQ(exact.b, 0);
+    EXPECT_EQ(exact.a, expected);
+}
+
+// Both ways to the decimal digits of |n| agree with BigInteger's own.
+void ExpectDecimal(const BigInteger& n) {
+    const BigInteger magnitude = n < 0 ? BigInteger(-n) : n;
+    const std::string expected = magnitude.str();
+    SCOPED_TRACE(expected.substr(0, 60) + " (" + std::to_string(expected.size()) + " digits)");
+    std::string byHalves;
+    AppendDecimalDigitsByHalves(magnitude, byHalves);
+    EXPECT_EQ(byHalves, expected);
+    std::string chosen = "x";
+    AppendDecimalDigits(magnitude, chosen);
+    EXPECT_EQ(chosen, "x" + expected);
+}
+
+std::vector<BigInteger> RandomIntegers(int count, int maxDigits, std::uint64_t seed) {
+    std::mt19937_64 random(seed);
+    std::vector<BigInteger> integers;
+    for (int i = 0; i < count; ++i) {
+        const int digits = 1 + static_cast<int>(random() % static_cast<std::uint64_t>(maxDigits));
+        std::string text(1, static_cast<char>('1' + random() % 9));
+        for (int d = 1; d < digits; ++d) {
+            text += static_cast<char>('0' + random() % 10);
+        }
+        integers.emplace_back(text);
+        if (random() % 2 == 0) {
+            integers.back() = -integers.back();
+        }
+    }
+    return integers;
+}
+
+BigInteger Power(int base, unsigned exponent) { return pow(BigInteger(base), exponent); }
+
+TEST(ByHalves, RandomIntegersUpTo10To3000) {
+    for (const BigInteger& n : RandomIntegers(120, 3000, 20261225)) {
+        ExpectValue(DigitsOf(n), n);
+        ExpectDecimal(n);
+    }
+}
+
+// Near the Lucas numbers the top-down digits run long (…0111 or …I0I0);
+// around powers of 2 and 10 the binary and decimal forms do.
+TEST(ByHalves, HardFamilies) {
+    std::vector<BigInteger> family;
+    LucasWindow<BigInteger> lucas;
+    for (const int j : {63, 64, 65, 127, 128, 129, 2047, 2048, 2049, 4095, 4096, 4097, 9001}) {
+        for (const int c : {-2, -1, 0, 1, 2}) {
+            family.push_back(lucas(j) + c);
+        }
+    }
+    for (const unsigned e : {64U, 1000U, 4096U, 9999U}) {
+        for (const int c : {-1, 0, 1}) {
+            family.push_back(Power(2, e) + c);
+        }
+    }
+    for (const unsigned e : {255U, 256U, 257U, 511U, 512U, 1024U, 2048U, 3000U}) {
+        for (const int c : {-1, 0, 1}) {
+            family.push_back(Power(10, e) + c);
+        }
+        family.push_back(Power(10, e) * 7 + Power(10, e / 2));
+    }
+    for (const BigInteger& n : family) {
+        ExpectValue(DigitsOf(n), n);
+        ExpectValue(DigitsOf(-n), -n);
+        ExpectDecimal(n);
+    }
+}
+
+// Runs of ones, I and zeros as long as a leaf or a level, one less and one
+// more: their values by the sum of their weights.
+TEST(ByHalves, RunsAtEveryCut) {
+    LucasWindow<BigInteger> lucas;
+    for (const std::size_t length :
+         {1U, 2U, 31U, 32U, 33U, 63U, 64U, 65U, 1023U, 1024U, 1025U, 2047U, 2048U, 2049U, 4096U, 4097U, 8191U}) {
+        for (const char symbol : {'1', 'I'}) {
+            const std::string run(length, symbol);
+            ExpectValue(run, TernaryValueByWeights(run));
+            const std::string lone = symbol + std::string(length - 1, '0');
+            ExpectValue(lone, TernaryValueByWeights(lone));
+            // L(2k + 1) = 1 + L(2) + … + L(2k): a run of k + 1 ones.
+            const BigInteger& top = lucas(2 * static_cast<int>(length) - 1);
+            EXPECT_EQ(TernaryValueByHalves(run), symbol == '1' ? top : BigInteger(-top));
+        }
+    }
+}
+
+TEST(ByHalves, DecimalsWithLongRunsOfZerosAndNines) {
+    for (const unsigned e : {256U, 512U, 1024U, 2048U, 4096U, 8192U, 20000U}) {
+        ExpectDecimal(Power(10, e) - 1);
+        ExpectDecimal(Power(10, e) + 1);
+        ExpectDecimal(Power(10, e) * Power(10, e / 2) + Power(10, e / 4));
+    }
+    ExpectDecimal(0);
+    ExpectDecimal(1);
+    ExpectDecimal(Power(2, 70000) - 1);
+}
+
+TEST(NewtonDivision, QuotientAndRemainderAreExact) {
+    std::mt19937_64 random(7);
+    for (const unsigned bits : {1U, 64U, 4000U, 4097U, 9000U, 30000U, 100000U}) {
+        SCOPED_TRACE(bits);
+        BigInteger divisor = 0;
+        while (msb(divisor | 1) + 1 < bits) {
+            divisor = (divisor << 64) | random();
+        }
+        divisor = (divisor >> (msb(divisor | 1) + 1 - bits)) | 1;
+        const NewtonDivisor newton(divisor);
+        const BigInteger square = divisor * divisor;
+        const std::vector<BigInteger> dividends{0,          divisor - 1, divisor, square - 1, square - divisor,
+                                                square / 3, square / 2};
+        for (const BigInteger& dividend : dividends) {
+            BigInteger quotient;
+            BigInteger remainder;
+            newton.Divide(dividend, quotient, remainder);
+            EXPECT_EQ(quotient, dividend / divisor);
+            EXPECT_EQ(remainder, dividend % divisor);
+        }
+        if (bits <= 30000) {
+            const BigInteger reciprocal = ApproximateReciprocal(divisor, bits);
+            const BigInteger exact = (BigInteger(1) << (2 * bits)) / divisor;
+            EXPECT_LE(abs(reciprocal - exact), 16);
+        }
+    }
+}
+
+// The product by thirds against BigInteger's own: both signs, operands of
+// all ones (every piece at its largest) and of different sizes, sizes that
+// do not divide by three, zero.
+TEST(ThirdsMultiplication, EqualsBigIntegersProduct) {
+    std::mt19937_64 random(11);
+    const auto randomOf = [&](unsigned bits) {
+        BigInteger value = 0;
+        for (unsigned b = 0; b < bits; b += 64) {
+            value = (value << 64) | random();
+        }
+        return BigInteger(value >> (msb(value | 1) + 1 > bits ? msb(value | 1) + 1 - bits : 0));
+    };
+    for (const unsigned bits : {1U, 2U, 3U, 64U, 1000U, 30001U, 65536U, 300000U}) {
+        SCOPED_TRACE(bits);
+        const BigInteger ones = (BigInteger(1) << bits) - 1;
+        EXPECT_EQ(MultiplyByThirds(ones, ones), ones * ones);
+        const BigInteger x = randomOf(bits);
+        const BigInteger y = randomOf(bits / 2 + 1);
+        EXPECT_EQ(MultiplyByThirds(x, y), x * y);
+        EXPECT_EQ(MultiplyByThirds(y, x), x * y);
+        EXPECT_EQ(MultiplyByThirds(BigInteger(-x), y), -(x * y));
+        EXPECT_EQ(MultiplyByThirds(x, BigInteger(-x)), -(x * x));
+        EXPECT_EQ(MultiplyByThirds(x, 0), 0);
+        EXPECT_EQ(Multiply(x, x + 1), x * (x + 1));
+    }
+}
+
+}  // namespace
+}  // namespace trisym::any_size
