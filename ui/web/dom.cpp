@@ -22,6 +22,7 @@ void DomSetStyle(const char* id, const char* property, const char* value);
 void DomSetAttribute(const char* id, const char* name, const char* value);
 void DomRemoveAttribute(const char* id, const char* name);
 void DomAddClass(const char* id, const char* name);
+void DomSetBreakableText(const char* id, const char* head, const char* tail);
 void DomSendToBack(const char* id);
 int DomValueLength(const char* id);
 void DomReadValue(const char* id, char* buffer, int size);
@@ -48,6 +49,7 @@ void DomOpenTab(const char* address);
 void DomLoadFaces(const char* fonts);
 void DomHoldFocus(const char* id);
 void DomHoldFocusBeside(const char* id, const char* except);
+void DomHoldFocusOutside(const char* id, const char* selector);
 void DomOnClick(const char* id, int code);
 void DomOnClose(const char* id, int code);
 void DomRefuseCancel(const char* id);
@@ -141,6 +143,10 @@ void RemoveAttribute(std::string_view id, std::string_view name) { DomRemoveAttr
 
 void AddClass(std::string_view id, std::string_view name) { DomAddClass(CText(id), CText(name)); }
 
+void SetBreakableText(std::string_view id, std::string_view head, std::string_view tail) {
+    DomSetBreakableText(CText(id), CText(head), CText(tail));
+}
+
 void SendToBack(std::string_view id) { DomSendToBack(CText(id)); }
 
 std::string Value(std::string_view id) {
@@ -205,6 +211,10 @@ void HoldFocus(std::string_view id) { DomHoldFocus(CText(id)); }
 
 void HoldFocusBeside(std::string_view id, std::string_view except) {
     DomHoldFocusBeside(CText(id), CText(except));
+}
+
+void HoldFocusOutside(std::string_view id, std::string_view selector) {
+    DomHoldFocusOutside(CText(id), CText(selector));
 }
 
 void OnClick(std::string_view id, Listener listener) {

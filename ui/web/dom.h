@@ -30,6 +30,8 @@ void SetStyle(std::string_view id, std::string_view property, std::string_view v
 void SetAttribute(std::string_view id, std::string_view name, std::string_view value);
 void RemoveAttribute(std::string_view id, std::string_view name);
 void AddClass(std::string_view id, std::string_view name);
+// The element's text, `head` then `tail`, a line allowed to break between.
+void SetBreakableText(std::string_view id, std::string_view head, std::string_view tail);
 // Moves the element before its siblings.
 void SendToBack(std::string_view id);
 
@@ -77,6 +79,9 @@ using Listener = std::function<void()>;
 // A press on the element (or on it beside `except`) leaves the focus.
 void HoldFocus(std::string_view id);
 void HoldFocusBeside(std::string_view id, std::string_view except);
+// A press in the element leaves the focus unless it is on (or in) an
+// element matching the CSS `selector`.
+void HoldFocusOutside(std::string_view id, std::string_view selector);
 void OnClick(std::string_view id, Listener listener);
 void OnClose(std::string_view dialog, Listener listener);
 // A dialog's own cancel (Escape), and Tab inside the element, refused.

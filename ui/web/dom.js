@@ -76,6 +76,15 @@ mergeInto(LibraryManager.library, {
         element.parentElement.prepend(element);
     },
 
+    // The element's text as `head` and `tail`, with a place between them
+    // where a line may break (<wbr>), in one span of its own.
+    DomSetBreakableText__deps: ['$DomElement'],
+    DomSetBreakableText: function (id, head, tail) {
+        const span = document.createElement('span');
+        span.append(UTF8ToString(head), document.createElement('wbr'), UTF8ToString(tail));
+        DomElement(id).replaceChildren(span);
+    },
+
     DomValueLength__deps: ['$DomElement'],
     DomValueLength: function (id) {
         return lengthBytesUTF8(DomElement(id).value);
@@ -227,6 +236,16 @@ mergeInto(LibraryManager.library, {
         const kept = DomElement(except);
         DomElement(id).addEventListener('mousedown', (event) => {
             if (event.target !== kept) event.preventDefault();
+        });
+    },
+
+    // A press anywhere in the element leaves the focus where it is, unless
+    // it is on an element that matches `selector` (or inside one).
+    DomHoldFocusOutside__deps: ['$DomElement'],
+    DomHoldFocusOutside: function (id, selector) {
+        const taking = UTF8ToString(selector);
+        DomElement(id).addEventListener('mousedown', (event) => {
+            if (!(event.target.closest && event.target.closest(taking))) event.preventDefault();
         });
     },
 

@@ -3,10 +3,12 @@
 #include "ui/web/page.h"
 
 #include <cstddef>
+#include <map>
 #include <string>
 
 #include "ui/shared/control_names.h"
 #include "ui/shared/input_limits.h"
+#include "ui/shared/texts.h"
 #include "ui/web/clipboard_copy.h"
 #include "ui/web/css_values.h"
 #include "ui/web/dom.h"
@@ -53,6 +55,10 @@ std::string PartId(std::string_view form, std::string_view part) {
     return std::string(form) + "-" + std::string(part);
 }
 
+const ui::FormDescription& DescriptionOf(std::string_view form) {
+    return form == ui::names::MainForm ? ui::MainFormDescription() : ui::ExplanationFormDescription();
+}
+
 PageForm PageFormOf(std::string_view form) {
     return form == ui::names::MainForm ? PageForm::Main : PageForm::Explanation;
 }
@@ -73,6 +79,29 @@ void FocusBack(std::string& remembered) {
     remembered.clear();
     if (!id.empty() && dom::Exists(id)) {
         dom::Focus(id);
+    }
+}
+
+// The texts the result lines show, by their ids, and whether they may
+// break after their comma.
+std::map<std::string, std::string, std::less<>>& ResultLines() {
+    static std::map<std::string, std::string, std::less<>> lines;
+    return lines;
+}
+
+bool& LinesBreakable() {
+    static bool breakable = false;
+    return breakable;
+}
+
+// A result line wrapped (the page in one column) breaks after its comma;
+// it is one text otherwise, as a screen reader reads it.
+void DrawResultLine(std::string_view id, std::string_view text) {
+    const std::size_t comma = text.find(',');
+    if (LinesBreakable() && comma != std::string_view::npos) {
+        dom::SetBreakableText(id, text.substr(0, comma + 1), text.substr(comma + 1));
+    } else {
+        dom::SetProperty(id, "textContent", text);
     }
 }
 
@@ -148,7 +177,16 @@ void CreateFormElement(const ui::FormDescription& form, bool dialog) {
     dom::SetStyle(client, "font", CssFont(form.font, form.font.pixelHeight));
     dom::SetStyle(client, "height", CssPixels(form.outer.height - 2 * FrameWidth - TitleBarHeight - menuHeight));
     if (dialog) {
-        // Escape is taken and dropped, as on the desktop: only «Закрыть» closes it.
+        // The title bar's close button, the window's system close.
+        const std::string close = PartId(id, "close");
+        dom::Create("button", close, id);
+        dom::SetProperty(close, "type", "button");
+        dom::SetProperty(close, "className", "title-close");
+        dom::SetAttribute(close, "aria-label", ui::texts::Close);
+        dom::SetNumber(close, "tabIndex", -1);
+        dom::HoldFocus(close);
+        dom::OnClick(close, [form = PageFormOf(id)] { TitleCloseClicked(form); });
+        // The dialog's own cancel (Escape) is the main form's to take.
         dom::RefuseCancel(id);
     }
 }
@@ -197,6 +235,8 @@ void CreateControlElement(const ui::FormDescription& form, const ui::ControlDesc
         dom::SetFlag(id, "spellcheck", false);
         dom::SetNumber(id, "maxLength", ui::FieldMaxLength);
         dom::OnPaste(id, [id](std::u16string_view text) { PasteIntoField(id, text); });
+    } else if (control.kind == ui::ControlKind::PromptPanel) {
+        SetControlText(form.name, control.name, control.caption);
     } else {
         dom::SetProperty(id, "textContent", control.caption);
     }
@@ -242,7 +282,24 @@ ui::Size TextExtent(const ui::FontDescription& font, int pixelSize, std::string_
 }
 
 void SetControlText(std::string_view form, std::string_view control, std::string_view text) {
-    dom::SetProperty(PartId(form, control), "textContent", text);
+    const std::string id = PartId(form, control);
+    const ui::ControlDescription* description = ui::FindControl(DescriptionOf(form), control);
+    if (description != nullptr && description->kind == ui::ControlKind::PromptPanel) {
+        ResultLines()[id] = std::string(text);
+        DrawResultLine(id, text);
+    } else {
+        dom::SetProperty(id, "textContent", text);
+    }
+}
+
+void SetResultLinesBreakable(bool breakable) {
+    if (LinesBreakable() == breakable) {
+        return;
+    }
+    LinesBreakable() = breakable;
+    for (const auto& [id, text] : ResultLines()) {
+        DrawResultLine(id, text);
+    }
 }
 
 void SetDescribedBy(std::string_view form, std::string_view control, std::string_view describer) {
@@ -276,8 +333,7 @@ void SendToBack(std::string_view form, std::string_view control) {
     }
     // Only the buttons of the area in front can be clicked, by a screen
     // reader too; the fields behind stay reachable (Tab goes to them).
-    const ui::FormDescription& description =
-        form == ui::names::MainForm ? ui::MainFormDescription() : ui::ExplanationFormDescription();
+    const ui::FormDescription& description = DescriptionOf(form);
     const ui::ControlDescription* area = ui::FindControl(description, control);
     if (area == nullptr) {
         return;
@@ -348,6 +404,10 @@ void ShowCopyNotice(std::string_view text) {
 void LoadFaces(std::string_view fonts) { dom::LoadFaces(fonts); }
 
 void ListenToPage() {
+    // A click or tap on anything but a field (result lines, labels, the
+    // background, title bars, the menu bar; the buttons hold it too)
+    // leaves the focus where it is, as on the desktop.
+    dom::HoldFocusOutside(dom::PageRoot, "input");
     dom::OnKeys();
     dom::OnResize();
     FitPage();

@@ -38,6 +38,9 @@ void CreateControlElement(const ui::FormDescription& form, const ui::ControlDesc
 ui::Size TextExtent(const ui::FontDescription& font, int pixelSize, std::string_view text);
 
 void SetControlText(std::string_view form, std::string_view control, std::string_view text);
+// Whether the result lines may break after their comma (the page in one
+// column); those shown are drawn again.
+void SetResultLinesBreakable(bool breakable);
 // The control is described by `describer`, a control of the same form;
 // by nothing when it is empty.
 void SetDescribedBy(std::string_view form, std::string_view control, std::string_view describer);

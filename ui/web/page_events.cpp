@@ -58,6 +58,12 @@ void MenuItemClicked(int itemIndex) {
     }
 }
 
+void TitleCloseClicked(PageForm form) {
+    if (Form1 != nullptr && form == PageForm::Explanation) {
+        Form1->Execute(ui::Command::CloseWindow);
+    }
+}
+
 void MessageBoxClosed() {
     if (Form1 != nullptr) {
         Form1->MessageClosed();

@@ -15,6 +15,8 @@ void StartWhenFacesAreLoaded();
 // A button panel of a form, or an item of the main form's menu, clicked.
 void ControlClicked(PageForm form, int controlIndex);
 void MenuItemClicked(int itemIndex);
+// The close button of a form's title bar clicked.
+void TitleCloseClicked(PageForm form);
 // The message box closed, the focus back where it was.
 void MessageBoxClosed();
 // A result's copy to the clipboard done, or refused.
