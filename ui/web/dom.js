@@ -286,23 +286,26 @@ mergeInto(LibraryManager.library, {
         });
     },
 
-    // Every key of the page, before its target sees it: the form and the
+    // Every key of the page, down and up, before its target sees it: the form and the
     // control it is in (from their data-form and data-index), its key code
     // and modifiers (1 Ctrl, 2 Alt, 4 Shift, 8 Meta); taken from the
-    // browser when TrisymKeyDown says so. An input method composing a
+    // browser when TrisymKeyDown (TrisymKeyUp) says so. An input method composing a
     // character sends no key of its own.
     DomOnKeys: function () {
+        const modifiers = (event) => (event.ctrlKey ? 1 : 0) | (event.altKey ? 2 : 0) | (event.shiftKey ? 4 : 0) |
+                                     (event.metaKey ? 8 : 0);
         document.addEventListener('keydown', (event) => {
             if (event.isComposing) return;
             const target = event.target && event.target.closest ? event.target : null;
             const form = target && target.closest('[data-form]');
             const control = target && target.closest('[data-index]');
-            const modifiers = (event.ctrlKey ? 1 : 0) | (event.altKey ? 2 : 0) | (event.shiftKey ? 4 : 0) |
-                              (event.metaKey ? 8 : 0);
             if (_TrisymKeyDown(form ? Number(form.dataset.form) : 0, control ? Number(control.dataset.index) : -1,
-                               event.keyCode, modifiers)) {
+                               event.keyCode, modifiers(event))) {
                 event.preventDefault();
             }
+        }, true);
+        document.addEventListener('keyup', (event) => {
+            if (!event.isComposing && _TrisymKeyUp(event.keyCode, modifiers(event))) event.preventDefault();
         }, true);
     },
 

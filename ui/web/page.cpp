@@ -182,6 +182,7 @@ void CreateFormElement(const ui::FormDescription& form, bool dialog) {
         dom::Create("button", close, id);
         dom::SetProperty(close, "type", "button");
         dom::SetProperty(close, "className", "title-close");
+        dom::SetAttribute(close, "data-part", "close");
         dom::SetAttribute(close, "aria-label", ui::texts::Close);
         dom::SetNumber(close, "tabIndex", -1);
         dom::HoldFocus(close);
@@ -368,8 +369,9 @@ void ShowModalForm(std::string_view form) {
     // The window itself takes the focus: its panel is no tab stop.
     dom::SetNumber(form, "tabIndex", -1);
     dom::ShowModal(form);
-    dom::Focus(form);
     FitDialog(form);
+    // Its «Закрыть» takes the focus, to close it by Enter or Space.
+    dom::Focus(PartId(form, ui::names::CloseExplanationButton));
 }
 
 void CloseModalForm(std::string_view form) {

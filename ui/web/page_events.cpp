@@ -16,6 +16,7 @@
 #include "ui/web/form_builder.h"
 #include "ui/web/page.h"
 #include "ui/web/page_fit.h"
+#include "ui/web/page_keys.h"
 
 namespace trisym::web {
 
@@ -40,6 +41,12 @@ bool Guarded(Handler&& handler) {
     return ui::RunGuarded(std::forward<Handler>(handler), ShowExceptionText);
 }
 
+// A key as the page reports it: its code and modifiers (1 Ctrl, 2 Alt,
+// 4 Shift, 8 Meta).
+KeyDown KeyOf(int keyCode, int modifiers) {
+    return {keyCode, (modifiers & 1) != 0, (modifiers & 2) != 0, (modifiers & 4) != 0, (modifiers & 8) != 0};
+}
+
 }  // namespace
 
 void StartWhenFacesAreLoaded() {
@@ -55,6 +62,7 @@ void ControlClicked(PageForm form, int controlIndex) {
 void MenuItemClicked(int itemIndex) {
     if (Form1 != nullptr) {
         Form1->PageMenuClick(itemIndex);
+        ShowMode(Form1->conversionMode());
     }
 }
 
@@ -88,6 +96,8 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void TrisymFacesLoaded() {
     const bool started = Guarded([] {
         Form1 = std::make_unique<trisym::web::TForm1>();
+        trisym::web::PrepareKeyboard();
+        trisym::web::ShowMode(Form1->conversionMode());
         trisym::web::ListenToPage();
         Form1->FormActivate();
         trisym::web::SetPageState("ready");
@@ -106,9 +116,18 @@ EMSCRIPTEN_KEEPALIVE int TrisymKeyDown(int form, int controlIndex, int keyCode, 
     bool taken = false;
     Guarded([&] {
         if (Form1 != nullptr) {
-            const trisym::web::KeyDown key{keyCode, (modifiers & 1) != 0, (modifiers & 2) != 0,
-                                           (modifiers & 4) != 0, (modifiers & 8) != 0};
-            taken = Form1->PageKeyDown(static_cast<trisym::web::PageForm>(form), controlIndex, key);
+            taken = trisym::web::KeyDownOnPage(*Form1, static_cast<trisym::web::PageForm>(form), controlIndex,
+                                               trisym::web::KeyOf(keyCode, modifiers));
+        }
+    });
+    return taken ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int TrisymKeyUp(int keyCode, int modifiers) {
+    bool taken = false;
+    Guarded([&] {
+        if (Form1 != nullptr) {
+            taken = trisym::web::KeyUpOnPage(trisym::web::KeyOf(keyCode, modifiers));
         }
     });
     return taken ? 1 : 0;
