@@ -99,6 +99,3 @@ void RunListener(int code, int argument);
 char16_t* PasteBuffer(int length);
 
 }  // namespace trisym::web::dom
-
-// Transitional: the forms still find the page's elements through this header.
-#include "ui/web/page.h"  // IWYU pragma: export

@@ -14,6 +14,7 @@
 #include "ui/web/clipboard_copy.h"
 #include "ui/web/dom.h"
 #include "ui/web/form_builder.h"
+#include "ui/web/main_form.h"
 #include "ui/web/page.h"
 #include "ui/web/page_fit.h"
 #include "ui/web/page_keys.h"
@@ -68,7 +69,7 @@ void MenuItemClicked(int itemIndex) {
 
 void TitleCloseClicked(PageForm form) {
     if (Form1 != nullptr && form == PageForm::Explanation) {
-        Form1->Execute(ui::Command::CloseWindow);
+        Form1->Execute(ui::Command::CloseExplanation);
     }
 }
 

@@ -5,7 +5,7 @@
 // events to the main form through the functions below.
 #pragma once
 
-#include "ui/web/trisym1.h"
+#include "ui/web/main_form.h"
 
 namespace trisym::web {
 

@@ -143,7 +143,7 @@ bool MainFormTab(const TForm1& form, std::string_view current, bool backwards) {
 // closes it (a modal dialog's own close in a browser).
 bool ExplanationKey(TForm1& form, const KeyDown& key) {
     if (key.keyCode == EscapeKey && NoModifiers(key)) {
-        form.Execute(ui::Command::CloseWindow);
+        form.Execute(ui::Command::CloseExplanation);
         return true;
     }
     if (key.keyCode == TabKey && !key.ctrl && !key.alt && !key.meta) {

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "ui/shared/conversion_mode.h"
-#include "ui/web/trisym1.h"
+#include "ui/web/main_form.h"
 
 namespace trisym::web {
 

@@ -1,5 +1,5 @@
 // The explanation window.
-#include "ui/web/trisym2.h"
+#include "ui/web/explanation_form.h"
 
 #include <stdexcept>
 
@@ -7,7 +7,7 @@
 #include "ui/shared/form_description.h"
 #include "ui/shared/text_fit.h"
 #include "ui/shared/texts.h"
-#include "ui/web/dom.h"
+#include "ui/web/page.h"
 #include "ui/web/form_builder.h"
 
 namespace trisym::web {
