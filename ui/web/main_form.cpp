@@ -9,8 +9,8 @@
 #include "ui/shared/help_page_setting.h"
 #include "ui/shared/routing.h"
 #include "ui/shared/texts.h"
-#include "ui/web/page.h"
 #include "ui/web/form_builder.h"
+#include "ui/web/page.h"
 
 namespace trisym::web {
 

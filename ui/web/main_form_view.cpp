@@ -8,8 +8,8 @@
 #include "ui/shared/conversion_bindings.h"
 #include "ui/shared/form_description.h"
 #include "ui/shared/text_fit.h"
-#include "ui/web/page.h"
 #include "ui/web/form_builder.h"
+#include "ui/web/page.h"
 
 namespace trisym::web {
 
