@@ -46,6 +46,8 @@ double DomLineHeight(const char* font);
 int DomWriteClipboard(const char* text);
 int DomCopySelection();
 void DomOpenTab(const char* address);
+int DomSearchParameter(const char* name, char* buffer, int size);
+void DomReplaceSearch(const char* name, const char* value);
 void DomLoadFaces(const char* fonts);
 void DomHoldFocus(const char* id);
 void DomHoldFocusBeside(const char* id, const char* except);
@@ -204,6 +206,20 @@ bool WriteClipboard(std::string_view text) { return DomWriteClipboard(CText(text
 bool CopySelection() { return DomCopySelection() != 0; }
 
 void OpenTab(std::string_view address) { DomOpenTab(CText(address)); }
+
+std::optional<std::string> SearchParameter(std::string_view name) {
+    const CText key(name);
+    const int length = DomSearchParameter(key, nullptr, 0);
+    if (length < 0) {
+        return std::nullopt;
+    }
+    std::string value(static_cast<std::size_t>(length) + 1, '\0');
+    DomSearchParameter(key, value.data(), static_cast<int>(value.size()));
+    value.pop_back();
+    return value;
+}
+
+void ReplaceSearch(std::string_view name, std::string_view value) { DomReplaceSearch(CText(name), CText(value)); }
 
 void LoadFaces(std::string_view fonts) { DomLoadFaces(CText(fonts)); }
 

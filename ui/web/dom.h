@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -71,6 +72,10 @@ bool WriteClipboard(std::string_view text);
 bool CopySelection();
 
 void OpenTab(std::string_view address);
+// The page address's parameter `name`, decoded; none when it has none.
+[[nodiscard]] std::optional<std::string> SearchParameter(std::string_view name);
+// The address with `name`=`value` as its only parameter, in place.
+void ReplaceSearch(std::string_view name, std::string_view value);
 // Loads the CSS fonts (one a line); TrisymFacesLoaded follows.
 void LoadFaces(std::string_view fonts);
 

@@ -212,6 +212,29 @@ mergeInto(LibraryManager.library, {
         }
     },
 
+    // The page address's parameter `name` (decoded), -1 when it has none;
+    // its UTF-8 length otherwise, the text written into the buffer when
+    // there is room.
+    DomSearchParameter: function (name, buffer, size) {
+        const value = new URLSearchParams(location.search).get(UTF8ToString(name));
+        if (value === null) return -1;
+        if (lengthBytesUTF8(value) < size) stringToUTF8(value, buffer, size);
+        return lengthBytesUTF8(value);
+    },
+
+    // The page's address with `name`=`value` as its only parameter, in
+    // place of the current history entry (where the browser allows it).
+    DomReplaceSearch: function (name, value) {
+        try {
+            const address = new URL(location.href);
+            address.search = '';
+            address.searchParams.set(UTF8ToString(name), UTF8ToString(value));
+            history.replaceState(history.state, '', address);
+        } catch (error) {
+            // A page opened from a file may not change its address.
+        }
+    },
+
     DomOpenTab: function (address) {
         window.open(UTF8ToString(address), '_blank', 'noopener');
     },

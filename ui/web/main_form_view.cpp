@@ -41,6 +41,9 @@ void WebMainFormView::ClearField(std::string_view field) { SetFieldValue(ui::nam
 void WebMainFormView::FocusField(std::string_view field) { FocusControl(ui::names::MainForm, field); }
 
 void WebMainFormView::CopyToClipboard(std::string_view text) {
+    if (!copying_) {
+        return;
+    }
     CopyThroughField(ui::names::MainForm, ui::names::ClipboardCarrier, text);
 }
 

@@ -16,6 +16,7 @@
 #include "ui/web/form_builder.h"
 #include "ui/web/main_form.h"
 #include "ui/web/page.h"
+#include "ui/web/page_address.h"
 #include "ui/web/page_fit.h"
 #include "ui/web/page_keys.h"
 
@@ -101,6 +102,10 @@ EMSCRIPTEN_KEEPALIVE void TrisymFacesLoaded() {
         trisym::web::ShowMode(Form1->conversionMode());
         trisym::web::ListenToPage();
         Form1->FormActivate();
+        if (const auto request = trisym::web::RequestInAddress()) {
+            Form1->OpenWith(request->mode, request->text);
+            trisym::web::ShowMode(Form1->conversionMode());
+        }
         trisym::web::SetPageState("ready");
     });
     if (!started) {
