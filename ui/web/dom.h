@@ -1,82 +1,106 @@
-// Every call the page makes into the browser's document, in one place: the
-// C++ side decides, these only touch elements. A form is the element with
-// the form's name as id; each control in it the element whose data-name is
-// the control's name. Texts are UTF-8.
+// The C++ side of the page's document primitives (dom.js): each call does
+// one thing to one element, named by its id; nothing is decided here. The
+// listeners are C++ functions, run when the page reports their event
+// (page_events.cpp's exported handlers, through RunListener).
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
-#include "ui/shared/form_description.h"
+namespace trisym::web::dom {
 
-namespace trisym::web {
+// The id that names the page's <html> element.
+inline constexpr std::string_view PageRoot{};
 
-// The CSS font of a description (bold or not, the pixel size, the face).
-[[nodiscard]] std::string CssFont(const ui::FontDescription& font, int pixelSize);
+// A new element `tag` with `id`, the last child of `parent` (of the
+// page's body when `parent` is empty).
+void Create(std::string_view tag, std::string_view id, std::string_view parent);
+void Remove(std::string_view id);
+[[nodiscard]] bool Exists(std::string_view id);
 
-// The form's window: title bar, client area, and (for Form2) a <dialog>.
-void CreateFormElement(const ui::FormDescription& form, bool dialog);
-// The menu bar's item `index` of the main form.
-void CreateMenuItem(const ui::MenuItemDescription& item, int index);
+// The element's property `name`: a text (className, textContent, value…),
+// a number (tabIndex, maxLength) or a flag (inert, hidden, spellcheck…).
+void SetProperty(std::string_view id, std::string_view name, std::string_view text);
+void SetNumber(std::string_view id, std::string_view name, double value);
+void SetFlag(std::string_view id, std::string_view name, bool on);
+[[nodiscard]] bool Flag(std::string_view id, std::string_view name);
+// One property of its inline style (camelCase), "" to clear it.
+void SetStyle(std::string_view id, std::string_view property, std::string_view value);
+void SetAttribute(std::string_view id, std::string_view name, std::string_view value);
+void RemoveAttribute(std::string_view id, std::string_view name);
+void AddClass(std::string_view id, std::string_view name);
+// The element's text, `head` then `tail`, a line allowed to break between.
+void SetBreakableText(std::string_view id, std::string_view head, std::string_view tail);
+// Moves the element before its siblings.
+void SendToBack(std::string_view id);
 
-// One control of `form`, at its place and size, with its colours, face and
-// caption; `index` is its place in the form's list, which the page's events
-// report back; `pixelSize` is its caption's fitted pixel size.
-struct ControlLook {
-    std::string_view role{};         // ARIA role, or empty for the element's own
-    std::string_view name{};         // accessible name, or empty
-    std::string_view describedBy{};  // the control whose text describes it, or empty
-    std::string_view labelledBy{};   // the control whose text labels it, or empty
-    bool live = false;               // announced when its text changes
-    int pixelSize = 0;
-};
-void CreateControlElement(const ui::FormDescription& form, const ui::ControlDescription& control, int index,
-                          const ControlLook& look);
+// A field's text; its length and selection in UTF-16 units.
+[[nodiscard]] std::string Value(std::string_view id);
+[[nodiscard]] int FieldLength(std::string_view id);
+[[nodiscard]] int SelectionStart(std::string_view id);
+[[nodiscard]] int SelectionEnd(std::string_view id);
+void SetSelection(std::string_view id, int start, int end);
+void SelectAll(std::string_view id);
+// Replaces the field's selection with `text` as a paste does.
+void PasteText(std::string_view id, std::u16string_view text);
 
-// The caption's width and height drawn in `font` at `pixelSize`, in CSS pixels.
-ui::Size TextExtent(const ui::FontDescription& font, int pixelSize, std::string_view text);
+void Focus(std::string_view id);
+// The element with the focus, empty when none has it (the page's body).
+[[nodiscard]] std::string FocusedId();
 
-void SetControlText(std::string_view form, std::string_view control, std::string_view text);
-// The control is described by `describer`, a control of the same form;
-// by nothing when it is empty.
-void SetDescribedBy(std::string_view form, std::string_view control, std::string_view describer);
-void SetControlPixelSize(std::string_view form, std::string_view control, int pixelSize);
-[[nodiscard]] std::string FieldValue(std::string_view form, std::string_view control);
-void SetFieldValue(std::string_view form, std::string_view control, std::string_view text);
-void FocusControl(std::string_view form, std::string_view control);
-// Sends the area behind its siblings, as a window lowers a child.
-void SendToBack(std::string_view form, std::string_view control);
+void ShowModal(std::string_view dialog);
+void Close(std::string_view dialog);
 
-// Shows the modal message box (an empty caption leaves the title bar empty);
-// the page calls TrisymMessageClosed when it is closed, after giving the
-// focus back where it was.
-void ShowMessageBox(std::string_view caption, std::string_view text, bool stopIcon);
+// Sizes in CSS pixels: an element's laid-out box, the window's inner size
+// and the page's width inside its scroll bar.
+[[nodiscard]] int OffsetWidth(std::string_view id);
+[[nodiscard]] int OffsetHeight(std::string_view id);
+[[nodiscard]] int WindowWidth();
+[[nodiscard]] int WindowHeight();
+[[nodiscard]] int ClientWidth();
 
-// A form made with `dialog` shown modal (the focus is remembered), and
-// closed: taken out of the page, the focus back where it was.
-void ShowModalForm(std::string_view form);
-void CloseModalForm(std::string_view form);
+// The widest line of `text` in the CSS font `font`; the font's line height.
+[[nodiscard]] double TextWidth(std::string_view font, std::string_view text);
+[[nodiscard]] double LineHeight(std::string_view font);
 
-// Puts `text` into the hidden field, selects it and copies it: the Clipboard
-// API first, the selection copy where that is refused. The page calls
-// TrisymCopyFailed when neither copied it.
-void CopyThroughField(std::string_view form, std::string_view field, std::string_view text);
+// The Clipboard API's write, false when the browser has none; its outcome
+// is reported to TrisymClipboardWritten.
+bool WriteClipboard(std::string_view text);
+// The document's copy of the selection; false when refused.
+bool CopySelection();
 
-// Opens the bundled help page in a new tab.
-void OpenHelpPage(std::string_view page);
-
-// The document's state attribute ("ready", "ended"), and the program's end:
-// the form inert and the notice shown.
-void SetPageState(std::string_view state);
-void ShowEndedNotice(std::string_view text);
-// The notice beside the form that a copy failed (empty: none).
-void ShowCopyNotice(std::string_view text);
-
-// Loads the faces (CSS fonts, one a line) and calls TrisymStart when they
-// are there (or could not be loaded: the page then draws with what it has).
+void OpenTab(std::string_view address);
+// The page address's parameter `name`, decoded; none when it has none.
+[[nodiscard]] std::optional<std::string> SearchParameter(std::string_view name);
+// The address with `name`=`value` as its only parameter, in place.
+void ReplaceSearch(std::string_view name, std::string_view value);
+// Loads the CSS fonts (one a line); TrisymFacesLoaded follows.
 void LoadFaces(std::string_view fonts);
 
-// Routes the page's keys and clicks to the exported handlers.
-void ListenToPage();
+// Listeners.
+using Listener = std::function<void()>;
+// A press on the element (or on it beside `except`) leaves the focus.
+void HoldFocus(std::string_view id);
+void HoldFocusBeside(std::string_view id, std::string_view except);
+// A press in the element leaves the focus unless it is on (or in) an
+// element matching the CSS `selector`.
+void HoldFocusOutside(std::string_view id, std::string_view selector);
+void OnClick(std::string_view id, Listener listener);
+void OnClose(std::string_view dialog, Listener listener);
+// A dialog's own cancel (Escape), and Tab inside the element, refused.
+void RefuseCancel(std::string_view dialog);
+void RefuseTab(std::string_view id);
+// Every paste into the field, its text handed to `listener` instead.
+void OnPaste(std::string_view field, std::function<void(std::u16string_view)> listener);
+// Every key of the page goes to TrisymKeyDown; every resize to TrisymResized.
+void OnKeys();
+void OnResize();
 
-}  // namespace trisym::web
+// For page_events.cpp: the listener the page reports by its code, and the
+// buffer a paste's text is written into.
+void RunListener(int code, int argument);
+char16_t* PasteBuffer(int length);
+
+}  // namespace trisym::web::dom

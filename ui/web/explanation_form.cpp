@@ -7,8 +7,8 @@
 #include "ui/shared/form_description.h"
 #include "ui/shared/text_fit.h"
 #include "ui/shared/texts.h"
-#include "ui/web/dom.h"
 #include "ui/web/form_builder.h"
+#include "ui/web/page.h"
 
 namespace trisym::web {
 

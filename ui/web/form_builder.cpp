@@ -5,7 +5,7 @@
 
 #include "ui/shared/accessible_role.h"
 #include "ui/shared/text_fit.h"
-#include "ui/web/dom.h"
+#include "ui/web/page.h"
 
 namespace trisym::web {
 

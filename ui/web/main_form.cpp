@@ -5,12 +5,14 @@
 #include <utility>
 
 #include "ui/shared/control_names.h"
+#include "ui/shared/conversion_bindings.h"
 #include "ui/shared/form_description.h"
 #include "ui/shared/help_page_setting.h"
 #include "ui/shared/routing.h"
 #include "ui/shared/texts.h"
-#include "ui/web/dom.h"
 #include "ui/web/form_builder.h"
+#include "ui/web/page.h"
+#include "ui/web/page_address.h"
 
 namespace trisym::web {
 
@@ -73,10 +75,28 @@ void TForm1::ActHelpExecute() {
     OpenHelpPage(configured.empty() ? ui::ShippedHelpPagePath() : configured);
 }
 
+void TForm1::OpenWith(ui::ConversionMode mode, std::string_view text) {
+    form_.ChooseMode(mode);
+    const ui::Command conversion = mode == ui::ConversionMode::DecimalToTernary ? ui::Command::DecimalToTernary
+                                                                                : ui::Command::TernaryToDecimal;
+    const ui::ConversionBinding* binding = ui::BindingOf(conversion);
+    if (binding == nullptr) {
+        return;
+    }
+    SetFieldValue(ui::names::MainForm, binding->field, text);
+    view_.SetCopying(false);
+    Execute(conversion);
+    view_.SetCopying(true);
+}
+
 void TForm1::Convert(ui::Command command) {
     std::optional<ui::StartedConversion> started = ui::StartConversion(command, view_);
     if (!started) {
         return;
+    }
+    // A result shown: the address brings it back.
+    if (!started->outcome.message && started->outcome.clipboard) {
+        ShowInAddress(command, view_.FieldText(started->binding->field));
     }
     if (started->outcome.message) {
         // The rest waits until the box is closed.

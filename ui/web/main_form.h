@@ -55,6 +55,10 @@ public:
     void ActGoFExecute();
     void ActHelpExecute();
 
+    // Opens with `text` converted in `mode`, as if typed and Enter pressed,
+    // without the clipboard copy (the page's address asked for it).
+    void OpenWith(ui::ConversionMode mode, std::string_view text);
+
     // Runs a command, unless the program has ended.
     void Execute(ui::Command command);
 

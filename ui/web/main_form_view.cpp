@@ -8,8 +8,8 @@
 #include "ui/shared/conversion_bindings.h"
 #include "ui/shared/form_description.h"
 #include "ui/shared/text_fit.h"
-#include "ui/web/dom.h"
 #include "ui/web/form_builder.h"
+#include "ui/web/page.h"
 
 namespace trisym::web {
 
@@ -41,6 +41,9 @@ void WebMainFormView::ClearField(std::string_view field) { SetFieldValue(ui::nam
 void WebMainFormView::FocusField(std::string_view field) { FocusControl(ui::names::MainForm, field); }
 
 void WebMainFormView::CopyToClipboard(std::string_view text) {
+    if (!copying_) {
+        return;
+    }
     CopyThroughField(ui::names::MainForm, ui::names::ClipboardCarrier, text);
 }
 

@@ -21,6 +21,13 @@ public:
     void FocusField(std::string_view field) override;
     void CopyToClipboard(std::string_view text) override;
     void SendToBack(std::string_view area) override;
+
+    // Whether a result is copied to the clipboard (a browser grants a copy
+    // only after a user's gesture: not for the number of the address).
+    void SetCopying(bool copying) { copying_ = copying; }
+
+private:
+    bool copying_ = true;
 };
 
 }  // namespace trisym::web

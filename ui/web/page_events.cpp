@@ -10,11 +10,15 @@
 
 #include "ui/shared/exception_display.h"
 #include "ui/shared/form_description.h"
-#include "ui/shared/pasted_text.h"
 #include "ui/shared/texts.h"
+#include "ui/web/clipboard_copy.h"
 #include "ui/web/dom.h"
 #include "ui/web/form_builder.h"
 #include "ui/web/main_form.h"
+#include "ui/web/page.h"
+#include "ui/web/page_address.h"
+#include "ui/web/page_fit.h"
+#include "ui/web/page_keys.h"
 
 namespace trisym::web {
 
@@ -22,9 +26,6 @@ namespace {
 
 // The one main form, made at start-up.
 std::unique_ptr<TForm1> Form1;
-
-// The text of a paste being taken, as UTF-16.
-std::u16string PasteBuffer;
 
 // Before the form exists (start-up), its box is shown alone.
 void ShowExceptionText(const std::string& text) {
@@ -42,10 +43,47 @@ bool Guarded(Handler&& handler) {
     return ui::RunGuarded(std::forward<Handler>(handler), ShowExceptionText);
 }
 
+// A key as the page reports it: its code and modifiers (1 Ctrl, 2 Alt,
+// 4 Shift, 8 Meta).
+KeyDown KeyOf(int keyCode, int modifiers) {
+    return {keyCode, (modifiers & 1) != 0, (modifiers & 2) != 0, (modifiers & 4) != 0, (modifiers & 8) != 0};
+}
+
 }  // namespace
 
 void StartWhenFacesAreLoaded() {
     Guarded([] { LoadFaces(FacesOf(ui::MainFormDescription()) + FacesOf(ui::ExplanationFormDescription())); });
+}
+
+void ControlClicked(PageForm form, int controlIndex) {
+    if (Form1 != nullptr) {
+        Form1->PageClick(form, controlIndex);
+    }
+}
+
+void MenuItemClicked(int itemIndex) {
+    if (Form1 != nullptr) {
+        Form1->PageMenuClick(itemIndex);
+        ShowMode(Form1->conversionMode());
+    }
+}
+
+void TitleCloseClicked(PageForm form) {
+    if (Form1 != nullptr && form == PageForm::Explanation) {
+        Form1->Execute(ui::Command::CloseExplanation);
+    }
+}
+
+void MessageBoxClosed() {
+    if (Form1 != nullptr) {
+        Form1->MessageClosed();
+    }
+}
+
+void CopyFinished(bool copied) {
+    if (Form1 != nullptr) {
+        Form1->CopyFinished(copied);
+    }
 }
 
 }  // namespace trisym::web
@@ -57,11 +95,17 @@ extern "C" {
 
 // Start-up, once the faces are loaded: the form built and shown, the
 // focus in ENum. A failure here is shown and the program ends.
-EMSCRIPTEN_KEEPALIVE void TrisymStart() {
+EMSCRIPTEN_KEEPALIVE void TrisymFacesLoaded() {
     const bool started = Guarded([] {
         Form1 = std::make_unique<trisym::web::TForm1>();
+        trisym::web::PrepareKeyboard();
+        trisym::web::ShowMode(Form1->conversionMode());
         trisym::web::ListenToPage();
         Form1->FormActivate();
+        if (const auto request = trisym::web::RequestInAddress()) {
+            Form1->OpenWith(request->mode, request->text);
+            trisym::web::ShowMode(Form1->conversionMode());
+        }
         trisym::web::SetPageState("ready");
     });
     if (!started) {
@@ -71,70 +115,53 @@ EMSCRIPTEN_KEEPALIVE void TrisymStart() {
     }
 }
 
-EMSCRIPTEN_KEEPALIVE int TrisymKeyDown(int form, int controlIndex, int keyCode, int ctrl, int alt, int shift,
-                                       int meta) {
+// A key anywhere in the page: the form and the control it went to (0 and
+// -1 for none), its key code and modifiers (1 Ctrl, 2 Alt, 4 Shift, 8
+// Meta). Non-zero: the browser does nothing more with it.
+EMSCRIPTEN_KEEPALIVE int TrisymKeyDown(int form, int controlIndex, int keyCode, int modifiers) {
     bool taken = false;
     Guarded([&] {
         if (Form1 != nullptr) {
-            const trisym::web::KeyDown key{keyCode, ctrl != 0, alt != 0, shift != 0, meta != 0};
-            taken = Form1->PageKeyDown(static_cast<trisym::web::PageForm>(form), controlIndex, key);
+            taken = trisym::web::KeyDownOnPage(*Form1, static_cast<trisym::web::PageForm>(form), controlIndex,
+                                               trisym::web::KeyOf(keyCode, modifiers));
         }
     });
     return taken ? 1 : 0;
 }
 
-EMSCRIPTEN_KEEPALIVE void TrisymClick(int form, int controlIndex) {
+EMSCRIPTEN_KEEPALIVE int TrisymKeyUp(int keyCode, int modifiers) {
+    bool taken = false;
     Guarded([&] {
         if (Form1 != nullptr) {
-            Form1->PageClick(static_cast<trisym::web::PageForm>(form), controlIndex);
+            taken = trisym::web::KeyUpOnPage(trisym::web::KeyOf(keyCode, modifiers));
         }
     });
+    return taken ? 1 : 0;
 }
 
-EMSCRIPTEN_KEEPALIVE void TrisymMenuClick(int itemIndex) {
-    Guarded([&] {
-        if (Form1 != nullptr) {
-            Form1->PageMenuClick(itemIndex);
-        }
-    });
+// An element's listener (dom.h), by the code it was given.
+EMSCRIPTEN_KEEPALIVE void TrisymClicked(int code) {
+    Guarded([&] { trisym::web::dom::RunListener(code, 0); });
 }
 
-EMSCRIPTEN_KEEPALIVE void TrisymMessageClosed() {
-    Guarded([] {
-        if (Form1 != nullptr) {
-            Form1->MessageClosed();
-        }
-    });
+EMSCRIPTEN_KEEPALIVE void TrisymClosed(int code) {
+    Guarded([&] { trisym::web::dom::RunListener(code, 0); });
 }
 
 // A paste into a field: the page writes the pasted text's UTF-16 units
-// into the buffer, then asks how many of them the field keeps.
-EMSCRIPTEN_KEEPALIVE char16_t* TrisymPasteBuffer(int length) {
-    trisym::web::PasteBuffer.assign(static_cast<std::size_t>(std::max(length, 0)), u'\0');
-    return trisym::web::PasteBuffer.data();
+// into the buffer, then hands it to the field's listener.
+EMSCRIPTEN_KEEPALIVE char16_t* TrisymPasteBuffer(int length) { return trisym::web::dom::PasteBuffer(length); }
+
+EMSCRIPTEN_KEEPALIVE void TrisymPasted(int code, int length) {
+    Guarded([&] { trisym::web::dom::RunListener(code, length); });
 }
 
-EMSCRIPTEN_KEEPALIVE int TrisymPastedLength(int length, int room) {
-    const std::u16string_view text(
-        trisym::web::PasteBuffer.data(),
-        std::min(static_cast<std::size_t>(std::max(length, 0)), trisym::web::PasteBuffer.size()));
-    return static_cast<int>(trisym::ui::PastedLength(text, static_cast<std::size_t>(std::max(room, 0))));
+EMSCRIPTEN_KEEPALIVE void TrisymClipboardWritten(int written) {
+    Guarded([&] { trisym::web::ClipboardWritten(written != 0); });
 }
 
-EMSCRIPTEN_KEEPALIVE void TrisymCopyDone() {
-    Guarded([] {
-        if (Form1 != nullptr) {
-            Form1->CopyFinished(true);
-        }
-    });
-}
-
-EMSCRIPTEN_KEEPALIVE void TrisymCopyFailed() {
-    Guarded([] {
-        if (Form1 != nullptr) {
-            Form1->CopyFinished(false);
-        }
-    });
+EMSCRIPTEN_KEEPALIVE void TrisymResized() {
+    Guarded([] { trisym::web::FitPage(); });
 }
 
 }  // extern "C"

@@ -123,9 +123,9 @@ def case_main_form():
     expect_equal(name(found.get("Form1")), "Trisym", "the main form's name")
     for place, caption in MENU:
         node = found.get(place)
-        # A command of the bar: pressed as a button is, whichever of the two
-        # it is called.
-        check(role(node) in ("button", "menuitem") and name(node) == caption,
+        # A command of the bar: pressed as a button is, whichever it is
+        # called (the page's: a menuitemradio, checked in its mode).
+        check(role(node) in ("button", "menuitem", "menuitemradio") and name(node) == caption,
               f"{place}: {role(node)} {name(node)!r}, expected a button or menu item {caption!r}")
     for place, label, line, _, _, _ in FIELDS:
         node = found.get(place)

@@ -143,6 +143,15 @@ def choose_mode(menu):
     wait_for(lambda: state()["focus"] == f"Form1.{field}", f"menu {menu}: focus in {field}")
 
 
+def to_other_field():
+    """The other field by the keyboard, as the page's Tab order goes: Tab
+    from ENum to EF, Shift+Tab from EF back to ENum."""
+    if state()["focus"] == "Form1.EF":
+        browser.chord(Keys.SHIFT, Keys.TAB)
+    else:
+        browser.keys(Keys.TAB)
+
+
 def type_text(text):
     """Replaces the focused field's text, as typed."""
     browser.chord(Keys.CONTROL, "a")
@@ -326,7 +335,7 @@ def case_focus_back_where_it_was():
         row = f"{button} with the focus in {other_field}"
         choose_mode(mode)
         type_text(text)
-        browser.keys(Keys.TAB)
+        to_other_field()
         wait_for(lambda: state()["focus"] == f"Form1.{other_field}", f"{row}: Tab to {other_field}")
         control(button).click()
         wait_for(lambda: state()["box"], f"{row}: a box")
@@ -385,7 +394,7 @@ def case_enter_only_in_the_field_of_its_mode():
         grant_clipboard()
         choose_mode(mode)
         if state()["focus"] != f"Form1.{field}":
-            browser.keys(Keys.TAB)
+            to_other_field()
             wait_for(lambda: state()["focus"] == f"Form1.{field}", f"{row}: Tab to {field}")
         type_text(text)
         put_on_clipboard("before")
@@ -406,16 +415,16 @@ def case_enter_only_in_the_field_of_its_mode():
         check(state()["box"] is None, f"{row}: a box came up")
 
 
-# mode, the focus, Shift held, where Tab takes it
+# mode, the focus, Shift held, where Tab takes it: the fields first, ENum
+# then EF whatever the mode, then the buttons of the area in front (the
+# whole order, and Tab out of the page, in keyboard_test.py).
 TAB_CYCLE = [
     ("F", "ENum", False, "EF"),
-    ("F", "EF", False, "ENum"),
-    ("F", "ENum", True, "EF"),
     ("F", "EF", True, "ENum"),
-    ("D", "EF", False, "ENum"),
+    ("F", "EF", False, "Panel3"),
     ("D", "ENum", False, "EF"),
     ("D", "EF", True, "ENum"),
-    ("D", "ENum", True, "EF"),
+    ("D", "EF", False, "Panel7"),
 ]
 
 
@@ -425,7 +434,7 @@ def case_tab_cycle():
         row = f"mode {mode}: {'Shift+' if backwards else ''}Tab from {start_field}"
         choose_mode(mode)
         if state()["focus"] != f"Form1.{start_field}":
-            browser.keys(Keys.TAB)
+            to_other_field()
         wait_for(lambda: state()["focus"] == f"Form1.{start_field}", f"{row}: the start")
         if backwards:
             browser.chord(Keys.SHIFT, Keys.TAB)
@@ -449,12 +458,12 @@ def case_tab_cycle():
     wait_for(lambda: state()["focus"] == "Form1.EF", "Tab to the field behind")
     type_text("1I")
     expect_equal(state()["EF"], "1I", "typed into the field behind")
-    # Six Tabs go round three times, never to a panel, the menu or the page.
+    # Tabs never reach a panel of the area behind, nor the menu.
     seen = []
-    for _ in range(6):
+    for _ in range(4):
         browser.keys(Keys.TAB)
         seen.append(state()["focus"])
-    expect_equal(seen, ["Form1.ENum", "Form1.EF"] * 3, "the focus along six Tabs")
+    expect_equal(seen, ["Form1.Panel3", "Form1.Panel1", "Form1.Panel4", "Form1.Panel2"], "the focus along four Tabs")
 
 
 def help_tab_opened(before, what):
@@ -487,7 +496,7 @@ def case_help():
         row = f"mode {mode}, {request} from {field}"
         choose_mode(mode)
         if state()["focus"] != f"Form1.{field}":
-            browser.keys(Keys.TAB)
+            to_other_field()
         wait_for(lambda: state()["focus"] == f"Form1.{field}", f"{row}: the focus")
         before = tabs()
         # Shift+F1 and Ctrl+F1 open nothing: F1 after them opens one tab.

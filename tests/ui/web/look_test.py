@@ -3,9 +3,13 @@ and 2 and on a phone's 360 CSS pixels: every control at its place and size,
 no text outside its control (each text's extent measured in the page
 against its control's box) for the longest results and every box, the
 faces drawn from the page's own files, the form centred at its size on a
-wide screen and scaled down whole, not reflowed, on a narrow one; the
-captions of panels, buttons and title bars in the middle of their height.
-Screenshots of each go to the scratch folder.
+wide screen; the captions of panels, buttons and title bars in the middle
+of their height. On phones (360 x 640 and 412 x 915, touch), at 200 % and
+400 % zoom and in a 1024 x 200 window: the one-column layout where the form
+does not fit (16 CSS px text, 44 x 44 targets), nothing off the sides or
+cut, the longest result wrapped at its comma, a tap keeping the focus, the
+boxes and the explanation window within the window with their buttons in
+view. Screenshots of each go to the scratch folder.
 
 Usage: look_test.py SITE_FOLDER SCRATCH_FOLDER
 """
@@ -239,44 +243,151 @@ def case_faces():
         check(f"/fonts/{face}.woff2" in fetched, f"fonts/{face}.woff2 not fetched from the page's folder")
 
 
-def case_narrow_screen():
+# What a user must be able to read and press on any screen: the texts'
+# computed sizes, the targets' boxes, and anything off the viewport that
+# cannot be scrolled to.
+MEASURES = """
+const out = {texts: [], targets: [], outside: [], clipped: []};
+const vw = document.documentElement.clientWidth, vh = window.innerHeight;
+const open = [...document.querySelectorAll('dialog[open]')];
+const scope = open.length ? open[open.length - 1] : document.getElementById('Form1');
+const areas = [...scope.querySelectorAll('.area')];
+const front = areas.length ? areas[areas.length - 1] : null;
+for (const e of scope.querySelectorAll('[data-name], [data-part], button')) {
+  if (!e.checkVisibility() || e.closest('.carrier') || e.matches('.carrier, .area, [data-part=client]')) continue;
+  if (front && e.closest('.area') && e.closest('.area') !== front) continue;
+  const r = e.getBoundingClientRect();
+  const name = (e.closest('[id]') || e).id + (e.dataset.name ? '.' + e.dataset.name : '');
+  if (e.matches('input, button') && !e.matches('.menu')) out.targets.push([name, r.width, r.height]);
+  if (e.textContent.trim() && !e.querySelector('[data-name], button') || e.matches('input'))
+    out.texts.push([name, parseFloat(getComputedStyle(e).fontSize)]);
+  // Off the viewport sideways, or below it where nothing scrolls to it.
+  if (r.left < -0.5 || r.right > vw + 0.5) out.outside.push([name, r.left, r.right]);
+  if (e.scrollWidth > e.clientWidth + 1 && !e.matches('input')) out.clipped.push([name, e.scrollWidth, e.clientWidth]);
+}
+out.scrollWidth = document.documentElement.scrollWidth;
+out.viewport = [vw, vh];
+out.layout = [document.documentElement.dataset.layout || null, scope.dataset.layout || null];
+return out;
+"""
+
+
+def measures():
+    return browser.js(MEASURES)
+
+
+def expect_usable(what, one_column):
+    """At least 16 CSS px of text and 44 x 44 targets in one column (the
+    form's own sizes otherwise), nothing off the sides, nothing clipped."""
+    m = measures()
+    width = m["viewport"][0]
+    check(m["scrollWidth"] <= width, f"{what}: the page scrolls sideways ({m['scrollWidth']} > {width})")
+    expect_equal(m["outside"], [], f"{what}: controls off the viewport's sides")
+    expect_equal(m["clipped"], [], f"{what}: texts cut off inside their controls")
+    if one_column:
+        small = [t for t in m["texts"] if t[1] < 16]
+        expect_equal(small, [], f"{what}: texts under 16 CSS px")
+        tiny = [t for t in m["targets"] if t[1] < 44 - 0.5 or t[2] < 44 - 0.5]
+        expect_equal(tiny, [], f"{what}: targets under 44 x 44 CSS px")
+    check(m["targets"], f"{what}: no targets measured")
+    return m
+
+
+def expect_in_view(selector, what):
+    """The element inside the window, top to bottom and side to side."""
+    r = browser.js(f"const r = document.querySelector('{selector}').getBoundingClientRect();"
+                   "return [r.left, r.top, r.right, r.bottom, window.innerWidth, window.innerHeight];")
+    check(r[0] >= -0.5 and r[1] >= -0.5 and r[2] <= r[4] + 0.5 and r[3] <= r[5] + 0.5,
+          f"{what}: {selector} at {r[:4]}, outside the {r[4]} x {r[5]} window")
+
+
+LONGEST = ("1000000000", "  =   1I0010I10101I1001001001,001001001I10101I0100I1")
+
+# name, the window in CSS pixels, the device pixel ratio (the zoom, or the
+# phone's), a phone's mobile emulation with touch, whether the form is
+# laid out in one column.
+SIZES = [
+    ("phone_360x640", 360, 640, 3, True, True),
+    ("phone_412x915", 412, 915, 2.625, True, True),
+    ("zoom_200_of_1280x900", 640, 450, 2, False, True),
+    ("zoom_200_of_1920x1080", 960, 540, 2, False, False),
+    ("zoom_400_of_1280x900", 320, 225, 4, False, True),
+    ("window_1024x200", 1024, 200, 1, False, False),
+]
+
+
+def case_sizes():
     set_screen(*WIDE, 1)
     session.open()
-    wide = rects()
-    set_screen(360, 740, 2, mobile=True)
-    session.open()
-    narrow = rects()
-    width, height, scroll_width, _ = narrow["viewport"]
-    expect_equal(width, 360, "the narrow screen's width")
-    form = narrow["Form1"]
-    check(form[0] >= 0 and form[0] + form[2] <= width + 0.5 and form[1] >= 0 and form[1] + form[3] <= height,
-          f"Form1 {form} not inside the 360 x {height} viewport")
-    check(scroll_width <= width, f"the page scrolls sideways: {scroll_width} CSS px wide")
-    scale = form[2] / wide["Form1"][2]
-    check(0.3 < scale < 1, f"Form1 not scaled down: {scale}")
-    # Scaled as a whole: every control where the wide form has it, scaled.
-    for name, _, _, _, _, _ in FORM1_LAYOUT:
-        w, n = wide[f"Form1.{name}"], narrow[f"Form1.{name}"]
-        expected = [(w[0] - wide["Form1"][0]) * scale, (w[1] - wide["Form1"][1]) * scale, w[2] * scale, w[3] * scale]
-        actual = [n[0] - form[0], n[1] - form[1], n[2], n[3]]
-        check(near(actual, expected, 0.6), f"{name} at {actual} on the narrow screen, expected {expected}")
-    expect_texts_inside("360 px wide")
-    screenshot("form1_360px", (720, 1480))
-    show_box("F", "12x")
-    box = browser.js("const r = document.getElementById('MessageBox').getBoundingClientRect();"
-                     "return [r.left, r.top, r.right, r.bottom]")
-    check(box[0] >= 0 and box[2] <= width + 0.5 and box[1] >= 0 and box[3] <= height, f"the box {box} off the screen")
-    expect_texts_inside("360 px wide, a box")
-    screenshot("box_360px", (720, 1480))
-    close_box()
-    browser.driver.find_element("css selector", "#Form1 [data-name=Panel1]").click()
-    wait_for(lambda: browser.js("return document.getElementById('Form2')?.open"), "the explanation window")
-    form2 = browser.js("const r = document.getElementById('Form2').getBoundingClientRect();"
-                                      "return [r.left, r.top, r.right, r.bottom]")
-    check(form2[0] >= 0 and form2[2] <= width + 0.5 and form2[1] >= 0 and form2[3] <= height,
-          f"Form2 {form2} off the screen")
-    expect_texts_inside("360 px wide, the explanation window")
-    screenshot("form2_360px", (720, 1480))
+    wide_text = browser.js("return parseFloat(getComputedStyle(document.querySelector("
+                           "'#Form1 [data-name=Panel3]')).fontSize)")
+    for name, width, height, ratio, mobile, one_column in SIZES:
+        set_screen(width, height, ratio, mobile)
+        browser.cdp("Emulation.setTouchEmulationEnabled", {"enabled": mobile, "maxTouchPoints": 5 if mobile else 1})
+        session.open()
+        m = expect_usable(f"{name}, at start", one_column)
+        expect_equal(m["layout"][0], "column" if one_column else None, f"{name}: the page's layout")
+        # Zoom enlarges the text: 200 % draws it at least twice as large.
+        text = browser.js("return parseFloat(getComputedStyle(document.querySelector("
+                          "'#Form1 [data-name=Panel3]')).fontSize)")
+        if not mobile:
+            check(text * ratio >= wide_text * ratio, f"{name}: the text {text} px at {ratio}x")
+            if ratio >= 2:
+                check(text * ratio >= 2 * wide_text, f"{name}: the text not twice its size: {text * ratio}")
+        screenshot(f"{name}_start", (round(width * ratio), round(height * ratio)))
+        browser.keys(LONGEST[0], Keys.ENTER)
+        wait_for(lambda: browser.js("return document.querySelector('#Form1 [data-name=PTri]').textContent")
+                 == LONGEST[1], f"{name}: the longest result")
+        expect_usable(f"{name}, the longest result", one_column)
+        lines = browser.js("const range = document.createRange();"
+                           "range.selectNodeContents(document.querySelector('#Form1 [data-name=PTri]'));"
+                           "return new Set([...range.getClientRects()].filter(r => r.width > 0)"
+                           ".map(r => Math.round(r.top))).size;")
+        if one_column and width < 500:
+            # Wrapped at its comma: the first line ends with it.
+            first = browser.js("""
+                const line = document.querySelector('#Form1 [data-name=PTri]');
+                const range = document.createRange(); const text = line.textContent;
+                const walker = document.createTreeWalker(line, NodeFilter.SHOW_TEXT);
+                const nodes = []; while (walker.nextNode()) nodes.push(walker.currentNode);
+                const top = range.selectNodeContents(line) || range.getClientRects()[0].top;
+                return nodes.map(n => { const r = document.createRange(); r.selectNodeContents(n);
+                                         return [n.textContent, Math.round(r.getClientRects()[0].top)]; });""")
+            expect_equal(len({top for _, top in first}), 2, f"{name}: the result's lines ({first})")
+            check(first[0][0].endswith(","), f"{name}: the result not broken at its comma: {first}")
+        else:
+            expect_equal(lines, 1, f"{name}: the result on one line")
+        # A tap (or click) on the result line keeps the focus in the field.
+        point = browser.js("const r = document.querySelector('#Form1 [data-name=PTri]').getBoundingClientRect();"
+                           "return [r.left + 5, r.top + r.height / 2];")
+        if mobile:
+            for kind in ("touchStart", "touchEnd"):
+                browser.cdp("Input.dispatchTouchEvent",
+                            {"type": kind, "touchPoints": [] if kind == "touchEnd" else [{"x": point[0], "y": point[1]}]})
+        else:
+            browser.click_at(browser.driver.find_element("css selector", "#Form1 [data-name=PTri]"))
+        wait_for(lambda: browser.js("return document.activeElement.dataset.name") == "ENum",
+                 f"{name}: the focus after a tap on the result")
+        screenshot(f"{name}_result", (round(width * ratio), round(height * ratio)))
+        show_box("F", "12x")
+        expect_usable(f"{name}, a box", one_column)
+        expect_in_view("#MessageBox", f"{name}, a box")
+        screenshot(f"{name}_box", (round(width * ratio), round(height * ratio)))
+        close_box()
+        browser.driver.find_element("css selector", "#Form1 [data-name=Panel1]").click()
+        wait_for(lambda: browser.js("return document.getElementById('Form2')?.open"), f"{name}: the explanation")
+        expect_usable(f"{name}, the explanation window", one_column or height < 337)
+        for selector in ("#Form2", "#Form2 [data-name=Panel2]", "#Form2 [data-part=close]"):
+            expect_in_view(selector, f"{name}, the explanation window")
+        # Its text, where the window is shorter than it, scrolls inside it.
+        label = browser.js("const l = document.querySelector('#Form2 [data-name=Label1]');"
+                           "return [l.scrollHeight, l.clientHeight, getComputedStyle(l).overflowY];")
+        if label[0] > label[1] + 1:
+            check(label[2] in ("auto", "scroll"), f"{name}: the explanation cut, not scrolled: {label}")
+        screenshot(f"{name}_explanation", (round(width * ratio), round(height * ratio)))
+        browser.keys(Keys.ESCAPE)
+        wait_for(lambda: not browser.js("return document.getElementById('Form2')?.open"), f"{name}: closed")
+    browser.cdp("Emulation.setTouchEmulationEnabled", {"enabled": False})
     set_screen(*WIDE, 1)
 
 
@@ -285,7 +396,7 @@ try:
         ("the layout and texts inside their controls at ratio 1", case_layout_and_texts(1)),
         ("the layout and texts inside their controls at ratio 2", case_layout_and_texts(2)),
         ("the bundled faces", case_faces),
-        ("a 360 px wide screen", case_narrow_screen),
+        ("phones, zoom and a short window", case_sizes),
         ("no request leaves the page's origin", session.expect_nothing_beyond_the_folder),
     ])
 except Failure as failure:
