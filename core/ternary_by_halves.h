@@ -44,7 +44,28 @@ struct CutWeights {
     Integer topBound;  // L(2h + 1): the largest remainder of the top's own problem
     Integer fibOdd;    // F(2p - 1) and F(2p): b^p = F(2p - 1) + F(2p)·φ
     Integer fibEven;
+    // For big integers, about 2^shift / L(2p) (within 2), so that the
+    // estimate of r / L(2p) is a multiplication and a shift.
+    Integer reciprocal;
+    std::size_t shift = 0;
 };
+
+// About 2^(n + m) / d, n the bit width of d > 0: within 2 of it, by Newton's
+// iteration x' = 2x - d·x² (scaled), each step doubling the bits, with d cut
+// to the bits the step needs. Multiplications only, so it runs at the speed
+// of the library's multiplication.
+inline BigInteger Reciprocal(const BigInteger& d, std::size_t m) {
+    const std::size_t n = boost::multiprecision::msb(d) + 1;
+    const std::size_t cut = n > m + 8 ? n - (m + 8) : 0;
+    const BigInteger top = d >> cut;
+    const std::size_t width = n - cut;
+    if (m <= 60) {
+        return (BigInteger(1) << (width + m)) / top;
+    }
+    const std::size_t half = m / 2 + 4;
+    const BigInteger x = Reciprocal(top, half);
+    return (x << (m - half + 1)) - ((top * x * x) >> (2 * half + width - m));
+}
 
 // The leaves are converted with 64-bit integers: L(89) is below 2^63.
 constexpr int LargestLeaf = 44;
@@ -125,8 +146,14 @@ private:
         const Integer f0 = f1 - f2;  // F(2p - 3)
         const Integer fEven = f1 + f2;
         const Integer fNext = fEven + f1;  // F(2p + 1)
-        CutWeights<Integer> w{f1 + fNext, f2 + fEven, f0 + f1, 0, f1, fEven};
+        CutWeights<Integer> w{f1 + fNext, f2 + fEven, f0 + f1, 0, f1, fEven, 0, 0};
         w.topBound = h == p ? w.weight + w.upper : w.upper;  // L(2p + 1) or L(2p - 1)
+        if constexpr (!std::is_integral_v<Integer>) {
+            // |r| <= L(2k + 1) < 2·L(2p)·L(2h + 1), below 2^(shift - 3).
+            const std::size_t m = boost::multiprecision::msb(w.topBound) + 5;
+            w.reciprocal = Reciprocal(w.weight, m);
+            w.shift = boost::multiprecision::msb(w.weight) + 1 + m;
+        }
         return weights_.emplace(key, std::move(w)).first->second;
     }
 
@@ -156,30 +183,29 @@ private:
         return {Integer(x + y), Integer(x + 2 * y)};
     }
 
-    // Lemma 1 of the note: are the cells [cell, cell + h] (positions k … p)
-    // the top part of the process from r, given rho = r minus their weight?
-    // Otherwise `below` tells whether rho lies below their tile.
-    bool InTile(std::size_t cell, int h, const Integer& rho, const CutWeights<Integer>& w, bool& below) {
-        below = true;
+    // Where rho = r minus the weight of the cells [cell, cell + h]
+    // (positions k … p) lies against their tile: the test of Lemma 1 of the
+    // note. The tile is an interval (lower end, L(2p - 1)].
+    enum class Place { Below, Inside, Above };
+    Place PlaceInTile(std::size_t cell, int h, const Integer& rho, const CutWeights<Integer>& w) {
         if (rho > w.upper) {
-            below = false;
-            return false;
+            return Place::Above;
         }
         if (rho < -w.upper) {
-            return false;
+            return Place::Below;
         }
         const std::size_t lowest = cell + static_cast<std::size_t>(h);
         if (Cell(lowest) >= 0 && rho <= -w.lower) {
-            return false;
+            return Place::Below;
         }
         std::size_t s = lowest;
         while (s > cell && Cell(s) == 0) {
             --s;
         }
         if (s > cell && Cell(s) < 0 && Cell(s - 1) >= 0 && rho <= 0) {
-            return false;
+            return Place::Below;
         }
-        return true;
+        return Place::Inside;
     }
 
     // Lemma 2 of the note: the top part of the next tile up, its change of
@@ -219,21 +245,30 @@ private:
         const int p = (k + 1) / 2;
         const int h = k - p;
         const CutWeights<Integer>& w = WeightsAt(p, h);
-        // Candidate: q = r / L(2p) lowered by 2 (by 3 for a negative r, whose
-        // quotient is rounded up), no lower than the smallest of the top's
-        // problem. It lands at or below the right tile.
-        Integer q = r / w.weight;
-        q -= r < 0 ? 3 : 2;
-        if (q < -w.topBound) {
-            q = -w.topBound;
+        // The candidate: the conversion of q, an estimate of r / L(2p)
+        // lowered so that it lands at or below the right tile (the note's
+        // bound). Should it land above, a lower q is taken: the lowest, all
+        // I, lies below every remainder, so exactness never rests on the
+        // estimate.
+        Integer q = EstimateQuotient(r, w);
+        ZPhi<Integer> scaled;
+        Integer rho;
+        for (Integer drop = 4;; drop *= 4) {
+            if (q < -w.topBound) {
+                q = -w.topBound;
+            }
+            const ZPhi<Integer> topA = Process(h, q, cell);
+            scaled = {topA.x + static_cast<int>(Cell(cell + static_cast<std::size_t>(h))), topA.y};
+            rho = r - Trace(TimesPowerOfB(scaled, w));
+            if (PlaceInTile(cell, h, rho, w) != Place::Below) {
+                break;
+            }
+            q -= drop;
         }
-        const ZPhi<Integer> topA = Process(h, q, cell);
-        ZPhi<Integer> scaled{topA.x + static_cast<int>(Cell(cell + static_cast<std::size_t>(h))), topA.y};
-        Integer rho = r - Trace(TimesPowerOfB(scaled, w));
-        bool below = false;
-        while (!InTile(cell, h, rho, w, below)) {
-            if (below || !NextTile(cell, h, rho, scaled, w)) {
-                throw std::logic_error("ternary by halves: the candidate missed its tile");
+        // Up, tile by tile (Lemma 2), to the tile that holds r.
+        while (PlaceInTile(cell, h, rho, w) == Place::Above) {
+            if (!NextTile(cell, h, rho, scaled, w)) {
+                throw std::logic_error("ternary by halves: a remainder above the largest tile");
             }
         }
         ZPhi<Integer> a = TimesPowerOfB(scaled, w);
@@ -241,6 +276,18 @@ private:
         a.x += bottom.x;
         a.y += bottom.y;
         return a;
+    }
+
+    // At least 2 and at most about 8 below r / L(2p) (floor), see the note.
+    static Integer EstimateQuotient(const Integer& r, const CutWeights<Integer>& w) {
+        if constexpr (std::is_integral_v<Integer>) {
+            // Rounded towards zero: up for a negative r.
+            return r / w.weight - (r < 0 ? 3 : 2);
+        } else {
+            // Within 1 of |r| / L(2p) before the lowering.
+            const Integer u = (abs(r) * w.reciprocal) >> w.shift;
+            return r < 0 ? Integer(-u - 5) : Integer(u - 4);
+        }
     }
 
     // (x + yφ)·b^p with b^p = f1 + f2·φ: (f1·x + f2·y) + (f1·y + f2·(x + y))·φ.
