@@ -74,7 +74,7 @@ constexpr int DefaultLeaf = 40;
 template <typename Integer>
 class Converter {
 public:
-    explicit Converter(int leaf) : leaf_(leaf) {
+    Converter(int leaf, int skew) : leaf_(leaf), skew_(skew) {
         if (leaf_ < 1 || leaf_ > LargestLeaf) {
             throw std::invalid_argument("leaf size out of range");
         }
@@ -250,12 +250,14 @@ private:
         // bound). Should it land above, a lower q is taken: the lowest, all
         // I, lies below every remainder, so exactness never rests on the
         // estimate.
-        Integer q = EstimateQuotient(r, w);
+        Integer q = EstimateQuotient(r, w) + skew_;
         ZPhi<Integer> scaled;
         Integer rho;
         for (Integer drop = 4;; drop *= 4) {
             if (q < -w.topBound) {
                 q = -w.topBound;
+            } else if (q > w.topBound) {
+                q = w.topBound;
             }
             const ZPhi<Integer> topA = Process(h, q, cell);
             scaled = {topA.x + static_cast<int>(Cell(cell + static_cast<std::size_t>(h))), topA.y};
@@ -299,6 +301,7 @@ private:
     static Integer Trace(const ZPhi<Integer>& v) { return 2 * v.x + v.y; }
 
     int leaf_;
+    int skew_;
     std::vector<std::int64_t> lucas_;  // L(0) … L(2·LargestLeaf + 1)
     std::vector<signed char> digits_;
     std::map<std::pair<int, int>, CutWeights<Integer>> weights_;
@@ -309,10 +312,12 @@ private:
 // The digits of `magnitude` (>= 0) in the mirror-symmetric notation, top
 // first, "1", "0", "I", no leading zeros ("0" for zero): the digits of
 // DirectDigits. `leaf`: the positions below which the top-down steps run
-// (1 … 44).
+// (1 … 44). `skew` is added to every estimate of a quotient: the digits do
+// not depend on it, only the time does (tests move the estimates with it
+// onto the paths that correct them).
 template <typename Integer>
-std::string TernaryDigitsByHalves(const Integer& magnitude, int leaf = by_halves::DefaultLeaf) {
-    return by_halves::Converter<Integer>(leaf).Digits(magnitude);
+std::string TernaryDigitsByHalves(const Integer& magnitude, int leaf = by_halves::DefaultLeaf, int skew = 0) {
+    return by_halves::Converter<Integer>(leaf, skew).Digits(magnitude);
 }
 
 }  // namespace trisym

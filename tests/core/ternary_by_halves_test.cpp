@@ -131,6 +131,42 @@ TEST(TernaryByHalves, ValuesOfRunsAndTheirNeighboursEqualTheTopDownSteps) {
     }
 }
 
+// An estimate moved up lands above the right tile, and the candidate is
+// taken again from a lower one; moved down, the walk up is longer. Either
+// way the digits are those of the top-down steps.
+TEST(TernaryByHalves, EstimatesOffTheirMarkGiveTheSameDigits) {
+    std::vector<BigInteger> integers;
+    for (int n = 0; n < 20'000; ++n) {
+        integers.emplace_back(n);
+    }
+    LucasWindow<BigInteger> lucas;
+    for (int k = 30; k < 60; ++k) {
+        const BigInteger odd = lucas(2 * k + 1);
+        for (int c = -3; c <= 3; ++c) {
+            integers.push_back(odd + c);
+        }
+    }
+    std::mt19937_64 random(7);
+    for (int i = 0; i < 300; ++i) {
+        std::string digits = "1";
+        const std::size_t length = 2 + random() % 200;
+        while (digits.size() < length) {
+            digits.append(1 + random() % 40, "10I"[random() % 3]);
+        }
+        const BigInteger value(std::get<std::string>(any_size::TernaryToDecimal(digits)));
+        for (int c = -1; c <= 1; ++c) {
+            integers.push_back(abs(value + c));
+        }
+    }
+    for (const int skew : {-30, -7, 1, 3, 6, 25}) {
+        for (std::size_t i = 0; i < integers.size(); ++i) {
+            const int leaf = 1 + static_cast<int>(i % 3);
+            ASSERT_EQ(TernaryDigitsByHalves(integers[i], leaf, skew), TopDown(integers[i]))
+                << integers[i] << " skew " << skew << " leaf " << leaf;
+        }
+    }
+}
+
 TEST(TernaryByHalves, RefusesLeafSizesOutsideTheSixtyFourBitSteps) {
     EXPECT_THROW(TernaryDigitsByHalves(BigInteger(5), 0), std::invalid_argument);
     EXPECT_THROW(TernaryDigitsByHalves(BigInteger(5), by_halves::LargestLeaf + 1), std::invalid_argument);
