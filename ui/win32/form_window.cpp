@@ -59,10 +59,13 @@ void FormWindow::CreateFormWindow(HWND owner, DWORD style, Menu menu) {
                             CW_USEDEFAULT, CW_USEDEFAULT, owner, menu.get(), instance, this),
             "CreateWindowExW");
     (void)menu.release();  // the window's now; it goes with the window
-    // The DPI is known once the window exists.
+    // The DPI is known once the window exists. A window larger than its
+    // work area at this DPI is made as large as the work area, no larger,
+    // so that its title bar and its edges stay on screen.
     const int dpi = WindowDpi(window_);
-    const int width = Scale(description_.outer.width, dpi);
-    const int height = Scale(description_.outer.height, dpi);
+    const RECT work = WorkAreaOf(window_);
+    const int width = std::min(Scale(description_.outer.width, dpi), static_cast<int>(work.right - work.left));
+    const int height = std::min(Scale(description_.outer.height, dpi), static_cast<int>(work.bottom - work.top));
     SetWindowPos(window_, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     CentreOnWorkArea();
 }
@@ -77,6 +80,29 @@ void FormWindow::CentreOnWorkArea() {
     const int left = std::max(work.left, work.left + (work.right - work.left - width) / 2);
     const int top = std::max(work.top, work.top + (work.bottom - work.top - height) / 2);
     SetWindowPos(window_, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void FormWindow::HideOwnedWindows() {
+    // Windows hides them itself (they are then no longer visible here);
+    // Wine leaves them on screen.
+    const auto hide = [](HWND window, LPARAM form) -> BOOL {
+        auto* self = reinterpret_cast<FormWindow*>(form);
+        if (GetWindow(window, GW_OWNER) == self->window_ && IsWindowVisible(window)) {
+            ShowWindow(window, SW_HIDE);
+            self->hiddenOwned_.push_back(window);
+        }
+        return TRUE;
+    };
+    EnumThreadWindows(GetCurrentThreadId(), hide, reinterpret_cast<LPARAM>(this));
+}
+
+void FormWindow::ShowOwnedWindows() {
+    for (const HWND window : hiddenOwned_) {
+        if (IsWindow(window) && GetWindow(window, GW_OWNER) == window_) {
+            ShowWindow(window, SW_SHOW);
+        }
+    }
+    hiddenOwned_.clear();
 }
 
 void FormWindow::CreateControls() {
@@ -94,6 +120,13 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
                          suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
             return 0;
         }
+        case WM_SIZE:
+            if (wParam == SIZE_MINIMIZED) {
+                HideOwnedWindows();
+            } else if (wParam == SIZE_RESTORED || wParam == SIZE_MAXIMIZED) {
+                ShowOwnedWindows();
+            }
+            break;
         case WM_ERASEBKGND: {
             RECT rect;
             GetClientRect(window_, &rect);
