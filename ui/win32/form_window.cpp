@@ -2,6 +2,7 @@
 #include "ui/win32/form_window.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "ui/win32/dpi.h"
 #include "ui/win32/fonts.h"
@@ -107,6 +108,105 @@ void FormWindow::ShowOwnedWindows() {
 
 void FormWindow::CreateControls() {
     controls_ = std::make_unique<FormControls>(window_, description_, WindowDpi(window_));
+    UpdateScrolling();
+}
+
+SIZE FormWindow::ContentSize() const {
+    // The client area the form was described with, at this DPI: its outer
+    // size less the frame (title bar, borders, menu bar) of a window of this
+    // style without scroll bars.
+    const int dpi = WindowDpi(window_);
+    RECT frame{};
+    const auto style = static_cast<DWORD>(GetWindowLongW(window_, GWL_STYLE)) & ~(WS_HSCROLL | WS_VSCROLL);
+    AdjustWindowRectEx(&frame, style, GetMenu(window_) != nullptr,
+                       static_cast<DWORD>(GetWindowLongW(window_, GWL_EXSTYLE)));
+    return SIZE{Scale(description_.outer.width, dpi) - (frame.right - frame.left),
+                Scale(description_.outer.height, dpi) - (frame.bottom - frame.top)};
+}
+
+void FormWindow::UpdateScrolling() {
+    if (updatingScrolling_ || !controls_ || IsIconic(window_)) {
+        return;
+    }
+    updatingScrolling_ = true;
+    const SIZE content = ContentSize();
+    // Twice: a scroll bar that comes takes room from the other direction.
+    for (int pass = 0; pass < 2; ++pass) {
+        RECT client{};
+        GetClientRect(window_, &client);
+        const std::pair<int, int> bars[] = {{SB_HORZ, static_cast<int>(content.cx) - client.right},
+                                            {SB_VERT, static_cast<int>(content.cy) - client.bottom}};
+        for (const auto& [bar, hidden] : bars) {
+            const int page = bar == SB_HORZ ? client.right : client.bottom;
+            LONG& position = bar == SB_HORZ ? scrolled_.x : scrolled_.y;
+            const int wanted = std::clamp(static_cast<int>(position), 0, std::max(hidden, 0));
+            if (wanted != position) {
+                ScrollContent(bar, wanted);
+            }
+            SCROLLINFO info{};
+            info.cbSize = sizeof info;
+            info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+            info.nMax = (bar == SB_HORZ ? content.cx : content.cy) - 1;
+            info.nPage = static_cast<UINT>(std::max(page, 0));
+            info.nPos = position;
+            SetScrollInfo(window_, bar, &info, TRUE);  // gone when all is seen
+        }
+    }
+    updatingScrolling_ = false;
+}
+
+void FormWindow::ScrollBy(int bar, int request) {
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_ALL;
+    GetScrollInfo(window_, bar, &info);
+    const int line = Scale(16, WindowDpi(window_));
+    const int last = info.nMax + 1 - static_cast<int>(info.nPage);
+    int position = info.nPos;
+    switch (request) {
+        case SB_LINELEFT:
+            position -= line;
+            break;
+        case SB_LINERIGHT:
+            position += line;
+            break;
+        case SB_PAGELEFT:
+            position -= static_cast<int>(info.nPage);
+            break;
+        case SB_PAGERIGHT:
+            position += static_cast<int>(info.nPage);
+            break;
+        case SB_LEFT:
+            position = 0;
+            break;
+        case SB_RIGHT:
+            position = last;
+            break;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION:
+            position = info.nTrackPos;
+            break;
+        default:
+            return;
+    }
+    ScrollContent(bar, std::clamp(position, 0, std::max(last, 0)));
+    SetScrollPos(window_, bar, bar == SB_HORZ ? scrolled_.x : scrolled_.y, TRUE);
+}
+
+void FormWindow::ScrollContent(int bar, int position) {
+    LONG& current = bar == SB_HORZ ? scrolled_.x : scrolled_.y;
+    const int by = current - position;
+    current = position;
+    // Each control moves (ScrollWindowEx would leave those of a window not
+    // yet shown where they are).
+    for (HWND child = GetWindow(window_, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        RECT bounds{};
+        GetWindowRect(child, &bounds);
+        MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&bounds), 2);
+        SetWindowPos(child, nullptr, bounds.left + (bar == SB_HORZ ? by : 0),
+                     bounds.top + (bar == SB_VERT ? by : 0), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    InvalidateRect(window_, nullptr, TRUE);
 }
 
 LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -114,6 +214,7 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_DPICHANGED: {
             if (controls_) {
                 controls_->ApplyDpi(HIWORD(wParam));
+                scrolled_ = {};  // laid out anew from the top left corner
             }
             const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
             SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
@@ -125,6 +226,14 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
                 HideOwnedWindows();
             } else if (wParam == SIZE_RESTORED || wParam == SIZE_MAXIMIZED) {
                 ShowOwnedWindows();
+                UpdateScrolling();
+            }
+            break;
+        case WM_HSCROLL:
+        case WM_VSCROLL:
+            if (lParam == 0) {  // the window's own scroll bar
+                ScrollBy(message == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(wParam));
+                return 0;
             }
             break;
         case WM_ERASEBKGND: {

@@ -65,10 +65,20 @@ private:
     void HideOwnedWindows();
     void ShowOwnedWindows();
 
+    // A window smaller than the client area it was described with (kept
+    // inside a small work area) scrolls its controls, with scroll bars that
+    // are there only then.
+    SIZE ContentSize() const;
+    void UpdateScrolling();
+    void ScrollBy(int bar, int request);
+    void ScrollContent(int bar, int position);
+
     HWND window_ = nullptr;
     Brush background_;
     std::unique_ptr<FormControls> controls_;
     std::vector<HWND> hiddenOwned_;
+    POINT scrolled_{};  // how far the controls are scrolled
+    bool updatingScrolling_ = false;
 };
 
 }  // namespace trisym::win32

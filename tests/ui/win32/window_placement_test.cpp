@@ -106,15 +106,59 @@ TEST_F(WindowPlacement, TheMainWindowLiesInsideTheWorkArea) {
     ExpectPlacedInside(form_->Handle(), ui::MainFormDescription());
 }
 
-TEST_F(WindowPlacement, TheExplanationWindowLiesInsideTheWorkAreaWithItsButton) {
+// A control's place in its window's client area.
+RECT InClient(HWND control) {
+    RECT bounds{};
+    GetWindowRect(control, &bounds);
+    MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&bounds), 2);
+    return bounds;
+}
+
+bool Within(const RECT& inner, const RECT& outer) {
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+// Inside the work area; where the window is smaller than described, its
+// controls scroll, and scrolled to the far corner its text and its button
+// are wholly in view; where it has its size, it has no scroll bar.
+TEST_F(WindowPlacement, TheExplanationWindowLiesInsideTheWorkAreaAndScrollsToAllItHolds) {
     const TForm2 explanation(form_->Handle());
-    ExpectPlacedInside(explanation.Handle(), ui::ExplanationFormDescription());
-    RECT button{};
-    GetWindowRect(explanation.Controls().Window("Panel2"), &button);
-    const RECT work = WorkArea(explanation.Handle());
-    EXPECT_GE(button.left, work.left);
-    EXPECT_LE(button.right, work.right);
-    EXPECT_LE(button.bottom, work.bottom);
+    const HWND window = explanation.Handle();
+    ExpectPlacedInside(window, ui::ExplanationFormDescription());
+    ShowWindow(window, SW_SHOWNA);
+    SendMessageW(window, WM_ACTIVATE, WA_ACTIVE, 0);  // its text comes with the activation
+    Pump();
+    const HWND label = explanation.Controls().Window("Label1");
+    const HWND button = explanation.Controls().Window("Panel2");
+    RECT outer{};
+    GetWindowRect(window, &outer);
+    const int dpi = WindowDpi(window);
+    const bool cut = Width(outer) < Scale(ui::ExplanationFormDescription().outer.width, dpi) ||
+                     Height(outer) < Scale(ui::ExplanationFormDescription().outer.height, dpi);
+    const LONG style = GetWindowLongW(window, GWL_STYLE);
+    EXPECT_EQ((style & (WS_HSCROLL | WS_VSCROLL)) != 0, cut) << "scroll bars, at " << dpi << " dpi";
+    EXPECT_EQ(cut, dpi > DesignDpi) << "the 144 dpi screen is to be too small for the described size";
+    SendMessageW(window, WM_HSCROLL, SB_RIGHT, 0);
+    SendMessageW(window, WM_VSCROLL, SB_BOTTOM, 0);
+    RECT client{};
+    GetClientRect(window, &client);
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_ALL;
+    GetScrollInfo(window, SB_HORZ, &info);
+    EXPECT_TRUE(Within(InClient(button), client))
+        << "the button is not wholly in view: " << InClient(button).left << ".." << InClient(button).right << " "
+        << InClient(button).bottom << " in " << client.right << "x" << client.bottom << ", scroll " << info.nPos
+        << " of " << info.nMax << " page " << info.nPage;
+    const RECT text = InClient(label);
+    EXPECT_LE(text.right, client.right) << "the text's end is not in view";
+    EXPECT_GT(text.right - text.left, 0);
+    SendMessageW(window, WM_HSCROLL, SB_LEFT, 0);
+    SendMessageW(window, WM_VSCROLL, SB_TOP, 0);
+    const RECT start = InClient(label);
+    EXPECT_EQ(start.left, Scale(24, dpi)) << "not back at the start";
+    EXPECT_EQ(start.top, Scale(40, dpi));
 }
 
 TEST_F(WindowPlacement, TheExplanationWindowHasNoMinimiseButtonAndGoesWithTheMainWindow) {
