@@ -42,3 +42,15 @@ end_wine_prefix() {
     wineserver -k 2>/dev/null || true
     timeout 20 wineserver -w 2>/dev/null || true
 }
+
+# Gives the prefix a screen of DPI (the first argument) dots per inch (its LogPixels, where the
+# display settings of Windows keep it); programs started afterwards see it.
+set_wine_dpi() {
+    local dpi=$1
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >>"$work/wineboot.log" 2>&1 ||
+        return 1
+    wine reg add 'HKCC\Software\Fonts' /v LogPixels /t REG_DWORD /d "$dpi" /f >>"$work/wineboot.log" 2>&1 ||
+        return 1
+    wineserver -k 2>/dev/null || true
+    timeout 20 wineserver -w 2>/dev/null || true
+}

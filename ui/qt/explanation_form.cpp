@@ -18,6 +18,11 @@ namespace trisym::qt {
 TForm2::TForm2(QWidget* parent) : QDialog(parent) {
     const ui::FormDescription& form = ui::ExplanationFormDescription();
     ApplyFormLook(this, form);
+    // Modal, as the system's dialogs are: a title bar with its menu, the
+    // maximise and close buttons and no minimise button, so it cannot be put
+    // away while the main window waits for it.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     KeepCentredByFrame(this);
     const auto controls = BuildControls(form, this);
     Label1 = Control<QLabel>(controls, ui::names::ExplanationLabel);

@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QScreen>
 
+#include <algorithm>
+
 #include "ui/qt/button_panel.h"
 #include "ui/qt/caption_panel.h"
 #include "ui/qt/input_area.h"
@@ -41,12 +43,16 @@ void CentreOnScreen(QWidget* window) {
         return;
     }
     const QMargins frame = FrameOf(window);
-    const QSize outer = window->size().grownBy(frame);
     const QRect available = screen->availableGeometry();
-    const QPoint frameTopLeft = available.topLeft() + QPoint((available.width() - outer.width()) / 2,
-                                                             (available.height() - outer.height()) / 2);
+    // A window whose frame would not fit the screen's free area is made as
+    // large as that area, no larger, so its title bar and edges are seen.
+    const QSize client = window->size().boundedTo(available.size().shrunkBy(frame));
+    const QSize outer = client.grownBy(frame);
+    const QPoint frameTopLeft =
+        available.topLeft() + QPoint(std::max(0, (available.width() - outer.width()) / 2),
+                                     std::max(0, (available.height() - outer.height()) / 2));
     // setGeometry places the client area, whatever Qt thinks of the frame.
-    window->setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), window->size()));
+    window->setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), client));
 }
 
 namespace {

@@ -11,7 +11,9 @@ namespace trisym::win32 {
 TForm2* Form2 = nullptr;
 
 TForm2::TForm2(HWND owner) : FormWindow(ui::ExplanationFormDescription()), owner_(owner) {
-    CreateFormWindow(owner, WS_OVERLAPPEDWINDOW, Menu{});
+    // Modal, as the system's dialogs are: no minimise button, so it cannot be
+    // put away while the main window waits for it.
+    CreateFormWindow(owner, WS_OVERLAPPEDWINDOW & ~WS_MINIMIZEBOX, Menu{});
     CreateControls();
     // A face wider than the one the window was drawn for is drawn smaller.
     Controls().FitLabel(ui::names::ExplanationLabel, ui::ExplanationLabelRoom(description_));

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "ui/shared/form_description.h"
 #include "ui/win32/form_builder.h"
@@ -38,8 +39,9 @@ protected:
     // Destroys the window if it is still there.
     virtual ~FormWindow();
 
-    // Creates the window at its outer size for its DPI, centred on the work
-    // area, not yet shown. `owner` and `menu` may be null; the window takes
+    // Creates the window at its outer size for its DPI, no larger than the
+    // work area, centred on it (at its edge where it is as large), not yet
+    // shown. `owner` and `menu` may be null; the window takes
     // the menu.
     void CreateFormWindow(HWND owner, DWORD style, Menu menu);
 
@@ -64,9 +66,25 @@ protected:
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
+    // A window it owns (the explanation window over the main window) goes
+    // when it is minimised and comes back when it is restored.
+    void HideOwnedWindows();
+    void ShowOwnedWindows();
+
+    // A window smaller than the client area it was described with (kept
+    // inside a small work area) scrolls its controls, with scroll bars that
+    // are there only then.
+    SIZE ContentSize() const;
+    void UpdateScrolling();
+    void ScrollBy(int bar, int request);
+    void ScrollContent(int bar, int position);
+
     HWND window_ = nullptr;
     Brush background_;
     std::unique_ptr<FormControls> controls_;
+    std::vector<HWND> hiddenOwned_;
+    POINT scrolled_{};  // how far the controls are scrolled
+    bool updatingScrolling_ = false;
 };
 
 }  // namespace trisym::win32

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -19,6 +20,7 @@
 #include "ui/qt/main_form.h"
 #include "ui/qt/message_box.h"
 #include "ui/qt/trisym_application.h"
+#include "ui/shared/form_description.h"
 
 using namespace trisym::test_support;  // NOLINT: the expected texts
 using trisym::qt::CaptionPanel;
@@ -38,6 +40,8 @@ private slots:
     void boxesOfferOnlyClosing_data();
     void boxesOfferOnlyClosing();
     void windowsAreCentredByTheirFrame();
+    void windowsLieInsideTheScreen();
+    void explanationWindowOffersNoMinimising();
 
 private:
     std::unique_ptr<TForm1> form_;
@@ -132,6 +136,56 @@ void WindowRulesTest::windowsAreCentredByTheirFrame() {
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     ExpectCentredByFrame(&form);
+}
+
+namespace {
+
+// Inside the screen's free area, frame and all: of its described size
+// where that fits, else as large as the free area in that direction.
+void ExpectInsideTheScreen(const QWidget* window, const trisym::ui::FormDescription& form) {
+    const QRect frame = window->frameGeometry();
+    const QRect screen = window->screen()->availableGeometry();
+    QVERIFY2(screen.contains(frame), qPrintable(QString("%1: frame %2,%3 %4x%5 on %6x%7")
+                                                    .arg(window->windowTitle())
+                                                    .arg(frame.x())
+                                                    .arg(frame.y())
+                                                    .arg(frame.width())
+                                                    .arg(frame.height())
+                                                    .arg(screen.width())
+                                                    .arg(screen.height())));
+    const QSize margins = frame.size() - window->size();
+    const QSize room = screen.size() - margins;
+    QCOMPARE(window->width(), std::min(form.client.width, room.width()));
+    QCOMPARE(window->height(), std::min(form.client.height, room.height()));
+}
+
+}  // namespace
+
+// On the test's desktop-sized screen both keep their size; on a 1280 x 1024
+// screen at 1.5 times (853 x 682 logical pixels) the explanation window is
+// as wide as the screen.
+void WindowRulesTest::windowsLieInsideTheScreen() {
+    ExpectInsideTheScreen(form_.get(), trisym::ui::MainFormDescription());
+    TForm2 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    ExpectInsideTheScreen(&form, trisym::ui::ExplanationFormDescription());
+    const bool small = form.screen()->availableGeometry().width() < 1000;
+    QCOMPARE(form.width() < trisym::ui::ExplanationFormDescription().client.width, small);
+}
+
+// A modal window, as the system's dialogs are: a title bar with a close
+// button and no minimise button, so it cannot be put away while the main
+// window waits for it.
+void WindowRulesTest::explanationWindowOffersNoMinimising() {
+    const TForm2 form(form_.get());
+    const Qt::WindowFlags flags = form.windowFlags();
+    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
+    QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));  // only the hints asked for
+    QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QCOMPARE(form.parentWidget(), form_.get());
 }
 
 QTEST_MAIN(WindowRulesTest)
