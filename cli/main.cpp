@@ -11,7 +11,7 @@
 #include "cli/system_streams.h"
 
 #ifdef _WIN32
-#include "ui/win32/wide_text.h"
+#include "platform/win32/wide_text.h"
 #endif
 
 namespace {

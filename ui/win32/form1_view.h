@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "platform/win32/win32_api.h"
 #include "ui/shared/view.h"
 #include "ui/win32/form_builder.h"
-#include "ui/win32/win32_api.h"
 
 namespace trisym::win32 {
 

@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
+#include "platform/win32/wide_text.h"
+#include "platform/win32/win32_error.h"
 #include "ui/win32/dpi.h"
 #include "ui/win32/fonts.h"
 #include "ui/win32/guarded_message.h"
-#include "ui/win32/wide_text.h"
-#include "ui/win32/win32_error.h"
 
 namespace trisym::win32 {
 

@@ -1,7 +1,7 @@
 // The panel's look travels in its user data.
 #include "ui/win32/panel_look.h"
 
-#include "ui/win32/win32_error.h"
+#include "platform/win32/win32_error.h"
 
 namespace trisym::win32 {
 

@@ -1,10 +1,10 @@
 // Flat panel painting.
 #include "ui/win32/prompt_panel.h"
 
+#include "platform/win32/wide_text.h"
 #include "ui/win32/guarded_message.h"
 #include "ui/win32/panel_look.h"
-#include "ui/win32/scoped_handles.h"
-#include "ui/win32/wide_text.h"
+#include "ui/win32/window_handles.h"
 #include "ui/win32/window_text.h"
 
 namespace trisym::win32 {
