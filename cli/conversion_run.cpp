@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <variant>
 
+#include "cli/byte_order_mark.h"
 #include "cli/error_report.h"
 #include "cli/exit_status.h"
 #include "cli/line_conversion.h"
@@ -33,6 +34,14 @@ private:
     ErrorReport& report_;
 };
 
+void WriteQuietly(ByteSink& sink, std::string_view text) {
+    try {
+        sink.Write(text);
+    } catch (const ClosedOutput&) {
+    } catch (const StreamFailure&) {
+    }
+}
+
 void ConvertArguments(const Options& options, OutputBuffer& results, ErrorReport& report) {
     std::uint64_t number = 0;
     for (const auto& argument : options.numbers) {
@@ -48,21 +57,35 @@ void ConvertLines(const Options& options, ByteSource& input, OutputBuffer& resul
     FlushingSource source(input, report);
     LineReader reader(source, LineLimit(options.direction));
     while (const auto line = reader.Next()) {
+        // A file saved by a Windows editor starts with a byte order mark,
+        // which is no part of its first number.
+        const std::string_view text = line->number == 1 ? WithoutByteOrderMark(line->text) : line->text;
         if (line->too_long) {
-            report.Add("line", line->number, LineProblem::TooLong, line->text, true);
-        } else if (const auto problem = ConvertLine(line->text, options, results.Text())) {
-            report.Add("line", line->number, *problem, line->text);
+            report.Add("line", line->number, LineProblem::TooLong, text, true);
+        } else if (const auto problem = ConvertLine(text, options, results.Text())) {
+            report.Add("line", line->number, *problem, text);
         }
         results.EndLine();
     }
 }
 
-void WriteQuietly(ByteSink& sink, std::string_view text) {
-    try {
-        sink.Write(text);
-    } catch (const ClosedOutput&) {
-    } catch (const StreamFailure&) {
+// The help and the version go to standard output, checked as the results
+// are; a usage error goes to standard error, where a failure has nowhere
+// to be said.
+int WriteUsage(const UsageOutcome& usage, const StandardStreams& streams) {
+    if (usage.to_error_stream) {
+        WriteQuietly(streams.errors, usage.text);
+        return usage.status;
     }
+    try {
+        streams.output.Write(usage.text);
+    } catch (const ClosedOutput&) {
+        // Whoever reads it has what they wanted.
+    } catch (const StreamFailure& failure) {
+        WriteQuietly(streams.errors, std::string(ProgramName) + ": " + failure.what() + "\n");
+        return StreamFailed;
+    }
+    return usage.status;
 }
 
 }  // namespace
@@ -70,8 +93,7 @@ void WriteQuietly(ByteSink& sink, std::string_view text) {
 int RunConversion(std::span<const std::string> arguments, const StandardStreams& streams) {
     const auto parsed = ParseOptions(arguments);
     if (const auto* usage = std::get_if<UsageOutcome>(&parsed)) {
-        WriteQuietly(usage->to_error_stream ? streams.errors : streams.output, usage->text);
-        return usage->status;
+        return WriteUsage(*usage, streams);
     }
     const auto& options = std::get<Options>(parsed);
 

@@ -253,6 +253,76 @@ TEST(ConversionRun, AFailingOutputIsSaidWithStatusThree) {
     EXPECT_EQ(errors.text, "trisym-convert: cannot write the output: No space left\n");
 }
 
+// The help and the version are written as the results are: a failure is
+// said with status 3, a reader gone ends the run quietly.
+TEST(ConversionRun, HelpAndVersionAreCheckedWrites) {
+    class Full : public ByteSink {
+    public:
+        void Write(std::string_view) override { throw StreamFailure("cannot write the output: No space left"); }
+    } full;
+    class Closed : public ByteSink {
+    public:
+        void Write(std::string_view) override { throw ClosedOutput(); }
+    } closed;
+    for (const std::string option : {"--help", "--version", "-h"}) {
+        SCOPED_TRACE(option);
+        ChunkedSource input("");
+        StringSink errors;
+        EXPECT_EQ(RunConversion(std::vector<std::string>{option}, StandardStreams{input, full, errors}),
+                  StreamFailed);
+        EXPECT_EQ(errors.text, "trisym-convert: cannot write the output: No space left\n");
+        StringSink no_errors;
+        EXPECT_EQ(RunConversion(std::vector<std::string>{option}, StandardStreams{input, closed, no_errors}),
+                  Success);
+        EXPECT_EQ(no_errors.text, "");
+    }
+}
+
+// A byte order mark opens the first line only: skipped there, wherever the
+// reads cut it; on a later line it is part of the line, and escaped.
+TEST(ConversionRun, AByteOrderMarkAtTheStartIsSkipped) {
+    for (const std::size_t chunk : {1, 2, 64}) {
+        ChunkedSource input(
+            "\xEF\xBB\xBF"
+            "5\n\xEF\xBB\xBF"
+            "5\n",
+            [chunk](std::size_t) { return chunk; });
+        StringSink output;
+        StringSink errors;
+        EXPECT_EQ(RunConversion({}, StandardStreams{input, output, errors}), BadInput);
+        EXPECT_EQ(output.text, "1I1,I1\n\n");
+        EXPECT_EQ(errors.text, "trisym-convert: line 2: not an integer: \"\\u{FEFF}5\"\n");
+    }
+    EXPECT_EQ(RunWith({"-r"},
+                      "\xEF\xBB\xBF"
+                      "1I1,I1\n")
+                  .output,
+              "5\n");
+    EXPECT_EQ(RunWith({}, "\xEF\xBB\xBF").errors, "trisym-convert: line 1: empty line\n");
+}
+
+// Every way the window writes a hexadecimal number ("$10", "x10", "0x10",
+// either case), of any size; no sign before "$" or "x", as in the window.
+TEST(ConversionRun, HexadecimalAsTheWindowWritesIt) {
+    const std::string big(200, 'f');
+    const auto result = RunWith({"$10", "x10", "X10", "0x10", "0X10", "  $fF", "$" + big, "x" + big, "$0"});
+    EXPECT_EQ(result.errors, "");
+    EXPECT_EQ(result.output, Ternary("16") + "\n" + Ternary("16") + "\n" + Ternary("16") + "\n" + Ternary("16") +
+                                 "\n" + Ternary("16") + "\n" + Ternary("255") + "\n" + Ternary("0x" + big) + "\n" +
+                                 Ternary("0x" + big) + "\n0\n");
+    const auto refused = RunWith({"--", "-$10", "+x10", "$", "x", "$-1", "$$1", "x0x1", "$1g"});
+    EXPECT_EQ(refused.status, BadInput);
+    EXPECT_EQ(refused.output, std::string(8, '\n'));
+    for (const std::string text : {"-$10", "+x10", "$", "x", "$-1", "$$1", "x0x1", "$1g"}) {
+        EXPECT_NE(refused.errors.find("not an integer: \"" + text + "\"\n"), std::string::npos) << text;
+    }
+    // Their limit is the hexadecimal one.
+    const auto long_one = RunWith({"$" + std::string(any_size::MaxHexadecimalDigits + 1, '1')});
+    EXPECT_EQ(long_one.errors.substr(0, long_one.errors.find(": \"")),
+              "trisym-convert: argument 1: more than " + std::to_string(any_size::MaxHexadecimalDigits) +
+                  " hexadecimal digits");
+}
+
 TEST(ConversionRun, AFailingInputIsSaidAfterTheResultsReadBeforeIt) {
     class FailsSecondTime : public ByteSource {
     public:
