@@ -90,8 +90,8 @@ int WriteUsage(const UsageOutcome& usage, const StandardStreams& streams) {
 
 }  // namespace
 
-int RunConversion(std::span<const std::string> arguments, const StandardStreams& streams) {
-    const auto parsed = ParseOptions(arguments);
+int RunConversion(std::span<const std::string> arguments, const StandardStreams& streams, Language language) {
+    const auto parsed = ParseOptions(arguments, language);
     if (const auto* usage = std::get_if<UsageOutcome>(&parsed)) {
         return WriteUsage(*usage, streams);
     }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "cli/byte_stream.h"
+#include "cli/language.h"
 
 namespace trisym::cli {
 
@@ -17,8 +18,9 @@ struct StandardStreams {
     ByteSink& errors;
 };
 
-// The arguments after the program's name, in UTF-8. Returns the exit
-// status (ExitStatus).
-int RunConversion(std::span<const std::string> arguments, const StandardStreams& streams);
+// The arguments after the program's name, in UTF-8; the help in
+// `language`. Returns the exit status (ExitStatus).
+int RunConversion(std::span<const std::string> arguments, const StandardStreams& streams,
+                  Language language = Language::English);
 
 }  // namespace trisym::cli

@@ -6,13 +6,13 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <memory>
 #include <optional>
-#include <sstream>
 #include <string_view>
 
 #include "cli/exit_status.h"
+#include "cli/help_texts.h"
 #include "cli/text_excerpt.h"
-#include "core/any_size_conversion.h"
 
 #ifndef TRISYM_VERSION
 #error "TRISYM_VERSION (the project's version) must be defined"
@@ -22,33 +22,30 @@ namespace trisym::cli {
 
 namespace {
 
-std::string Footer() {
-    std::ostringstream text;
-    text << "With no NUMBER, reads standard input, one number per line, and writes one line\n"
-            "per line read (an empty one for a line that was not converted, whose error\n"
-            "goes to standard error with its line number).\n"
-            "\n"
-            "Numbers: decimal with an optional sign, up to "
-         << any_size::MaxDecimalDigits << " digits, or 0x, $ or x and up to\n"
-         << any_size::MaxHexadecimalDigits
-         << " hexadecimal digits; with -r the digits 1, 0, I (i) before the comma,\nup to "
-         << any_size::MaxTernaryDigits
-         << ", or a whole text with its mirrored part after the comma.\nWith --explain: up to "
-         << any_size::MaxExplainedDecimalDigits << ", " << any_size::MaxExplainedHexadecimalDigits << " and "
-         << any_size::MaxExplainedTernaryDigits
-         << " digits.\n"
-            "\n"
-            "Examples:\n"
-            "  trisym-convert 5 -5        1I1,I1 and I1I,1I\n"
-            "  trisym-convert -i 5        1I1\n"
-            "  trisym-convert -r 1I1      5\n"
-            "  trisym-convert --explain 5 1I1,I1 = 7 - 3 + 1 = 5\n"
-            "  seq 1000 | trisym-convert\n"
-            "\n"
-            "Exit status: 0 all converted, 1 some line or argument not converted,\n"
-            "2 wrong command line, 3 input or output failed.";
-    return text.str();
-}
+// CLI11's layout of an option's line, with the columns counted in
+// characters rather than bytes, so that a name in Cyrillic ("ЧИСЛО") lines
+// its description up with the others.
+class HelpFormatter : public CLI::Formatter {
+public:
+    std::string make_option(const CLI::Option* option, bool is_positional) const override {
+        const std::string name = "  " + make_option_name(option, is_positional) + make_option_opts(option);
+        const std::string description = make_option_desc(option);
+        const std::size_t width = get_column_width();
+        const auto characters = static_cast<std::size_t>(std::count_if(
+            name.begin(), name.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+        std::string line = name;
+        if (!description.empty()) {
+            line += characters >= width ? "\n" + std::string(width, ' ') : std::string(width - characters, ' ');
+            for (const char c : description) {
+                line += c;
+                if (c == '\n') {
+                    line += std::string(width, ' ');
+                }
+            }
+        }
+        return line + "\n";
+    }
+};
 
 // The options as they are written: the short names that may stand in a
 // group ("-ir") and the long names, none of which takes a value.
@@ -127,29 +124,31 @@ std::optional<std::string> WrongArgument(std::span<const std::string> arguments)
 
 }  // namespace
 
-std::variant<Options, UsageOutcome> ParseOptions(std::span<const std::string> arguments) {
+std::variant<Options, UsageOutcome> ParseOptions(std::span<const std::string> arguments, Language language) {
     Options options;
     bool to_decimal = false;
+    const auto text = [language](HelpText which) { return std::string(Text(which, language)); };
 
-    CLI::App app{
-        "Converts integers of any size between decimal notation and the ternary\n"
-        "mirror-symmetric notation (base phi^2, digits 1, 0 and I = -1).",
-        ProgramName};
-    app.set_version_flag("--version", std::string(ProgramName) + " " + TRISYM_VERSION,
-                         "Print the version and exit");
-    app.set_help_flag("-h,--help", "Print this help and exit");
-    auto* integer_part =
-        app.add_flag("-i,--integer-part", options.integer_part, "Print only the digits before the comma");
-    auto* reverse =
-        app.add_flag("-r,--to-decimal", to_decimal, "Read the ternary notation and print decimal values");
-    auto* explain = app.add_flag("--explain", options.explain,
-                                 "Print the representation, its sum of weights and its value\n"
-                                 "(1I1,I1 = 7 - 3 + 1 = 5), in either direction");
+    CLI::App app{text(HelpText::Description), ProgramName};
+    app.option_defaults()->group(text(HelpText::OptionsGroup));
+    const auto formatter = std::make_shared<HelpFormatter>();
+    app.formatter(formatter);
+    formatter->label("Usage", text(HelpText::UsageLabel));
+    formatter->label("OPTIONS", text(HelpText::OptionsLabel));
+    formatter->label("Positionals", text(HelpText::Positionals));
+    formatter->label("Excludes", text(HelpText::Excludes));
+    formatter->column_width(26);
+    app.set_version_flag("--version", std::string(ProgramName) + " " + TRISYM_VERSION, text(HelpText::Version));
+    app.set_help_flag("-h,--help", text(HelpText::Help));
+    auto* integer_part = app.add_flag("-i,--integer-part", options.integer_part, text(HelpText::IntegerPart));
+    auto* reverse = app.add_flag("-r,--to-decimal", to_decimal, text(HelpText::ToDecimal));
+    auto* explain = app.add_flag("--explain", options.explain, text(HelpText::Explain));
     integer_part->excludes(reverse);
     integer_part->excludes(explain);
-    app.add_option("NUMBER", options.numbers, "The numbers to convert, one line each")->allow_extra_args();
-    app.footer(Footer());
-    app.get_formatter()->column_width(26);
+    app.add_option(text(HelpText::NumberName), options.numbers, text(HelpText::Numbers))
+        ->type_name("")
+        ->allow_extra_args();
+    app.footer(HelpFooter(language));
 
     if (const auto wrong = WrongArgument(arguments)) {
         return UsageOutcome{UsageError, UsageText(*wrong), true};

@@ -107,11 +107,27 @@ printf '\xef\xbb\xbf5\r\n1\xe2\x80\xae2\r\n' |
 '
 pass
 
-convert --help </dev/null >"$work/help" || fail "--help ended with status $?"
+LC_ALL=C convert --help </dev/null >"$work/help" || fail "--help ended with status $?"
 for piece in "Usage: trisym-convert" "--integer-part" "--to-decimal" "--explain" "--version" "Exit status"; do
     grep -qF -- "$piece" "$work/help" || fail "--help does not mention $piece"
 done
 expect 0 "trisym-convert $version"$'\n' "" --version </dev/null
+pass
+
+# The help in Russian where the user's language is Russian (under Wine the
+# interface language Wine takes from the locale), the same options in it.
+LC_ALL=ru_RU.UTF-8 convert --help </dev/null >"$work/help.ru" || fail "Russian --help ended with status $?"
+grep -q '^Использование: trisym-convert \[ПАРАМЕТРЫ\] \[ЧИСЛО\.\.\.\]$' "$work/help.ru" ||
+    fail "--help under ru_RU is not Russian: $(head -3 "$work/help.ru")"
+[ "$(grep -o -- '--[a-z-]*' "$work/help.ru")" = "$(grep -o -- '--[a-z-]*' "$work/help")" ] ||
+    fail "the Russian --help names other options than the English one"
+if [ ${#runner[@]} -eq 0 ]; then
+    # LANG alone, and LC_ALL before it.
+    env -u LC_ALL -u LC_MESSAGES LANG=ru_RU.UTF-8 "$program" --help </dev/null | grep -q '^Использование:' ||
+        fail "LANG=ru_RU.UTF-8 gives no Russian help"
+    env LC_ALL=C LANG=ru_RU.UTF-8 "$program" --help </dev/null | grep -q '^Usage:' ||
+        fail "LC_ALL=C with LANG=ru_RU.UTF-8 gives no English help"
+fi
 pass
 
 # A line of 300 MB, then a good one: refused by its number, and the next
