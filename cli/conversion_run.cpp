@@ -2,16 +2,19 @@
 // streams ends it.
 #include "cli/conversion_run.h"
 
+#include <optional>
 #include <stdexcept>
 #include <variant>
 
 #include "cli/byte_order_mark.h"
 #include "cli/error_report.h"
 #include "cli/exit_status.h"
+#include "cli/line_batch.h"
 #include "cli/line_conversion.h"
 #include "cli/line_reader.h"
 #include "cli/options.h"
 #include "cli/output_buffer.h"
+#include "cli/worker_pool.h"
 
 namespace trisym::cli {
 
@@ -53,10 +56,33 @@ void ConvertArguments(const Options& options, OutputBuffer& results, ErrorReport
     }
 }
 
-void ConvertLines(const Options& options, ByteSource& input, OutputBuffer& results, ErrorReport& report) {
+// With several threads, the whole lines of each block read are converted
+// by all of them at once (a file read in large blocks gives large batches;
+// a line typed, one line); a line that crosses blocks, one after another.
+constexpr std::size_t BatchBlockSize = std::size_t{1} << 20;
+
+void ConvertLines(const Options& options, ByteSource& input, OutputBuffer& results, ErrorReport& report,
+                  std::size_t threads) {
+    const std::size_t limit = LineLimit(options.direction);
+    std::optional<WorkerPool> pool;
+    std::optional<LineBatch> batch;
+    if (threads > 1) {
+        pool.emplace(threads - 1);
+        batch.emplace(options, *pool, limit);
+    }
     FlushingSource source(input, report);
-    LineReader reader(source, LineLimit(options.direction));
-    while (const auto line = reader.Next()) {
+    LineReader reader(source, limit, batch ? BatchBlockSize : LineReader::DefaultBlockSize);
+    for (;;) {
+        if (batch) {
+            if (const auto whole = reader.NextWholeLines()) {
+                batch->Convert(whole->lines, whole->first, results, report);
+                continue;
+            }
+        }
+        const auto line = reader.Next();
+        if (!line) {
+            break;
+        }
         // A file saved by a Windows editor starts with a byte order mark,
         // which is no part of its first number.
         const std::string_view text = line->number == 1 ? WithoutByteOrderMark(line->text) : line->text;
@@ -90,7 +116,8 @@ int WriteUsage(const UsageOutcome& usage, const StandardStreams& streams) {
 
 }  // namespace
 
-int RunConversion(std::span<const std::string> arguments, const StandardStreams& streams, Language language) {
+int RunConversion(std::span<const std::string> arguments, const StandardStreams& streams, Language language,
+                  std::size_t threads) {
     const auto parsed = ParseOptions(arguments, language);
     if (const auto* usage = std::get_if<UsageOutcome>(&parsed)) {
         return WriteUsage(*usage, streams);
@@ -101,7 +128,7 @@ int RunConversion(std::span<const std::string> arguments, const StandardStreams&
     ErrorReport report(streams.errors, results, options);
     try {
         if (options.numbers.empty()) {
-            ConvertLines(options, streams.input, results, report);
+            ConvertLines(options, streams.input, results, report, threads);
         } else {
             ConvertArguments(options, results, report);
         }

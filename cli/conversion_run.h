@@ -4,6 +4,7 @@
 // the system's streams; the tests supply their own.
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string>
 
@@ -19,8 +20,10 @@ struct StandardStreams {
 };
 
 // The arguments after the program's name, in UTF-8; the help in
-// `language`. Returns the exit status (ExitStatus).
+// `language`; lines of standard input converted by `threads` threads at
+// once (the same output and errors however many). Returns the exit status
+// (ExitStatus).
 int RunConversion(std::span<const std::string> arguments, const StandardStreams& streams,
-                  Language language = Language::English);
+                  Language language = Language::English, std::size_t threads = 1);
 
 }  // namespace trisym::cli

@@ -1,10 +1,12 @@
 // Entry point of trisym-convert: the arguments in UTF-8 (on Windows read as
 // UTF-16 through wmain and converted), the system's streams, the user's
 // language, the exit status of the conversion.
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "cli/conversion_run.h"
@@ -35,12 +37,16 @@ trisym::cli::Language UserLanguage() {
 #endif
 }
 
+// One thread for each core, up to eight (beyond, writing the results is
+// what takes the time).
+std::size_t ConversionThreads() { return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8); }
+
 int Run(const std::vector<std::string>& arguments) {
     using namespace trisym::cli;
     PrepareSystemStreams();
     try {
         return RunConversion(arguments, StandardStreams{SystemInput(), SystemOutput(), SystemErrors()},
-                             UserLanguage());
+                             UserLanguage(), ConversionThreads());
     } catch (const std::exception& failure) {
         // Out of memory, mostly: said, never silent.
         try {

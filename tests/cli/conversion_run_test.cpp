@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -180,12 +182,15 @@ TEST(ConversionRun, WritesTheResultsBeforeWaitingForInput) {
     private:
         const StringSink& output_;
     };
-    StringSink output;
-    StringSink errors;
-    Typing typing(output);
-    EXPECT_EQ(RunConversion({}, StandardStreams{typing, output, errors}), BadInput);
-    EXPECT_EQ(typing.reads_, 5u);
-    EXPECT_EQ(errors.text, "trisym-convert: line 3: not an integer: \"x\"\n");
+    for (const std::size_t threads : {1, 4}) {  // the same with lines converted by several threads
+        StringSink output;
+        StringSink errors;
+        Typing typing(output);
+        EXPECT_EQ(RunConversion({}, StandardStreams{typing, output, errors}, Language::English, threads),
+                  BadInput);
+        EXPECT_EQ(typing.reads_, 5u);
+        EXPECT_EQ(errors.text, "trisym-convert: line 3: not an integer: \"x\"\n");
+    }
 }
 
 // Output and errors on one terminal: a message comes after the results of
@@ -321,6 +326,73 @@ TEST(ConversionRun, HexadecimalAsTheWindowWritesIt) {
     EXPECT_EQ(long_one.errors.substr(0, long_one.errors.find(": \"")),
               "trisym-convert: argument 1: more than " + std::to_string(any_size::MaxHexadecimalDigits) +
                   " hexadecimal digits");
+}
+
+// Lines converted by several threads at once give, byte for byte, the
+// output, the errors (with their line numbers) and the status that one
+// thread gives: whatever the reads' sizes, across part boundaries, with
+// errors of every kind, lines that cross blocks, a line far too long, a
+// byte order mark and a last line without LF.
+TEST(ConversionRun, SeveralThreadsGiveWhatOneGives) {
+    std::string decimal = "\xEF\xBB\xBF-17\r\n";
+    std::string ternary =
+        "\xEF\xBB\xBF"
+        "1I1,I1\n";
+    std::uint64_t state = 12345;
+    const auto next = [&state] {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return state >> 33;
+    };
+    for (int i = 0; i < 200000; ++i) {
+        const auto pick = next() % 1000;
+        const auto value = static_cast<std::int64_t>(next()) - (std::int64_t{1} << 30);
+        if (pick == 0) {
+            decimal += "abc\n";
+            ternary += "12\n";
+        } else if (pick == 1) {
+            decimal += "\n";
+            ternary += "   \r\n";
+        } else if (pick == 2) {
+            decimal += "$1F\r\n";
+            ternary += "1I1,1I\n";
+        } else if (i == 100000) {
+            decimal += std::string(3 * any_size::MaxDecimalDigits, '7') + "\n";
+            ternary += std::string(3 * any_size::MaxTernaryDigits, '1') + "\n";
+        } else {
+            decimal += std::to_string(value) + (pick % 2 == 0 ? "\r\n" : "\n");
+            ternary += Ternary(std::to_string(value), any_size::TernaryForm::IntegerPart) + "\n";
+        }
+    }
+    decimal += "42";
+    ternary += "I";
+    const auto run = [](const std::vector<std::string>& arguments, const std::string& input, std::size_t chunk,
+                        std::size_t threads) {
+        ChunkedSource source(input, [chunk](std::size_t) { return chunk; });
+        StringSink output;
+        StringSink errors;
+        const int status =
+            RunConversion(arguments, StandardStreams{source, output, errors}, Language::English, threads);
+        return Result{status, output.text, errors.text};
+    };
+    for (const auto& [arguments, input] :
+         {std::pair{std::vector<std::string>{}, decimal}, std::pair{std::vector<std::string>{"-r"}, ternary},
+          std::pair{std::vector<std::string>{"-i"}, decimal}}) {
+        const Result one = run(arguments, input, std::size_t{1} << 30, 1);
+        EXPECT_EQ(one.status, BadInput);
+        EXPECT_EQ(std::count(one.output.begin(), one.output.end(), '\n'), 200002);
+        EXPECT_NE(one.errors.find("trisym-convert: line 100002: too long"), std::string::npos);
+        EXPECT_EQ(one.errors.find("line 1:"), std::string::npos) << "the byte order mark is skipped";
+        EXPECT_GT(std::count(one.errors.begin(), one.errors.end(), '\n'), 100);
+        for (const std::size_t chunk : {std::size_t{1} << 30, std::size_t{65536}, std::size_t{4099}}) {
+            for (const std::size_t threads : {2, 3, 8}) {
+                SCOPED_TRACE(std::to_string(chunk) + " bytes a read, " + std::to_string(threads) + " threads");
+                const Result several = run(arguments, input, chunk, threads);
+                EXPECT_EQ(several.status, one.status);
+                EXPECT_TRUE(several.output == one.output);
+                EXPECT_EQ(several.errors, one.errors);
+            }
+        }
+    }
 }
 
 TEST(ConversionRun, AFailingInputIsSaidAfterTheResultsReadBeforeIt) {
