@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# trisym-convert's throughput beside its floor: LINES random 32-bit
-# integers (default ten million) from a file to /dev/null, converted by
-# trisym-convert and by bench/cli_floor (from_chars and to_chars over the
-# same lines). Prints the time of each (hyperfine's mean when installed,
-# otherwise the median of RUNS runs timed by bash) and their ratio; the
-# target is at most 2x the floor.
+# trisym-convert's throughput beside its floor, in one run: LINES random
+# 32-bit integers of both signs (default ten million) from a file to
+# /dev/null, converted by trisym-convert, the same values written in the
+# ternary notation (their digits before the comma) converted back by
+# trisym-convert -r, and the decimal lines read and written by
+# bench/cli_floor (from_chars and to_chars). Prints the time of each
+# (hyperfine's mean when installed, otherwise the median of RUNS runs timed
+# by bash) and the ratios to the floor; the target is at most 1.5x for
+# both. trisym-convert converts on every core (up to eight); the same
+# programs on one core (taskset) are shown beside, when taskset is there.
 # Usage: bench/cli_throughput.sh [BUILD_DIR [LINES [RUNS]]]   (default build/default 10000000 5)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -27,30 +31,50 @@ random.seed(1)
 sys.stdout.write(''.join('%d\n' % (random.getrandbits(32) - 2**31) for _ in range($lines)))" >"$input"
 echo "input: $lines random 32-bit integers, $(stat -c %s "$input") bytes"
 
+# The same values in the ternary notation, which read back as the input.
+ternary=$work/ternary.txt
+"$convert" -i <"$input" >"$ternary"
+cmp -s <("$convert" -r <"$ternary") "$input" || { echo "the ternary lines do not read back" >&2; exit 1; }
+
 # Both programs answer every line.
 [ "$("$convert" <"$input" | wc -l)" -eq "$lines" ] || { echo "trisym-convert lost lines" >&2; exit 1; }
 cmp -s <("$floor" <"$input") "$input" || { echo "the floor does not give its input back" >&2; exit 1; }
 echo "output: $("$convert" <"$input" | wc -c) bytes from trisym-convert, $(stat -c %s "$input") from the floor"
 
-# Seconds (a decimal) that one program takes, as a median or mean.
+# Seconds (a decimal) that one command takes on its input, as a median or
+# mean: seconds_of INPUT COMMAND...
 seconds_of() {
+    local from=$1
+    shift
     if command -v hyperfine >/dev/null; then
-        hyperfine --warmup 1 --runs "$runs" --export-json "$work/run.json" "$1 <$input" >/dev/null
+        hyperfine --warmup 1 --runs "$runs" --export-json "$work/run.json" "$* <$from" >/dev/null
         python3 -c "import json; print('%.3f' % json.load(open('$work/run.json'))['results'][0]['mean'])"
     else
         local times=() run
         TIMEFORMAT=%R
         for ((run = 0; run <= runs; run++)); do
-            times+=("$({ time "$1" <"$input" >/dev/null; } 2>&1)")
+            times+=("$({ time "$@" <"$from" >/dev/null; } 2>&1)")
         done
         printf '%s\n' "${times[@]:1}" | sort -n | sed -n "$(((runs + 1) / 2))p"
     fi
 }
 
-convert_seconds=$(seconds_of "$convert")
-floor_seconds=$(seconds_of "$floor")
-ratio=$(python3 -c "print('%.2f' % ($convert_seconds / $floor_seconds))")
-per_line=$(python3 -c "print('%.0f' % ($convert_seconds * 1e9 / $lines))")
-echo "trisym-convert: ${convert_seconds} s (${per_line} ns a line)"
-echo "floor:          ${floor_seconds} s"
-echo "ratio:          ${ratio}x (target: at most 2x)"
+ratio_of() { python3 -c "print('%.2f' % ($1 / $2))"; }
+ns_a_line() { python3 -c "print('%.0f' % ($1 * 1e9 / $lines))"; }
+
+floor_seconds=$(seconds_of "$input" "$floor")
+convert_seconds=$(seconds_of "$input" "$convert")
+reverse_seconds=$(seconds_of "$ternary" "$convert" -r)
+echo "threads:           $(nproc) cores here, trisym-convert uses up to 8"
+echo "floor:             ${floor_seconds} s ($(ns_a_line "$floor_seconds") ns a line)"
+echo "trisym-convert:    ${convert_seconds} s ($(ns_a_line "$convert_seconds") ns a line)," \
+    "$(ratio_of "$convert_seconds" "$floor_seconds")x the floor (target: at most 1.5x)"
+echo "trisym-convert -r: ${reverse_seconds} s ($(ns_a_line "$reverse_seconds") ns a line)," \
+    "$(ratio_of "$reverse_seconds" "$floor_seconds")x the floor (target: at most 1.5x)"
+if command -v taskset >/dev/null; then
+    one_convert=$(seconds_of "$input" taskset -c 0 "$convert")
+    one_reverse=$(seconds_of "$ternary" taskset -c 0 "$convert" -r)
+    one_floor=$(seconds_of "$input" taskset -c 0 "$floor")
+    echo "on one core:       floor ${one_floor} s, trisym-convert ${one_convert} s" \
+        "($(ratio_of "$one_convert" "$one_floor")x), -r ${one_reverse} s ($(ratio_of "$one_reverse" "$one_floor")x)"
+fi

@@ -2,15 +2,19 @@
 // streams ends it.
 #include "cli/conversion_run.h"
 
+#include <optional>
 #include <stdexcept>
 #include <variant>
 
+#include "cli/byte_order_mark.h"
 #include "cli/error_report.h"
 #include "cli/exit_status.h"
+#include "cli/line_batch.h"
 #include "cli/line_conversion.h"
 #include "cli/line_reader.h"
 #include "cli/options.h"
 #include "cli/output_buffer.h"
+#include "cli/worker_pool.h"
 
 namespace trisym::cli {
 
@@ -33,6 +37,14 @@ private:
     ErrorReport& report_;
 };
 
+void WriteQuietly(ByteSink& sink, std::string_view text) {
+    try {
+        sink.Write(text);
+    } catch (const ClosedOutput&) {
+    } catch (const StreamFailure&) {
+    }
+}
+
 void ConvertArguments(const Options& options, OutputBuffer& results, ErrorReport& report) {
     std::uint64_t number = 0;
     for (const auto& argument : options.numbers) {
@@ -44,34 +56,71 @@ void ConvertArguments(const Options& options, OutputBuffer& results, ErrorReport
     }
 }
 
-void ConvertLines(const Options& options, ByteSource& input, OutputBuffer& results, ErrorReport& report) {
+// With several threads, the whole lines of each block read are converted
+// by all of them at once (a file read in large blocks gives large batches;
+// a line typed, one line); a line that crosses blocks, one after another.
+constexpr std::size_t BatchBlockSize = std::size_t{1} << 20;
+
+void ConvertLines(const Options& options, ByteSource& input, OutputBuffer& results, ErrorReport& report,
+                  std::size_t threads) {
+    const std::size_t limit = LineLimit(options.direction);
+    std::optional<WorkerPool> pool;
+    std::optional<LineBatch> batch;
+    if (threads > 1) {
+        pool.emplace(threads - 1);
+        batch.emplace(options, *pool, limit);
+    }
     FlushingSource source(input, report);
-    LineReader reader(source, LineLimit(options.direction));
-    while (const auto line = reader.Next()) {
+    LineReader reader(source, limit, batch ? BatchBlockSize : LineReader::DefaultBlockSize);
+    for (;;) {
+        if (batch) {
+            if (const auto whole = reader.NextWholeLines()) {
+                batch->Convert(whole->lines, whole->first, results, report);
+                continue;
+            }
+        }
+        const auto line = reader.Next();
+        if (!line) {
+            break;
+        }
+        // A file saved by a Windows editor starts with a byte order mark,
+        // which is no part of its first number.
+        const std::string_view text = line->number == 1 ? WithoutByteOrderMark(line->text) : line->text;
         if (line->too_long) {
-            report.Add("line", line->number, LineProblem::TooLong, line->text, true);
-        } else if (const auto problem = ConvertLine(line->text, options, results.Text())) {
-            report.Add("line", line->number, *problem, line->text);
+            report.Add("line", line->number, LineProblem::TooLong, text, true);
+        } else if (const auto problem = ConvertLine(text, options, results.Text())) {
+            report.Add("line", line->number, *problem, text);
         }
         results.EndLine();
     }
 }
 
-void WriteQuietly(ByteSink& sink, std::string_view text) {
-    try {
-        sink.Write(text);
-    } catch (const ClosedOutput&) {
-    } catch (const StreamFailure&) {
+// The help and the version go to standard output, checked as the results
+// are; a usage error goes to standard error, where a failure has nowhere
+// to be said.
+int WriteUsage(const UsageOutcome& usage, const StandardStreams& streams) {
+    if (usage.to_error_stream) {
+        WriteQuietly(streams.errors, usage.text);
+        return usage.status;
     }
+    try {
+        streams.output.Write(usage.text);
+    } catch (const ClosedOutput&) {
+        // Whoever reads it has what they wanted.
+    } catch (const StreamFailure& failure) {
+        WriteQuietly(streams.errors, std::string(ProgramName) + ": " + failure.what() + "\n");
+        return StreamFailed;
+    }
+    return usage.status;
 }
 
 }  // namespace
 
-int RunConversion(std::span<const std::string> arguments, const StandardStreams& streams) {
-    const auto parsed = ParseOptions(arguments);
+int RunConversion(std::span<const std::string> arguments, const StandardStreams& streams, Language language,
+                  std::size_t threads) {
+    const auto parsed = ParseOptions(arguments, language);
     if (const auto* usage = std::get_if<UsageOutcome>(&parsed)) {
-        WriteQuietly(usage->to_error_stream ? streams.errors : streams.output, usage->text);
-        return usage->status;
+        return WriteUsage(*usage, streams);
     }
     const auto& options = std::get<Options>(parsed);
 
@@ -79,7 +128,7 @@ int RunConversion(std::span<const std::string> arguments, const StandardStreams&
     ErrorReport report(streams.errors, results, options);
     try {
         if (options.numbers.empty()) {
-            ConvertLines(options, streams.input, results, report);
+            ConvertLines(options, streams.input, results, report, threads);
         } else {
             ConvertArguments(options, results, report);
         }

@@ -21,6 +21,23 @@ LineProblem ProblemOf(any_size::InputError error) {
     return LineProblem::NotANumber;
 }
 
+// The window's other ways of writing a hexadecimal number, "$10", "x10"
+// and "X10" (no sign before them), given to the core as "0x10": in
+// `scratch`, for these lines only.
+std::string_view WithHexadecimalPrefixOfTheCore(std::string_view text, std::string& scratch) {
+    if (text.empty() || (text.front() >= '0' && text.front() <= '9') || text.front() == '-') {
+        return text;  // nearly every line
+    }
+    const std::size_t start = text.find_first_not_of(" \t\r\n");
+    if (start == std::string_view::npos || (text[start] != '$' && text[start] != 'x' && text[start] != 'X')) {
+        return text;
+    }
+    scratch.assign(text.substr(0, start));
+    scratch += "0x";
+    scratch.append(text.substr(start + 1));
+    return scratch;
+}
+
 }  // namespace
 
 std::size_t LineLimit(Direction direction) {
@@ -37,7 +54,8 @@ std::optional<LineProblem> ConvertLine(std::string_view text, const Options& opt
         const auto form = options.explain        ? any_size::TernaryForm::Explained
                           : options.integer_part ? any_size::TernaryForm::IntegerPart
                                                  : any_size::TernaryForm::Whole;
-        error = any_size::AppendTernary(text, form, out);
+        std::string scratch;
+        error = any_size::AppendTernary(WithHexadecimalPrefixOfTheCore(text, scratch), form, out);
     }
     if (!error) {
         return std::nullopt;

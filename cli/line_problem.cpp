@@ -14,6 +14,9 @@ bool IsHexadecimal(std::string_view text) {
         return false;
     }
     text.remove_prefix(start);
+    if (text.front() == '$' || text.front() == 'x' || text.front() == 'X') {
+        return true;
+    }
     if (text.front() == '+' || text.front() == '-') {
         text.remove_prefix(1);
     }

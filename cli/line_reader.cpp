@@ -50,12 +50,33 @@ Line LineReader::TakeKept() {
     return Line{number_++, text, length > limit_};
 }
 
-std::optional<Line> LineReader::Next() {
+void LineReader::Release() {
     if (kept_given_) {
         kept_.clear();
         seen_ = 0;
         kept_given_ = false;
     }
+}
+
+std::optional<LineReader::WholeLines> LineReader::NextWholeLines() {
+    Release();
+    if (skipping_ || position_ == end_) {
+        return std::nullopt;
+    }
+    const std::string_view rest(block_.data() + position_, end_ - position_);
+    const std::size_t last = rest.rfind('\n');
+    if (last == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view lines = rest.substr(0, last + 1);
+    const WholeLines whole{lines, number_};
+    number_ += static_cast<std::uint64_t>(std::count(lines.begin(), lines.end(), '\n'));
+    position_ += lines.size();
+    return whole;
+}
+
+std::optional<Line> LineReader::Next() {
+    Release();
     for (;;) {
         if (position_ == end_) {
             if (Fill()) {

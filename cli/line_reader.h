@@ -39,8 +39,20 @@ public:
     // stays valid until the next call.
     std::optional<Line> Next();
 
+    // The whole lines left in the block read last, all at once, each with
+    // its LF (and a CR before it, if any): when the reader stands at the
+    // start of a line of that block and an LF follows there. The number of
+    // the first of them is given beside them; Next goes on after them. The
+    // text stays valid until the next call.
+    struct WholeLines {
+        std::string_view lines;
+        std::uint64_t first = 0;
+    };
+    std::optional<WholeLines> NextWholeLines();
+
 private:
     bool Fill();
+    void Release();
     void Keep(std::string_view piece);
     Line Take(std::string_view text);
     Line TakeKept();

@@ -1,26 +1,52 @@
 // Entry point of trisym-convert: the arguments in UTF-8 (on Windows read as
-// UTF-16 through wmain and converted), the system's streams, the exit
-// status of the conversion.
+// UTF-16 through wmain and converted), the system's streams, the user's
+// language, the exit status of the conversion.
+#include <algorithm>
+#include <cstdlib>
 #include <exception>
 #include <string>
+#include <string_view>
+#include <thread>
 #include <vector>
 
 #include "cli/conversion_run.h"
 #include "cli/exit_status.h"
+#include "cli/language.h"
 #include "cli/options.h"
 #include "cli/system_streams.h"
 
 #ifdef _WIN32
-#include "ui/win32/wide_text.h"
+#include "platform/win32/wide_text.h"
+#include "platform/win32/win32_api.h"
 #endif
 
 namespace {
+
+// The user's language: on Windows their interface language, elsewhere the
+// locale of messages as the environment names it.
+trisym::cli::Language UserLanguage() {
+#ifdef _WIN32
+    return PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_RUSSIAN ? trisym::cli::Language::Russian
+                                                                     : trisym::cli::Language::English;
+#else
+    const auto variable = [](const char* name) {
+        const char* value = std::getenv(name);
+        return std::string_view(value != nullptr ? value : "");
+    };
+    return trisym::cli::LanguageOfLocale(variable("LC_ALL"), variable("LC_MESSAGES"), variable("LANG"));
+#endif
+}
+
+// One thread for each core, up to eight (beyond, writing the results is
+// what takes the time).
+std::size_t ConversionThreads() { return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8); }
 
 int Run(const std::vector<std::string>& arguments) {
     using namespace trisym::cli;
     PrepareSystemStreams();
     try {
-        return RunConversion(arguments, StandardStreams{SystemInput(), SystemOutput(), SystemErrors()});
+        return RunConversion(arguments, StandardStreams{SystemInput(), SystemOutput(), SystemErrors()},
+                             UserLanguage(), ConversionThreads());
     } catch (const std::exception& failure) {
         // Out of memory, mostly: said, never silent.
         try {

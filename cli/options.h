@@ -8,6 +8,8 @@
 #include <variant>
 #include <vector>
 
+#include "cli/language.h"
+
 namespace trisym::cli {
 
 inline constexpr const char* ProgramName = "trisym-convert";
@@ -38,7 +40,9 @@ struct UsageOutcome {
 };
 
 // The arguments after the program's name, in UTF-8. A negative number
-// ("-7") is a number, not an option; "--" ends the options.
-std::variant<Options, UsageOutcome> ParseOptions(std::span<const std::string> arguments);
+// ("-7") is a number, not an option; "--" ends the options. The help is
+// written in `language`.
+std::variant<Options, UsageOutcome> ParseOptions(std::span<const std::string> arguments,
+                                                 Language language = Language::English);
 
 }  // namespace trisym::cli

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "cli/byte_stream.h"
 
@@ -22,6 +23,20 @@ public:
     // flush_size bytes or more.
     void EndLine() {
         text_.push_back('\n');
+        if (text_.size() >= flush_size_) {
+            Flush();
+        }
+    }
+
+    // Appends whole lines (each ended), and writes the buffer once it holds
+    // flush_size bytes or more.
+    void Append(std::string_view lines) {
+        if (lines.size() >= flush_size_) {
+            Flush();
+            sink_.Write(lines);  // not copied first
+            return;
+        }
+        text_.append(lines);
         if (text_.size() >= flush_size_) {
             Flush();
         }

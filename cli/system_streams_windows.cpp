@@ -8,9 +8,9 @@
 #include <string>
 
 #include "cli/system_streams.h"
-#include "ui/win32/wide_text.h"
-#include "ui/win32/win32_api.h"
-#include "ui/win32/win32_error.h"
+#include "platform/win32/wide_text.h"
+#include "platform/win32/win32_api.h"
+#include "platform/win32/win32_error.h"
 
 namespace trisym::cli {
 

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -180,12 +182,15 @@ TEST(ConversionRun, WritesTheResultsBeforeWaitingForInput) {
     private:
         const StringSink& output_;
     };
-    StringSink output;
-    StringSink errors;
-    Typing typing(output);
-    EXPECT_EQ(RunConversion({}, StandardStreams{typing, output, errors}), BadInput);
-    EXPECT_EQ(typing.reads_, 5u);
-    EXPECT_EQ(errors.text, "trisym-convert: line 3: not an integer: \"x\"\n");
+    for (const std::size_t threads : {1, 4}) {  // the same with lines converted by several threads
+        StringSink output;
+        StringSink errors;
+        Typing typing(output);
+        EXPECT_EQ(RunConversion({}, StandardStreams{typing, output, errors}, Language::English, threads),
+                  BadInput);
+        EXPECT_EQ(typing.reads_, 5u);
+        EXPECT_EQ(errors.text, "trisym-convert: line 3: not an integer: \"x\"\n");
+    }
 }
 
 // Output and errors on one terminal: a message comes after the results of
@@ -251,6 +256,143 @@ TEST(ConversionRun, AFailingOutputIsSaidWithStatusThree) {
     StringSink errors;
     EXPECT_EQ(RunConversion({}, StandardStreams{input, output, errors}), StreamFailed);
     EXPECT_EQ(errors.text, "trisym-convert: cannot write the output: No space left\n");
+}
+
+// The help and the version are written as the results are: a failure is
+// said with status 3, a reader gone ends the run quietly.
+TEST(ConversionRun, HelpAndVersionAreCheckedWrites) {
+    class Full : public ByteSink {
+    public:
+        void Write(std::string_view) override { throw StreamFailure("cannot write the output: No space left"); }
+    } full;
+    class Closed : public ByteSink {
+    public:
+        void Write(std::string_view) override { throw ClosedOutput(); }
+    } closed;
+    for (const std::string option : {"--help", "--version", "-h"}) {
+        SCOPED_TRACE(option);
+        ChunkedSource input("");
+        StringSink errors;
+        EXPECT_EQ(RunConversion(std::vector<std::string>{option}, StandardStreams{input, full, errors}),
+                  StreamFailed);
+        EXPECT_EQ(errors.text, "trisym-convert: cannot write the output: No space left\n");
+        StringSink no_errors;
+        EXPECT_EQ(RunConversion(std::vector<std::string>{option}, StandardStreams{input, closed, no_errors}),
+                  Success);
+        EXPECT_EQ(no_errors.text, "");
+    }
+}
+
+// A byte order mark opens the first line only: skipped there, wherever the
+// reads cut it; on a later line it is part of the line, and escaped.
+TEST(ConversionRun, AByteOrderMarkAtTheStartIsSkipped) {
+    for (const std::size_t chunk : {1, 2, 64}) {
+        ChunkedSource input(
+            "\xEF\xBB\xBF"
+            "5\n\xEF\xBB\xBF"
+            "5\n",
+            [chunk](std::size_t) { return chunk; });
+        StringSink output;
+        StringSink errors;
+        EXPECT_EQ(RunConversion({}, StandardStreams{input, output, errors}), BadInput);
+        EXPECT_EQ(output.text, "1I1,I1\n\n");
+        EXPECT_EQ(errors.text, "trisym-convert: line 2: not an integer: \"\\u{FEFF}5\"\n");
+    }
+    EXPECT_EQ(RunWith({"-r"},
+                      "\xEF\xBB\xBF"
+                      "1I1,I1\n")
+                  .output,
+              "5\n");
+    EXPECT_EQ(RunWith({}, "\xEF\xBB\xBF").errors, "trisym-convert: line 1: empty line\n");
+}
+
+// Every way the window writes a hexadecimal number ("$10", "x10", "0x10",
+// either case), of any size; no sign before "$" or "x", as in the window.
+TEST(ConversionRun, HexadecimalAsTheWindowWritesIt) {
+    const std::string big(200, 'f');
+    const auto result = RunWith({"$10", "x10", "X10", "0x10", "0X10", "  $fF", "$" + big, "x" + big, "$0"});
+    EXPECT_EQ(result.errors, "");
+    EXPECT_EQ(result.output, Ternary("16") + "\n" + Ternary("16") + "\n" + Ternary("16") + "\n" + Ternary("16") +
+                                 "\n" + Ternary("16") + "\n" + Ternary("255") + "\n" + Ternary("0x" + big) + "\n" +
+                                 Ternary("0x" + big) + "\n0\n");
+    const auto refused = RunWith({"--", "-$10", "+x10", "$", "x", "$-1", "$$1", "x0x1", "$1g"});
+    EXPECT_EQ(refused.status, BadInput);
+    EXPECT_EQ(refused.output, std::string(8, '\n'));
+    for (const std::string text : {"-$10", "+x10", "$", "x", "$-1", "$$1", "x0x1", "$1g"}) {
+        EXPECT_NE(refused.errors.find("not an integer: \"" + text + "\"\n"), std::string::npos) << text;
+    }
+    // Their limit is the hexadecimal one.
+    const auto long_one = RunWith({"$" + std::string(any_size::MaxHexadecimalDigits + 1, '1')});
+    EXPECT_EQ(long_one.errors.substr(0, long_one.errors.find(": \"")),
+              "trisym-convert: argument 1: more than " + std::to_string(any_size::MaxHexadecimalDigits) +
+                  " hexadecimal digits");
+}
+
+// Lines converted by several threads at once give, byte for byte, the
+// output, the errors (with their line numbers) and the status that one
+// thread gives: whatever the reads' sizes, across part boundaries, with
+// errors of every kind, lines that cross blocks, a line far too long, a
+// byte order mark and a last line without LF.
+TEST(ConversionRun, SeveralThreadsGiveWhatOneGives) {
+    std::string decimal = "\xEF\xBB\xBF-17\r\n";
+    std::string ternary =
+        "\xEF\xBB\xBF"
+        "1I1,I1\n";
+    std::uint64_t state = 12345;
+    const auto next = [&state] {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return state >> 33;
+    };
+    for (int i = 0; i < 200000; ++i) {
+        const auto pick = next() % 1000;
+        const auto value = static_cast<std::int64_t>(next()) - (std::int64_t{1} << 30);
+        if (pick == 0) {
+            decimal += "abc\n";
+            ternary += "12\n";
+        } else if (pick == 1) {
+            decimal += "\n";
+            ternary += "   \r\n";
+        } else if (pick == 2) {
+            decimal += "$1F\r\n";
+            ternary += "1I1,1I\n";
+        } else if (i == 100000) {
+            decimal += std::string(3 * any_size::MaxDecimalDigits, '7') + "\n";
+            ternary += std::string(3 * any_size::CommandLineTernaryDigits, '1') + "\n";
+        } else {
+            decimal += std::to_string(value) + (pick % 2 == 0 ? "\r\n" : "\n");
+            ternary += Ternary(std::to_string(value), any_size::TernaryForm::IntegerPart) + "\n";
+        }
+    }
+    decimal += "42";
+    ternary += "I";
+    const auto run = [](const std::vector<std::string>& arguments, const std::string& input, std::size_t chunk,
+                        std::size_t threads) {
+        ChunkedSource source(input, [chunk](std::size_t) { return chunk; });
+        StringSink output;
+        StringSink errors;
+        const int status =
+            RunConversion(arguments, StandardStreams{source, output, errors}, Language::English, threads);
+        return Result{status, output.text, errors.text};
+    };
+    for (const auto& [arguments, input] :
+         {std::pair{std::vector<std::string>{}, decimal}, std::pair{std::vector<std::string>{"-r"}, ternary},
+          std::pair{std::vector<std::string>{"-i"}, decimal}}) {
+        const Result one = run(arguments, input, std::size_t{1} << 30, 1);
+        EXPECT_EQ(one.status, BadInput);
+        EXPECT_EQ(std::count(one.output.begin(), one.output.end(), '\n'), 200002);
+        EXPECT_NE(one.errors.find("trisym-convert: line 100002: too long"), std::string::npos);
+        EXPECT_EQ(one.errors.find("line 1:"), std::string::npos) << "the byte order mark is skipped";
+        EXPECT_GT(std::count(one.errors.begin(), one.errors.end(), '\n'), 100);
+        for (const std::size_t chunk : {std::size_t{1} << 30, std::size_t{65536}, std::size_t{4099}}) {
+            for (const std::size_t threads : {2, 3, 8}) {
+                SCOPED_TRACE(std::to_string(chunk) + " bytes a read, " + std::to_string(threads) + " threads");
+                const Result several = run(arguments, input, chunk, threads);
+                EXPECT_EQ(several.status, one.status);
+                EXPECT_TRUE(several.output == one.output);
+                EXPECT_EQ(several.errors, one.errors);
+            }
+        }
+    }
 }
 
 TEST(ConversionRun, AFailingInputIsSaidAfterTheResultsReadBeforeIt) {

@@ -87,11 +87,47 @@ for arguments in "--bogus 5" "-i -r 5" "-i --explain 5" "-q"; do
 done
 pass
 
-convert --help </dev/null >"$work/help" || fail "--help ended with status $?"
+# An option written with a number in one word is refused, named as typed
+# (never "-i5" as "-i -5"; never a "-1I1" the user did not type).
+expect 2 "" 'trisym-convert: "-i5": an option and what follows it go in separate arguments: "-i" "5"
+Try '"'trisym-convert --help'"' for more information.
+' -i5 </dev/null
+pass
+expect 2 "" 'trisym-convert: "-r1I1": an option and what follows it go in separate arguments: "-r" "1I1"
+Try '"'trisym-convert --help'"' for more information.
+' -r1I1 </dev/null
+pass
+
+# The window's hexadecimal forms; a byte order mark before the first line
+# is skipped; a character that would turn the terminal's line is escaped.
+expect 0 "$(convert 16 16 16 </dev/null)"$'\n' "" \$10 x10 0X10 </dev/null
+pass
+printf '\xef\xbb\xbf5\r\n1\xe2\x80\xae2\r\n' |
+    expect 1 $'1I1,I1\n\n' 'trisym-convert: line 2: not an integer: "1\u{202E}2"
+'
+pass
+
+LC_ALL=C convert --help </dev/null >"$work/help" || fail "--help ended with status $?"
 for piece in "Usage: trisym-convert" "--integer-part" "--to-decimal" "--explain" "--version" "Exit status"; do
     grep -qF -- "$piece" "$work/help" || fail "--help does not mention $piece"
 done
 expect 0 "trisym-convert $version"$'\n' "" --version </dev/null
+pass
+
+# The help in Russian where the user's language is Russian (under Wine the
+# interface language Wine takes from the locale), the same options in it.
+LC_ALL=ru_RU.UTF-8 convert --help </dev/null >"$work/help.ru" || fail "Russian --help ended with status $?"
+grep -q '^Использование: trisym-convert \[ПАРАМЕТРЫ\] \[ЧИСЛО\.\.\.\]$' "$work/help.ru" ||
+    fail "--help under ru_RU is not Russian: $(head -3 "$work/help.ru")"
+[ "$(grep -o -- '--[a-z-]*' "$work/help.ru")" = "$(grep -o -- '--[a-z-]*' "$work/help")" ] ||
+    fail "the Russian --help names other options than the English one"
+if [ ${#runner[@]} -eq 0 ]; then
+    # LANG alone, and LC_ALL before it.
+    env -u LC_ALL -u LC_MESSAGES LANG=ru_RU.UTF-8 "$program" --help </dev/null | grep -q '^Использование:' ||
+        fail "LANG=ru_RU.UTF-8 gives no Russian help"
+    env LC_ALL=C LANG=ru_RU.UTF-8 "$program" --help </dev/null | grep -q '^Usage:' ||
+        fail "LC_ALL=C with LANG=ru_RU.UTF-8 gives no English help"
+fi
 pass
 
 # A line of 300 MB, then a good one: refused by its number, and the next
@@ -135,11 +171,14 @@ set -o pipefail
 [ ! -s "$work/err" ] || fail "after '| head -1' the program said: $(cat "$work/err")"
 pass
 
-# A full disk: said, status 3.
-status=0
-convert 5 </dev/null >/dev/full 2>"$work/err" || status=$?
-[ "$status" -eq 3 ] || fail "writing to /dev/full ended with status $status, not 3"
-grep -q '^trisym-convert: cannot write the output' "$work/err" || fail "writing to /dev/full said: $(cat "$work/err")"
+# A full disk: said, status 3; the help and the version too.
+for arguments in 5 --version --help; do
+    status=0
+    convert "$arguments" </dev/null >/dev/full 2>"$work/err" || status=$?
+    [ "$status" -eq 3 ] || fail "'$arguments' writing to /dev/full ended with status $status, not 3"
+    grep -q '^trisym-convert: cannot write the output: .' "$work/err" ||
+        fail "'$arguments' writing to /dev/full said: $(cat "$work/err")"
+done
 pass
 
 echo "$passed checks"

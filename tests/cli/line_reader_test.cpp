@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/support/chunked_source.h"
@@ -45,6 +46,36 @@ std::vector<ExpectedLine> ReadAll(ChunkedSource& source, std::size_t limit, std:
         lines.push_back({line->number, std::string(line->text), line->too_long});
     }
     EXPECT_FALSE(reader.Next().has_value()) << "a line after the end";
+    return lines;
+}
+
+// The same, taking the whole lines of each block at once wherever the
+// reader offers them, and line by line elsewhere.
+std::vector<ExpectedLine> ReadAllInWholes(ChunkedSource& source, std::size_t limit, std::size_t block_size) {
+    LineReader reader(source, limit, block_size);
+    std::vector<ExpectedLine> lines;
+    for (;;) {
+        if (const auto whole = reader.NextWholeLines()) {
+            EXPECT_EQ(whole->lines.back(), '\n');
+            std::uint64_t number = whole->first;
+            std::string_view rest = whole->lines;
+            while (!rest.empty()) {
+                std::string_view text = rest.substr(0, rest.find('\n'));
+                rest.remove_prefix(text.size() + 1);
+                if (!text.empty() && text.back() == '\r') {
+                    text.remove_suffix(1);
+                }
+                lines.push_back({number++, std::string(text.substr(0, limit)), text.size() > limit});
+            }
+            continue;
+        }
+        const auto line = reader.Next();
+        if (!line) {
+            break;
+        }
+        lines.push_back({line->number, std::string(line->text), line->too_long});
+    }
+    EXPECT_FALSE(reader.NextWholeLines().has_value()) << "lines after the end";
     return lines;
 }
 
@@ -112,6 +143,32 @@ TEST(LineReader, RandomTextsInRandomChunksGiveThePlainSplit) {
         ChunkedSource chunks(
             text, [&](std::size_t) { return std::uniform_int_distribution<std::size_t>(1, 9)(random); });
         ASSERT_EQ(ReadAll(chunks, limit, block), PlainSplit(text, limit))
+            << "text \"" << text << "\" limit " << limit << " block " << block;
+    }
+}
+
+TEST(LineReader, WholeLinesAtOnceGiveThePlainSplitToo) {
+    std::mt19937 random(11);
+    for (const auto& c : Cases()) {
+        SCOPED_TRACE(c.name);
+        const auto expected = PlainSplit(c.text, c.limit);
+        for (const std::size_t block :
+             {std::size_t{1}, std::size_t{3}, std::size_t{7}, LineReader::DefaultBlockSize}) {
+            ChunkedSource whole(c.text);
+            EXPECT_EQ(ReadAllInWholes(whole, c.limit, block), expected) << "block " << block;
+        }
+    }
+    const std::string alphabet = "\n\r5x";
+    for (int round = 0; round < 2000; ++round) {
+        std::string text(std::uniform_int_distribution<std::size_t>(0, 60)(random), ' ');
+        for (auto& c : text) {
+            c = alphabet[std::uniform_int_distribution<std::size_t>(0, alphabet.size() - 1)(random)];
+        }
+        const std::size_t limit = std::uniform_int_distribution<std::size_t>(0, 8)(random);
+        const std::size_t block = std::uniform_int_distribution<std::size_t>(1, 16)(random);
+        ChunkedSource chunks(
+            text, [&](std::size_t) { return std::uniform_int_distribution<std::size_t>(1, 9)(random); });
+        ASSERT_EQ(ReadAllInWholes(chunks, limit, block), PlainSplit(text, limit))
             << "text \"" << text << "\" limit " << limit << " block " << block;
     }
 }

@@ -21,7 +21,7 @@ grep -q '^NAME' "$work/page.txt" || fail "man shows no NAME section"
 header_version=$(sed -n 's/^\.TH .*"Trisym \([^"]*\)".*/\1/p' "$page")
 [ "$header_version" = "$version" ] || fail "the page is of version '$header_version', the program of $version"
 
-"$program" --help </dev/null >"$work/help.txt"
+LC_ALL=C "$program" --help </dev/null >"$work/help.txt"
 mapfile -t options < <(grep -o -- '--[a-z][a-z-]*' "$work/help.txt" | sort -u)
 [ ${#options[@]} -ge 5 ] || fail "--help names only ${#options[@]} options: ${options[*]}"
 for option in "${options[@]}"; do

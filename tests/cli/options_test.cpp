@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -88,6 +89,49 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageRow{{"-i", "-r", "5"}, 2, true, "excludes"},
                       UsageRow{{"--integer-part", "--explain"}, 2, true, "excludes"},
                       UsageRow{{"-r", "-i"}, 2, true, "--help"}));
+
+// An option written together with what follows it, an unknown option, a
+// value given to an option that takes none, and options that exclude each
+// other: refused, with the first line of the message quoting what was
+// typed (and nothing the user did not type, such as "-1I1" for "-r1I1").
+TEST(Refuses, NamingWhatWasTyped) {
+    const std::vector<std::pair<Strings, std::string>> rows = {
+        {{"-i5"}, R"("-i5": an option and what follows it go in separate arguments: "-i" "5")"},
+        {{"-i12"}, R"("-i12": an option and what follows it go in separate arguments: "-i" "12")"},
+        {{"-r1I1"}, R"("-r1I1": an option and what follows it go in separate arguments: "-r" "1I1")"},
+        {{"-i-5"}, R"("-i-5": an option and what follows it go in separate arguments: "-i" "-5")"},
+        {{"-rI"}, R"("-rI": an option and what follows it go in separate arguments: "-r" "I")"},
+        {{"5", "-hx"}, R"("-hx": an option and what follows it go in separate arguments: "-h" "x")"},
+        {{"-x5"}, R"(unknown option "-x5")"},
+        {{"-I1"}, R"(unknown option "-I1")"},
+        {{"--frobnicate=2"}, R"(unknown option "--frobnicate=2")"},
+        {{"-\xe2\x80\xae"
+          "5"},
+         R"(unknown option "-\u{202E}5")"},
+        {{"--explain=5"}, R"("--explain=5": --explain takes no value)"},
+        {{"--to-decimal=1", "1I1"}, R"("--to-decimal=1": --to-decimal takes no value)"},
+        {{"-ir", "5"}, R"("-i" excludes "-r")"},
+        {{"--explain", "-ri"}, R"("-i" excludes "-r")"},
+        {{"--integer-part", "--explain"}, R"("--integer-part" excludes "--explain")"},
+        {{"-r", "--integer-part"}, R"("--integer-part" excludes "-r")"},
+    };
+    for (const auto& [arguments, message] : rows) {
+        const auto parsed = ParseOptions(arguments);
+        ASSERT_TRUE(std::holds_alternative<UsageOutcome>(parsed)) << arguments.front() << " converts instead";
+        const auto& outcome = std::get<UsageOutcome>(parsed);
+        EXPECT_EQ(outcome.status, 2) << arguments.front();
+        EXPECT_TRUE(outcome.to_error_stream) << arguments.front();
+        EXPECT_EQ(outcome.text.substr(0, outcome.text.find('\n')), "trisym-convert: " + message);
+    }
+}
+
+// Numbers and the words after "--" are never taken for options.
+TEST(Refuses, NothingAfterTheEndOfOptionsNorANegativeNumber) {
+    for (const Strings& arguments : {Strings{"--", "-i5"}, Strings{"-i", "--", "-r1I1", "--explain=5"},
+                                     Strings{"-5", "-0x10", "-12a", "-"}}) {
+        EXPECT_TRUE(std::holds_alternative<Options>(ParseOptions(arguments))) << arguments.back();
+    }
+}
 
 }  // namespace
 }  // namespace trisym::cli

@@ -8,10 +8,10 @@
 
 #include <string_view>
 
+#include "platform/win32/scoped_handles.h"
+#include "platform/win32/win32_api.h"
 #include "ui/win32/com_apartment.h"
-#include "ui/win32/scoped_handles.h"
 #include "ui/win32/system_library.h"
-#include "ui/win32/win32_api.h"
 
 // After windows.h, which it needs.
 #include <oleacc.h>

@@ -3,10 +3,10 @@
 // window later (the fields' keys) comes first and hands the messages on.
 #include "ui/win32/accessible_exposure.h"
 
+#include "platform/win32/win32_error.h"
 #include "ui/shared/accessible_role.h"
 #include "ui/win32/control_accessible.h"
 #include "ui/win32/guarded_message.h"
-#include "ui/win32/win32_error.h"
 #include "ui/win32/window_subclass.h"
 
 namespace trisym::win32 {

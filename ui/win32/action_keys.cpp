@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/win32/win32_error.h"
 #include "ui/win32/command_ids.h"
-#include "ui/win32/win32_error.h"
 
 namespace trisym::win32 {
 

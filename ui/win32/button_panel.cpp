@@ -2,6 +2,7 @@
 // click on button-up inside.
 #include "ui/win32/button_panel.h"
 
+#include "platform/win32/wide_text.h"
 #include "ui/win32/guarded_message.h"
 #include "ui/win32/panel_look.h"
 

@@ -6,7 +6,7 @@
 // focus.
 #pragma once
 
-#include "ui/win32/win32_api.h"
+#include "platform/win32/win32_api.h"
 
 namespace trisym::win32 {
 

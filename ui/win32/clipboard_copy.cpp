@@ -1,7 +1,7 @@
 // The edit control writes CF_UNICODETEXT itself.
 #include "ui/win32/clipboard_copy.h"
 
-#include "ui/win32/wide_text.h"
+#include "platform/win32/wide_text.h"
 #include "ui/win32/window_text.h"
 
 namespace trisym::win32 {

@@ -5,8 +5,8 @@
 // already in it is counted by COM, so several owners may each hold one.
 #pragma once
 
+#include "platform/win32/win32_api.h"
 #include "ui/win32/system_library.h"
-#include "ui/win32/win32_api.h"
 
 namespace trisym::win32 {
 

@@ -4,9 +4,9 @@
 
 #include <optional>
 
+#include "platform/win32/win32_api.h"
 #include "ui/shared/command.h"
 #include "ui/shared/conversion_mode.h"
-#include "ui/win32/win32_api.h"
 
 namespace trisym::win32 {
 

@@ -12,14 +12,15 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/win32/scoped_handles.h"
+#include "platform/win32/wide_text.h"
 #include "ui/shared/accessible_role.h"
 #include "ui/shared/texts.h"
 #include "ui/win32/accessibility_runtime.h"
 #include "ui/win32/accessible_exposure.h"
 #include "ui/win32/button_panel.h"
 #include "ui/win32/form_window.h"
-#include "ui/win32/scoped_handles.h"
-#include "ui/win32/wide_text.h"
+#include "ui/win32/window_handles.h"
 #include "ui/win32/window_text.h"
 
 // After windows.h and oleacc.h, which they need.

@@ -12,8 +12,8 @@
 // focus, value) the standard object tells.
 #pragma once
 
+#include "platform/win32/win32_api.h"
 #include "ui/shared/form_description.h"
-#include "ui/win32/win32_api.h"
 
 namespace trisym::win32 {
 

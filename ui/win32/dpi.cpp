@@ -2,7 +2,7 @@
 // before Windows 10 1607.
 #include "ui/win32/dpi.h"
 
-#include "ui/win32/scoped_handles.h"
+#include "ui/win32/window_handles.h"
 
 namespace trisym::win32 {
 

@@ -2,7 +2,7 @@
 // to the screen a window is on.
 #pragma once
 
-#include "ui/win32/win32_api.h"
+#include "platform/win32/win32_api.h"
 
 namespace trisym::win32 {
 

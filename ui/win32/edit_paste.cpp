@@ -6,8 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "platform/win32/scoped_handles.h"
 #include "ui/shared/pasted_text.h"
-#include "ui/win32/scoped_handles.h"
+#include "ui/win32/window_handles.h"
 #include "ui/win32/window_text.h"
 
 namespace trisym::win32 {

@@ -3,7 +3,7 @@
 // itself keeps a lone CR), cut to the room left under the field's limit.
 #pragma once
 
-#include "ui/win32/win32_api.h"
+#include "platform/win32/win32_api.h"
 
 namespace trisym::win32 {
 

@@ -6,8 +6,8 @@
 // and draws every letter as a box.
 #include "ui/win32/fonts.h"
 
+#include "platform/win32/wide_text.h"
 #include "ui/win32/dpi.h"
-#include "ui/win32/wide_text.h"
 
 namespace trisym::win32 {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "ui/shared/form_description.h"
-#include "ui/win32/scoped_handles.h"
+#include "ui/win32/window_handles.h"
 
 namespace trisym::win32 {
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/win32/wide_text.h"
+#include "platform/win32/win32_error.h"
 #include "ui/shared/input_limits.h"
 #include "ui/shared/text_fit.h"
 #include "ui/win32/accessible_exposure.h"
@@ -15,9 +17,7 @@
 #include "ui/win32/dpi.h"
 #include "ui/win32/fonts.h"
 #include "ui/win32/prompt_panel.h"
-#include "ui/win32/scoped_handles.h"
-#include "ui/win32/wide_text.h"
-#include "ui/win32/win32_error.h"
+#include "ui/win32/window_handles.h"
 #include "ui/win32/window_text.h"
 
 namespace trisym::win32 {

@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/win32/win32_api.h"
 #include "ui/shared/form_description.h"
 #include "ui/win32/panel_look.h"
-#include "ui/win32/scoped_handles.h"
-#include "ui/win32/win32_api.h"
+#include "ui/win32/window_handles.h"
 
 namespace trisym::win32 {
 

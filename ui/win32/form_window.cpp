@@ -6,11 +6,11 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/win32/wide_text.h"
+#include "platform/win32/win32_error.h"
 #include "ui/win32/dpi.h"
 #include "ui/win32/fonts.h"
 #include "ui/win32/guarded_message.h"
-#include "ui/win32/wide_text.h"
-#include "ui/win32/win32_error.h"
 #include "ui/win32/window_class.h"
 
 namespace trisym::win32 {

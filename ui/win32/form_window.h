@@ -8,10 +8,10 @@
 #include <memory>
 #include <vector>
 
+#include "platform/win32/win32_api.h"
 #include "ui/shared/form_description.h"
 #include "ui/win32/form_builder.h"
-#include "ui/win32/scoped_handles.h"
-#include "ui/win32/win32_api.h"
+#include "ui/win32/window_handles.h"
 
 namespace trisym::win32 {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <utility>
 
+#include "platform/win32/win32_api.h"
 #include "ui/shared/exception_display.h"
 #include "ui/win32/message_box.h"
-#include "ui/win32/win32_api.h"
 
 namespace trisym::win32 {
 

@@ -10,13 +10,13 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/win32/wide_text.h"
+#include "platform/win32/win32_api.h"
+#include "platform/win32/win32_error.h"
 #include "ui/shared/help_failure.h"
 #include "ui/shared/help_page_setting.h"
 #include "ui/win32/com_apartment.h"
 #include "ui/win32/system_library.h"
-#include "ui/win32/wide_text.h"
-#include "ui/win32/win32_api.h"
-#include "ui/win32/win32_error.h"
 
 // After windows.h, which it needs; only its declarations are used.
 #include <shellapi.h>

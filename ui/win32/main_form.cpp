@@ -3,13 +3,13 @@
 
 #include <string>
 
+#include "platform/win32/wide_text.h"
+#include "platform/win32/win32_error.h"
 #include "ui/shared/carry_out.h"
 #include "ui/shared/routing.h"
 #include "ui/win32/command_ids.h"
 #include "ui/win32/explanation_form.h"
 #include "ui/win32/help_command.h"
-#include "ui/win32/wide_text.h"
-#include "ui/win32/win32_error.h"
 
 namespace trisym::win32 {
 

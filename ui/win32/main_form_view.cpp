@@ -1,10 +1,10 @@
 // Each step of a carry-out, taken with Win32.
 #include "ui/win32/main_form_view.h"
 
+#include "platform/win32/wide_text.h"
 #include "ui/shared/control_names.h"
 #include "ui/win32/clipboard_copy.h"
 #include "ui/win32/message_box.h"
-#include "ui/win32/wide_text.h"
 #include "ui/win32/window_text.h"
 
 namespace trisym::win32 {

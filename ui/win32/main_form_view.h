@@ -9,7 +9,6 @@
 
 #include "ui/shared/main_form_view.h"
 #include "ui/win32/form_builder.h"
-#include "ui/win32/win32_api.h"
 
 namespace trisym::win32 {
 

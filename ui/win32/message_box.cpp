@@ -1,8 +1,8 @@
 // MessageBoxW with the program's flags.
 #include "ui/win32/message_box.h"
 
+#include "platform/win32/wide_text.h"
 #include "ui/shared/texts.h"
-#include "ui/win32/wide_text.h"
 
 namespace trisym::win32 {
 

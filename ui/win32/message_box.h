@@ -5,8 +5,8 @@
 
 #include <string_view>
 
+#include "platform/win32/win32_api.h"
 #include "ui/shared/conversion_commands.h"
-#include "ui/win32/win32_api.h"
 
 namespace trisym::win32 {
 

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "ui/win32/scoped_handles.h"
+#include "ui/win32/window_handles.h"
 
 namespace trisym::win32 {
 

@@ -1,6 +1,7 @@
 // Flat panel painting.
 #include "ui/win32/prompt_panel.h"
 
+#include "platform/win32/wide_text.h"
 #include "ui/win32/guarded_message.h"
 #include "ui/win32/panel_look.h"
 

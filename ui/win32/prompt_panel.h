@@ -4,7 +4,7 @@
 // plain area that holds other controls.
 #pragma once
 
-#include "ui/win32/win32_api.h"
+#include "platform/win32/win32_api.h"
 
 namespace trisym::win32 {
 

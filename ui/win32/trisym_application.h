@@ -3,7 +3,7 @@
 // asked (help_command.h).
 #pragma once
 
-#include "ui/win32/win32_api.h"
+#include "platform/win32/win32_api.h"
 
 namespace trisym::win32 {
 

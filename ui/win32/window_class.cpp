@@ -1,7 +1,7 @@
 // One WNDCLASSEXW, filled in one place.
 #include "ui/win32/window_class.h"
 
-#include "ui/win32/win32_error.h"
+#include "platform/win32/win32_error.h"
 
 namespace trisym::win32 {
 

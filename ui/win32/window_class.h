@@ -2,7 +2,7 @@
 // when resized and has its own procedure, cursor and, for the forms, icon.
 #pragma once
 
-#include "ui/win32/win32_api.h"
+#include "platform/win32/win32_api.h"
 
 namespace trisym::win32 {
 

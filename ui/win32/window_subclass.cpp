@@ -1,7 +1,7 @@
 // The procedure before, as a window property.
 #include "ui/win32/window_subclass.h"
 
-#include "ui/win32/win32_error.h"
+#include "platform/win32/win32_error.h"
 
 namespace trisym::win32 {
 

@@ -5,7 +5,7 @@
 // loaded at every start for this alone.
 #pragma once
 
-#include "ui/win32/win32_api.h"
+#include "platform/win32/win32_api.h"
 
 namespace trisym::win32 {
 

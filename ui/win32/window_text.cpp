@@ -1,7 +1,7 @@
 // Window texts, read whole and set from UTF-8.
 #include "ui/win32/window_text.h"
 
-#include "ui/win32/wide_text.h"
+#include "platform/win32/wide_text.h"
 
 namespace trisym::win32 {
 

@@ -1,12 +1,12 @@
-// A window's whole text, and setting it from UTF-8: the one piece of the text
-// conversions that needs a window, kept apart so that a program with no
-// window (the command-line converter) takes in no windowing library.
+// A window's whole text, and setting it from UTF-8: the window layer's side
+// of the text conversions, which need a window (USER32); the conversions
+// themselves are the platform layer's (platform/win32/wide_text.h).
 #pragma once
 
 #include <string>
 #include <string_view>
 
-#include "ui/win32/win32_api.h"
+#include "platform/win32/win32_api.h"
 
 namespace trisym::win32 {
 

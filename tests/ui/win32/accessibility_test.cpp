@@ -11,13 +11,14 @@
 #include <utility>
 #include <vector>
 
+#include "platform/win32/scoped_handles.h"
 #include "tests/ui/win32/box_catcher.h"
 #include "tests/ui/win32/window_test_support.h"
 #include "ui/win32/com_apartment.h"
 #include "ui/win32/command_ids.h"
 #include "ui/win32/explanation_form.h"
-#include "ui/win32/scoped_handles.h"
 #include "ui/win32/system_library.h"
+#include "ui/win32/window_handles.h"
 #include "ui/win32/window_text.h"
 
 // After windows.h, which they need.

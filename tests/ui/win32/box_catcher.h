@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "ui/win32/scoped_handles.h"
-#include "ui/win32/wide_text.h"
-#include "ui/win32/win32_api.h"
-#include "ui/win32/win32_error.h"
+#include "platform/win32/wide_text.h"
+#include "platform/win32/win32_api.h"
+#include "platform/win32/win32_error.h"
+#include "ui/win32/window_handles.h"
 #include "ui/win32/window_text.h"
 
 namespace trisym::test_support {

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/win32/wide_text.h"
 #include "tests/support/expected_texts.h"
-#include "ui/win32/wide_text.h"
 
 namespace trisym::test_support {
 

@@ -9,13 +9,13 @@
 #include <string>
 #include <utility>
 
+#include "platform/win32/win32_error.h"
 #include "tests/support/expected_texts.h"
 #include "tests/ui/win32/box_catcher.h"
 #include "tests/ui/win32/window_test_support.h"
 #include "ui/win32/explanation_form.h"
-#include "ui/win32/scoped_handles.h"
 #include "ui/win32/trisym_application.h"
-#include "ui/win32/win32_error.h"
+#include "ui/win32/window_handles.h"
 #include "ui/win32/window_text.h"
 
 using namespace trisym::test_support;  // NOLINT: the window fixture and its helpers

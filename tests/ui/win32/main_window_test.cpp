@@ -19,7 +19,7 @@
 #include "ui/win32/explanation_form.h"
 #include "ui/win32/help_command.h"
 #include "ui/win32/panel_look.h"
-#include "ui/win32/scoped_handles.h"
+#include "ui/win32/window_handles.h"
 #include "ui/win32/window_text.h"
 
 using namespace trisym::test_support;  // NOLINT: the expected texts and the window fixture

@@ -7,10 +7,11 @@
 #include <cstring>
 #include <string>
 
+#include "platform/win32/scoped_handles.h"
 #include "tests/ui/win32/box_catcher.h"
 #include "tests/ui/win32/window_test_support.h"
 #include "ui/shared/input_limits.h"
-#include "ui/win32/scoped_handles.h"
+#include "ui/win32/window_handles.h"
 #include "ui/win32/window_text.h"
 
 using namespace trisym::test_support;  // NOLINT: the expected texts and the window fixture

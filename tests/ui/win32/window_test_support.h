@@ -11,13 +11,14 @@
 #include <string>
 #include <string_view>
 
+#include "platform/win32/scoped_handles.h"
+#include "platform/win32/wide_text.h"
 #include "tests/ui/win32/expected_texts.h"
 #include "ui/win32/command_ids.h"
 #include "ui/win32/form_builder.h"
 #include "ui/win32/form_window.h"
 #include "ui/win32/main_form.h"
-#include "ui/win32/scoped_handles.h"
-#include "ui/win32/wide_text.h"
+#include "ui/win32/window_handles.h"
 
 namespace trisym::test_support {
 

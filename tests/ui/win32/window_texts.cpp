@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "ui/win32/wide_text.h"
-#include "ui/win32/win32_api.h"
+#include "platform/win32/wide_text.h"
+#include "platform/win32/win32_api.h"
 #include "ui/win32/window_text.h"
 
 namespace {

@@ -1,5 +1,5 @@
-// The one way this front-end includes the Windows API: wide functions only,
-// nothing the program does not use.
+// The one way the Windows programs include the Windows API: wide functions
+// only, nothing the programs do not use.
 #pragma once
 
 #ifndef WIN32_LEAN_AND_MEAN

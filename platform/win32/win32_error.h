@@ -1,14 +1,15 @@
 // What a failed Windows call throws: the call's name, the system's reason
 // and the error code, as in "RegisterClassExW failed: Class already exists
-// (error 1410)". Every create and register call of the front-end goes
-// through these, so a failure reaches the standard exception display
-// instead of leaving a window without its class, menu, brush or font.
+// (error 1410)". Every create and register call of the window goes through
+// these, so a failure reaches the standard exception display instead of
+// leaving a window without its class, menu, brush or font; the console
+// converter words its failed reads and writes with FailureText.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-#include "ui/win32/win32_api.h"
+#include "platform/win32/win32_api.h"
 
 namespace trisym::win32 {
 

@@ -1,10 +1,10 @@
 // UTF-8 <-> UTF-16 through the system's converters.
-#include "ui/win32/wide_text.h"
+#include "platform/win32/wide_text.h"
 
 #include <limits>
 #include <stdexcept>
 
-#include "ui/win32/win32_api.h"
+#include "platform/win32/win32_api.h"
 
 namespace trisym::win32 {
 

@@ -1,19 +1,19 @@
-// Owners for the Windows handles of the front-end, so that every handle it
-// takes is given back on every path, exceptions included:
+// Owners for the Windows handles of the window layer, so that every handle
+// it takes is given back on every path, exceptions included:
 // - objects it creates and must delete: GDI objects (fonts, brushes), menus,
-//   accelerator tables, global memory, hooks; references to COM objects;
+//   accelerator tables, hooks;
 // - pairs of calls: GetDC/ReleaseDC, BeginPaint/EndPaint, SelectObject and
-//   the restoring SelectObject, OpenClipboard/CloseClipboard,
-//   GlobalLock/GlobalUnlock.
-// Creating the objects is the caller's part, through Checked (win32_error.h).
+//   the restoring SelectObject, OpenClipboard/CloseClipboard.
+// Owners that need no window (global memory, COM references) are the
+// platform layer's (platform/win32/scoped_handles.h). Creating the objects
+// is the caller's part, through Checked (platform/win32/win32_error.h).
 #pragma once
 
-#include <cstddef>
 #include <memory>
 #include <type_traits>
 
-#include "ui/win32/win32_api.h"
-#include "ui/win32/win32_error.h"
+#include "platform/win32/win32_api.h"
+#include "platform/win32/win32_error.h"
 
 namespace trisym::win32 {
 
@@ -39,27 +39,10 @@ struct AcceleratorTableDeleter {
 };
 using AcceleratorTable = std::unique_ptr<std::remove_pointer_t<HACCEL>, AcceleratorTableDeleter>;
 
-struct GlobalMemoryDeleter {
-    void operator()(void* memory) const noexcept { GlobalFree(static_cast<HGLOBAL>(memory)); }
-};
-// Global memory not yet handed over (SetClipboardData takes it: release()).
-using GlobalMemory = std::unique_ptr<void, GlobalMemoryDeleter>;
-
 struct WindowsHookDeleter {
     void operator()(HHOOK hook) const noexcept { UnhookWindowsHookEx(hook); }
 };
 using WindowsHook = std::unique_ptr<std::remove_pointer_t<HHOOK>, WindowsHookDeleter>;
-
-struct ComReleaser {
-    template <typename Interface>
-    void operator()(Interface* object) const noexcept {
-        object->Release();
-    }
-};
-// One reference to a COM object (any interface). A reference handed out
-// through an out parameter leaves its owner with release().
-template <typename Interface>
-using ComReference = std::unique_ptr<Interface, ComReleaser>;
 
 // --- Pairs of calls ---------------------------------------------------------
 
@@ -131,30 +114,6 @@ public:
 
 private:
     bool open_;
-};
-
-// A global memory block locked as an array of `Element`; Get() is nullptr
-// when it cannot be locked (a discarded block).
-template <typename Element>
-class ScopedGlobalLock {
-public:
-    explicit ScopedGlobalLock(HGLOBAL memory)
-        : memory_(memory), data_(static_cast<Element*>(GlobalLock(memory))) {}
-    ~ScopedGlobalLock() {
-        if (data_ != nullptr) {
-            GlobalUnlock(memory_);
-        }
-    }
-    ScopedGlobalLock(const ScopedGlobalLock&) = delete;
-    ScopedGlobalLock& operator=(const ScopedGlobalLock&) = delete;
-
-    Element* Get() const { return data_; }
-    // The block's size in whole elements.
-    std::size_t Size() const { return GlobalSize(memory_) / sizeof(Element); }
-
-private:
-    HGLOBAL memory_;
-    Element* data_;
 };
 
 }  // namespace trisym::win32

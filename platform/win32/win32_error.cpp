@@ -1,11 +1,11 @@
 // FormatMessageW gives the system's text for an error code, in the user's
 // language, ending in a line break that the display does not want.
-#include "ui/win32/win32_error.h"
+#include "platform/win32/win32_error.h"
 
 #include <memory>
 #include <stdexcept>
 
-#include "ui/win32/wide_text.h"
+#include "platform/win32/wide_text.h"
 
 namespace trisym::win32 {
 

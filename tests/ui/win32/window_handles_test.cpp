@@ -1,7 +1,6 @@
-// The scoped owners give back what they took when their scope ends, as the
-// system itself reports it: the selected font, the lock count of a memory
-// block, the window that has the clipboard open; and a failed call's text
-// names the call and its code.
+// The window layer's scoped owners give back what they took when their
+// scope ends, as the system itself reports it: the selected font, the
+// window that has the clipboard open.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,8 +8,8 @@
 #include <string>
 #include <type_traits>
 
-#include "ui/win32/scoped_handles.h"
-#include "ui/win32/win32_error.h"
+#include "platform/win32/win32_error.h"
+#include "ui/win32/window_handles.h"
 
 namespace trisym::win32 {
 namespace {
@@ -39,17 +38,6 @@ TEST(ScopedHandles, SelectOfNoObjectThrowsNamingTheCall) {
     }
 }
 
-TEST(ScopedHandles, GlobalLockIsUndoneAtTheEnd) {
-    const GlobalMemory memory(Checked(GlobalAlloc(GMEM_MOVEABLE, 64), "GlobalAlloc"));
-    {
-        const ScopedGlobalLock<wchar_t> chars(memory.get());
-        ASSERT_NE(chars.Get(), nullptr);
-        EXPECT_EQ(chars.Size(), 32u);
-        EXPECT_EQ(GlobalFlags(memory.get()) & GMEM_LOCKCOUNT, 1u);
-    }
-    EXPECT_EQ(GlobalFlags(memory.get()) & GMEM_LOCKCOUNT, 0u);
-}
-
 struct WindowDeleter {
     void operator()(HWND window) const noexcept { DestroyWindow(window); }
 };
@@ -64,26 +52,6 @@ TEST(ScopedHandles, ClipboardIsClosedAtTheEnd) {
         EXPECT_EQ(GetOpenClipboardWindow(), owner.get());
     }
     EXPECT_EQ(GetOpenClipboardWindow(), nullptr);
-}
-
-TEST(Win32Error, TextNamesTheCallTheReasonAndTheCode) {
-    EXPECT_EQ(FailureText("CreateSolidBrush", 0), "CreateSolidBrush failed (error 0)");  // no reason given
-    const std::string text = FailureText("RegisterClassExW", ERROR_CLASS_ALREADY_EXISTS);
-    EXPECT_EQ(text.rfind("RegisterClassExW failed: ", 0), 0u) << text;
-    EXPECT_GT(text.size(), std::string("RegisterClassExW failed: ").size() + std::string(" (error 1410)").size());
-    EXPECT_TRUE(text.ends_with(" (error 1410)")) << text;
-    EXPECT_EQ(text.find_first_of("\r\n"), std::string::npos) << text;
-}
-
-TEST(Win32Error, CheckedPassesAResultOnAndThrowsTheLastError) {
-    EXPECT_EQ(Checked(7, "Seven"), 7);
-    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-    try {
-        Checked(static_cast<HWND>(nullptr), "CreateWindowExW");
-        ADD_FAILURE() << "nothing was thrown";
-    } catch (const std::runtime_error& error) {
-        EXPECT_EQ(error.what(), FailureText("CreateWindowExW", ERROR_INVALID_WINDOW_HANDLE));
-    }
 }
 
 }  // namespace
