@@ -20,9 +20,9 @@ namespace trisym::cli {
 
 class LineBatch {
 public:
-    // Fewer lines than this to a thread are converted by the calling
-    // thread alone.
-    static constexpr std::size_t BytesPerPart = std::size_t{64} * 1024;
+    // A part has at least this many bytes of lines (a pipe's block of 64
+    // KiB makes four); fewer are converted by the calling thread alone.
+    static constexpr std::size_t BytesPerPart = std::size_t{16} * 1024;
 
     // Lines of more than `limit` bytes are refused (as the line reader
     // refuses them).

@@ -15,6 +15,10 @@
 #include "cli/options.h"
 #include "cli/system_streams.h"
 
+#ifndef _WIN32
+#include <sched.h>
+#endif
+
 #ifdef _WIN32
 #include "platform/win32/wide_text.h"
 #include "platform/win32/win32_api.h"
@@ -37,9 +41,21 @@ trisym::cli::Language UserLanguage() {
 #endif
 }
 
-// One thread for each core, up to eight (beyond, writing the results is
-// what takes the time).
-std::size_t ConversionThreads() { return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8); }
+// One thread for each processor the program may run on, up to eight
+// (beyond, writing the results is what takes the time).
+std::size_t ConversionThreads() {
+    std::size_t processors = std::thread::hardware_concurrency();
+#ifndef _WIN32
+    // Those the program is given (taskset, a container's share), not all
+    // the machine has.
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) {
+        processors = static_cast<std::size_t>(CPU_COUNT(&allowed));
+    }
+#endif
+    return std::clamp<std::size_t>(processors, 1, 8);
+}
 
 int Run(const std::vector<std::string>& arguments) {
     using namespace trisym::cli;

@@ -1,4 +1,5 @@
 // Standard input, output and error through read(2) and write(2).
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -56,7 +57,16 @@ private:
 
 }  // namespace
 
-void PrepareSystemStreams() { std::signal(SIGPIPE, SIG_IGN); }
+void PrepareSystemStreams() {
+    std::signal(SIGPIPE, SIG_IGN);
+#ifdef F_SETPIPE_SZ
+    // A pipe as the input holds 64 KiB by default: larger, a read takes
+    // as much as the writer is ahead, up to a block of the size the lines
+    // are converted in at once. (Refused above the system's maximum:
+    // then the pipe stays as it is.)
+    static_cast<void>(fcntl(STDIN_FILENO, F_SETPIPE_SZ, 1 << 20));
+#endif
+}
 
 ByteSource& SystemInput() {
     static DescriptorSource input(STDIN_FILENO);
