@@ -303,7 +303,8 @@ private:
             return r / w.weight - (r < 0 ? 3 : 2);
         } else {
             // Within 1 of |r| / L(2p) before the lowering.
-            const Integer u = (abs(r) * w.reciprocal) >> w.shift;
+            const Integer magnitude = r < 0 ? Integer(-r) : r;
+            const Integer u = (magnitude * w.reciprocal) >> w.shift;
             return r < 0 ? Integer(-u - 5) : Integer(u - 4);
         }
     }

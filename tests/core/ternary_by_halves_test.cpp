@@ -164,7 +164,7 @@ TEST(TernaryByHalves, TileTestAndNextTileAgreeWithTheTopDownSteps) {
             const std::int64_t weight = lucas(2 * p);
             const std::int64_t upper = lucas(2 * p - 1);
             const std::int64_t lower = lucas(2 * p - 2);
-            const auto count = static_cast<std::size_t>(k - p + 1);
+            const auto count = static_cast<std::size_t>(k) - static_cast<std::size_t>(p) + 1;
             const auto topOf = [&](std::int64_t r) {
                 auto cells = TopDownCells(k, r);
                 cells.resize(count);
@@ -213,6 +213,7 @@ TEST(TernaryByHalves, TileTestAndNextTileAgreeWithTheTopDownSteps) {
 // way the digits are those of the top-down steps.
 TEST(TernaryByHalves, EstimatesOffTheirMarkGiveTheSameDigits) {
     std::vector<BigInteger> integers;
+    integers.reserve(21'200);
     for (int n = 0; n < 20'000; ++n) {
         integers.emplace_back(n);
     }
@@ -220,7 +221,7 @@ TEST(TernaryByHalves, EstimatesOffTheirMarkGiveTheSameDigits) {
     for (int k = 30; k < 60; ++k) {
         const BigInteger odd = lucas(2 * k + 1);
         for (int c = -3; c <= 3; ++c) {
-            integers.push_back(odd + c);
+            integers.emplace_back(odd + c);
         }
     }
     std::mt19937_64 random(7);
@@ -232,7 +233,7 @@ TEST(TernaryByHalves, EstimatesOffTheirMarkGiveTheSameDigits) {
         }
         const BigInteger value(std::get<std::string>(any_size::TernaryToDecimal(digits)));
         for (int c = -1; c <= 1; ++c) {
-            integers.push_back(abs(value + c));
+            integers.emplace_back(abs(value + c));
         }
     }
     for (const int skew : {-30, -7, 1, 3, 6, 25}) {
