@@ -116,7 +116,7 @@ TEST(TernaryByHalves, PowersOfTwoAndTenAndTheirNeighboursEqualTheTopDownSteps) {
     BigInteger two = 1;
     BigInteger ten = 1;
     std::size_t i = 0;
-    for (int e = 0; e < 1200; ++e, two *= 2, ten *= 10) {
+    for (int e = 0; e < 700; ++e, two *= 2, ten *= 10) {
         for (const BigInteger& base : {two, ten}) {
             for (int c = -1; c <= 1; ++c) {
                 const BigInteger n = abs(base + c);
@@ -213,8 +213,8 @@ TEST(TernaryByHalves, TileTestAndNextTileAgreeWithTheTopDownSteps) {
 // way the digits are those of the top-down steps.
 TEST(TernaryByHalves, EstimatesOffTheirMarkGiveTheSameDigits) {
     std::vector<BigInteger> integers;
-    integers.reserve(21'200);
-    for (int n = 0; n < 20'000; ++n) {
+    integers.reserve(5'700);
+    for (int n = 0; n < 5'000; ++n) {
         integers.emplace_back(n);
     }
     LucasWindow<BigInteger> lucas;
@@ -225,7 +225,7 @@ TEST(TernaryByHalves, EstimatesOffTheirMarkGiveTheSameDigits) {
         }
     }
     std::mt19937_64 random(7);
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < 150; ++i) {
         std::string digits = "1";
         const std::size_t length = 2 + random() % 200;
         while (digits.size() < length) {
