@@ -67,6 +67,57 @@ inline BigInteger Reciprocal(const BigInteger& d, std::size_t m) {
     return (x << (m - half + 1)) - ((top * x * x) >> (2 * half + width - m));
 }
 
+// Where rho lies against the tile of the digits top[0] … top[count - 1]
+// (positions k … p, the top first; rho = r minus their weight, upper =
+// L(2p - 1), lower = L(2p - 2)): Lemma 1 of the note. The tile is an interval
+// (its lower end, L(2p - 1)] of rho.
+enum class Place { Below, Inside, Above };
+template <typename Integer>
+Place PlaceInTile(const signed char* top, std::size_t count, const Integer& rho, const Integer& upper,
+                  const Integer& lower) {
+    if (rho > upper) {
+        return Place::Above;
+    }
+    if (rho < -upper) {
+        return Place::Below;
+    }
+    if (top[count - 1] >= 0 && rho <= -lower) {
+        return Place::Below;
+    }
+    // The lowest non-zero digit: a -1 under a 0 or +1 needs a positive rho.
+    std::size_t s = count - 1;
+    while (s > 0 && top[s] == 0) {
+        --s;
+    }
+    if (s > 0 && top[s] < 0 && top[s - 1] >= 0 && rho <= 0) {
+        return Place::Below;
+    }
+    return Place::Inside;
+}
+
+// Lemma 2 of the note: turns the digits into those of the next tile up. Their
+// weight grows by L(2p) (ByWeight) or by L(2p - 1) (ByUpper); None when they
+// are all ones, the highest tile.
+enum class Move { None, ByWeight, ByUpper };
+inline Move NextTile(signed char* top, std::size_t count) {
+    std::size_t t = count - 1;
+    while (top[t] == 1) {
+        if (t == 0) {
+            return Move::None;
+        }
+        --t;
+    }
+    ++top[t];
+    if (t == count - 1) {
+        return Move::ByWeight;
+    }
+    top[t + 1] = -1;
+    for (std::size_t i = t + 2; i < count; ++i) {
+        top[i] = 0;
+    }
+    return Move::ByUpper;
+}
+
 // The leaves are converted with 64-bit integers: L(89) is below 2^63.
 constexpr int LargestLeaf = 44;
 constexpr int DefaultLeaf = 40;
@@ -183,57 +234,22 @@ private:
         return {Integer(x + y), Integer(x + 2 * y)};
     }
 
-    // Where rho = r minus the weight of the cells [cell, cell + h]
-    // (positions k … p) lies against their tile: the test of Lemma 1 of the
-    // note. The tile is an interval (lower end, L(2p - 1)].
-    enum class Place { Below, Inside, Above };
-    Place PlaceInTile(std::size_t cell, int h, const Integer& rho, const CutWeights<Integer>& w) {
-        if (rho > w.upper) {
-            return Place::Above;
-        }
-        if (rho < -w.upper) {
-            return Place::Below;
-        }
-        const std::size_t lowest = cell + static_cast<std::size_t>(h);
-        if (Cell(lowest) >= 0 && rho <= -w.lower) {
-            return Place::Below;
-        }
-        std::size_t s = lowest;
-        while (s > cell && Cell(s) == 0) {
-            --s;
-        }
-        if (s > cell && Cell(s) < 0 && Cell(s - 1) >= 0 && rho <= 0) {
-            return Place::Below;
-        }
-        return Place::Inside;
-    }
-
-    // Lemma 2 of the note: the top part of the next tile up, its change of
-    // weight and of Y. Returns false when the cells are all ones (no tile
-    // above).
-    bool NextTile(std::size_t cell, int h, Integer& rho, ZPhi<Integer>& scaledTop, const CutWeights<Integer>& w) {
-        std::size_t t = cell + static_cast<std::size_t>(h);
-        while (Cell(t) == 1) {
-            if (t == cell) {
+    // Lemma 2 at the cells [cell, cell + h], with the changes of rho and Y.
+    bool MoveUp(std::size_t cell, int h, Integer& rho, ZPhi<Integer>& scaledTop, const CutWeights<Integer>& w) {
+        switch (NextTile(&Cell(cell), static_cast<std::size_t>(h) + 1)) {
+            case Move::None:
                 return false;
-            }
-            --t;
+            case Move::ByWeight:
+                rho -= w.weight;
+                scaledTop.x += 1;
+                return true;
+            case Move::ByUpper:
+                rho -= w.upper;
+                scaledTop.x -= 1;  // φ - 1
+                scaledTop.y += 1;
+                return true;
         }
-        const std::size_t ones = cell + static_cast<std::size_t>(h) - t;
-        ++Cell(t);
-        if (ones == 0) {
-            rho -= w.weight;
-            scaledTop.x += 1;
-        } else {
-            Cell(t + 1) = -1;
-            for (std::size_t i = t + 2; i <= cell + static_cast<std::size_t>(h); ++i) {
-                Cell(i) = 0;
-            }
-            rho -= w.upper;
-            scaledTop.x -= 1;  // φ - 1
-            scaledTop.y += 1;
-        }
-        return true;
+        return false;
     }
 
     // The process from (k, r), |r| <= L(2k + 1), into the cells from `cell`
@@ -262,14 +278,14 @@ private:
             const ZPhi<Integer> topA = Process(h, q, cell);
             scaled = {topA.x + static_cast<int>(Cell(cell + static_cast<std::size_t>(h))), topA.y};
             rho = r - Trace(TimesPowerOfB(scaled, w));
-            if (PlaceInTile(cell, h, rho, w) != Place::Below) {
+            if (PlaceInTile(&Cell(cell), static_cast<std::size_t>(h) + 1, rho, w.upper, w.lower) != Place::Below) {
                 break;
             }
             q -= drop;
         }
         // Up, tile by tile (Lemma 2), to the tile that holds r.
-        while (PlaceInTile(cell, h, rho, w) == Place::Above) {
-            if (!NextTile(cell, h, rho, scaled, w)) {
+        while (PlaceInTile(&Cell(cell), static_cast<std::size_t>(h) + 1, rho, w.upper, w.lower) == Place::Above) {
+            if (!MoveUp(cell, h, rho, scaled, w)) {
                 throw std::logic_error("ternary by halves: a remainder above the largest tile");
             }
         }
@@ -287,7 +303,8 @@ private:
             return r / w.weight - (r < 0 ? 3 : 2);
         } else {
             // Within 1 of |r| / L(2p) before the lowering.
-            const Integer u = (abs(r) * w.reciprocal) >> w.shift;
+            const Integer magnitude = r < 0 ? Integer(-r) : r;
+            const Integer u = (magnitude * w.reciprocal) >> w.shift;
             return r < 0 ? Integer(-u - 5) : Integer(u - 4);
         }
     }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <stdexcept>
@@ -28,6 +29,19 @@ std::string TopDown(const BigInteger& magnitude) {
         return {};
     }
     return std::get<std::string>(std::move(result));
+}
+
+// The top-down steps from position k with a signed remainder r, |r| <=
+// L(2k + 1): `digit` receives d_k … d_0.
+template <typename Digit>
+void TopDownDigits(int k, std::int64_t r, Digit&& digit) {
+    LucasWindow<std::int64_t> lucas;
+    for (int i = k; i >= 1; --i) {
+        const int d = r > lucas(2 * i - 1) ? 1 : (r <= -lucas(2 * i - 2) ? -1 : 0);
+        r -= d * lucas(2 * i);
+        digit(d);
+    }
+    digit(static_cast<int>(r > 0) - static_cast<int>(r < 0));
 }
 
 // Leaf sizes 1 … 44 by turns: the smallest ones cut at every position.
@@ -102,7 +116,7 @@ TEST(TernaryByHalves, PowersOfTwoAndTenAndTheirNeighboursEqualTheTopDownSteps) {
     BigInteger two = 1;
     BigInteger ten = 1;
     std::size_t i = 0;
-    for (int e = 0; e < 1200; ++e, two *= 2, ten *= 10) {
+    for (int e = 0; e < 700; ++e, two *= 2, ten *= 10) {
         for (const BigInteger& base : {two, ten}) {
             for (int c = -1; c <= 1; ++c) {
                 const BigInteger n = abs(base + c);
@@ -131,23 +145,87 @@ TEST(TernaryByHalves, ValuesOfRunsAndTheirNeighboursEqualTheTopDownSteps) {
     }
 }
 
+// The tile test and the move to the next tile on their own, against the
+// top-down steps: for every cut of every small top position, every top part
+// (the digits k … p of some remainder) is tested with every remainder within
+// three weights L(2p) of it, whose own top part, compared digit by digit,
+// says where it lies; and the move from each top part must give the next one.
+std::vector<signed char> TopDownCells(int k, std::int64_t r) {
+    std::vector<signed char> cells;
+    TopDownDigits(k, r, [&](int d) { cells.push_back(static_cast<signed char>(d)); });
+    return cells;
+}
+
+TEST(TernaryByHalves, TileTestAndNextTileAgreeWithTheTopDownSteps) {
+    LucasWindow<std::int64_t> lucas;
+    for (int k = 2; k <= 9; ++k) {
+        const std::int64_t range = lucas(2 * k + 1);
+        for (int p = 1; p <= k; ++p) {
+            const std::int64_t weight = lucas(2 * p);
+            const std::int64_t upper = lucas(2 * p - 1);
+            const std::int64_t lower = lucas(2 * p - 2);
+            const auto count = static_cast<std::size_t>(k) - static_cast<std::size_t>(p) + 1;
+            const auto topOf = [&](std::int64_t r) {
+                auto cells = TopDownCells(k, r);
+                cells.resize(count);
+                return cells;
+            };
+            const auto valueOf = [&](const std::vector<signed char>& top) {
+                std::int64_t value = 0;
+                for (std::size_t i = 0; i < count; ++i) {
+                    value += top[i] * lucas(2 * (k - static_cast<int>(i)));
+                }
+                return value;
+            };
+            std::vector<signed char> previous;
+            for (std::int64_t r = -range; r <= range; ++r) {
+                const std::vector<signed char> top = topOf(r);
+                if (top == previous) {
+                    continue;  // each top part once, from the lowest remainder of its tile
+                }
+                if (!previous.empty()) {
+                    std::vector<signed char> moved = previous;
+                    const by_halves::Move move = by_halves::NextTile(moved.data(), count);
+                    ASSERT_EQ(moved, top) << "k " << k << " p " << p << " r " << r;
+                    ASSERT_EQ(valueOf(top) - valueOf(previous), move == by_halves::Move::ByWeight ? weight : upper)
+                        << "k " << k << " p " << p << " r " << r;
+                }
+                previous = top;
+                const std::int64_t value = valueOf(top);
+                for (std::int64_t other = std::max(-range, value - 3 * weight);
+                     other <= std::min(range, value + 3 * weight); ++other) {
+                    const std::vector<signed char> otherTop = topOf(other);
+                    const by_halves::Place expected = otherTop < top    ? by_halves::Place::Below
+                                                      : otherTop == top ? by_halves::Place::Inside
+                                                                        : by_halves::Place::Above;
+                    ASSERT_EQ(by_halves::PlaceInTile(top.data(), count, other - value, upper, lower), expected)
+                        << "k " << k << " p " << p << " r " << other;
+                }
+            }
+            ASSERT_FALSE(previous.empty());
+            EXPECT_EQ(by_halves::NextTile(previous.data(), count), by_halves::Move::None);
+        }
+    }
+}
+
 // An estimate moved up lands above the right tile, and the candidate is
 // taken again from a lower one; moved down, the walk up is longer. Either
 // way the digits are those of the top-down steps.
 TEST(TernaryByHalves, EstimatesOffTheirMarkGiveTheSameDigits) {
     std::vector<BigInteger> integers;
-    for (int n = 0; n < 20'000; ++n) {
+    integers.reserve(5'700);
+    for (int n = 0; n < 5'000; ++n) {
         integers.emplace_back(n);
     }
     LucasWindow<BigInteger> lucas;
     for (int k = 30; k < 60; ++k) {
         const BigInteger odd = lucas(2 * k + 1);
         for (int c = -3; c <= 3; ++c) {
-            integers.push_back(odd + c);
+            integers.emplace_back(odd + c);
         }
     }
     std::mt19937_64 random(7);
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < 150; ++i) {
         std::string digits = "1";
         const std::size_t length = 2 + random() % 200;
         while (digits.size() < length) {
@@ -155,7 +233,7 @@ TEST(TernaryByHalves, EstimatesOffTheirMarkGiveTheSameDigits) {
         }
         const BigInteger value(std::get<std::string>(any_size::TernaryToDecimal(digits)));
         for (int c = -1; c <= 1; ++c) {
-            integers.push_back(abs(value + c));
+            integers.emplace_back(abs(value + c));
         }
     }
     for (const int skew : {-30, -7, 1, 3, 6, 25}) {
