@@ -241,6 +241,10 @@ void CreateControlElement(const ui::FormDescription& form, const ui::ControlDesc
     } else {
         dom::SetProperty(id, "textContent", control.caption);
     }
+    if (control.kind == ui::ControlKind::Label) {
+        // Where its text scrolls (a small window), the keys scroll it.
+        dom::SetNumber(id, "tabIndex", 0);
+    }
     if (control.kind == ui::ControlKind::ButtonPanel) {
         dom::SetProperty(id, "type", "button");
         dom::SetNumber(id, "tabIndex", -1);  // panels are not tab stops, nor take the focus when clicked
