@@ -89,7 +89,16 @@ class _QuietHandler(http.server.SimpleHTTPRequestHandler):
         ".js": "text/javascript",
         ".css": "text/css",
         ".html": "text/html; charset=utf-8",
+        ".webmanifest": "application/manifest+json",
     }
+
+    def do_GET(self):  # noqa: N802 (the base's name)
+        # A server taken offline answers nothing: the connection closes,
+        # a kept-alive one too.
+        if getattr(self.server, "offline", False):
+            self.close_connection = True
+            return
+        super().do_GET()
 
     def end_headers(self):
         # Each load fetches the files again, as a first visit does.
@@ -134,6 +143,10 @@ class SiteServer(_LocalServer):
     @property
     def requests(self):
         return self.notes
+
+    def set_offline(self, offline):
+        """The network cut (every request fails) or back."""
+        self._server.offline = offline
 
     def url(self, path=""):
         return f"{self.origin}/{path}"

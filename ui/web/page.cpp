@@ -409,6 +409,12 @@ void ShowCopyNotice(std::string_view text) {
 
 void LoadFaces(std::string_view fonts) { dom::LoadFaces(fonts); }
 
+void KeepForOffline() {
+    if (!dom::FromFile()) {
+        dom::RegisterWorker("worker.js");
+    }
+}
+
 void ListenToPage() {
     // A click or tap on anything but a field (result lines, labels, the
     // background, title bars, the menu bar; the buttons hold it too)

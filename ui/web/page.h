@@ -79,6 +79,10 @@ void ShowCopyNotice(std::string_view text);
 // are there (or could not be loaded: the page then draws with what it has).
 void LoadFaces(std::string_view fonts);
 
+// Keeps the page's folder for a start without a network (its service
+// worker); not for a page opened from a file, which has none.
+void KeepForOffline();
+
 // Routes the page's keys to the main form and fits the page to its window,
 // now and whenever the window changes size.
 void ListenToPage();

@@ -107,6 +107,7 @@ EMSCRIPTEN_KEEPALIVE void TrisymFacesLoaded() {
             trisym::web::ShowMode(Form1->conversionMode());
         }
         trisym::web::SetPageState("ready");
+        trisym::web::KeepForOffline();
     });
     if (!started) {
         Form1.reset();
