@@ -15,6 +15,10 @@ namespace trisym::web {
 // The CSS font of a description (bold or not, the pixel size, the face).
 [[nodiscard]] std::string CssFont(const ui::FontDescription& font, int pixelSize);
 
+// The static page's form (drawn before the program was there) taken away,
+// for the program to build its own in its place.
+void RemoveStaticForm();
+
 // The form's window: title bar, client area, and (for Form2) a <dialog>.
 void CreateFormElement(const ui::FormDescription& form, bool dialog);
 // The menu bar's item `index` of the main form.

@@ -126,7 +126,7 @@ def case_address_after_conversion():
     browser.keys("12x", Keys.ENTER)
     wait_for(lambda: state()["box"], "the box")
     browser.keys(Keys.ENTER)
-    expect_state("after the box", search="?n=1000")
+    expect_state("after the box", search="?n=1000", box=None, focus="ENum")
     browser.keys(Keys.F10, Keys.ARROW_RIGHT, Keys.ENTER)
     expect_state("the ternary mode", front="Panel6", search="?n=1000")
     browser.keys("1I1I", Keys.ENTER)
