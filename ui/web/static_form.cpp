@@ -9,10 +9,12 @@
 #include "ui/shared/control_names.h"
 #include "ui/shared/form_description.h"
 #include "ui/shared/routing.h"
+#include "ui/web/css_values.h"
 #include "ui/web/dom.h"
 #include "ui/web/dom_markup.h"
 #include "ui/web/form_builder.h"
 #include "ui/web/page.h"
+#include "ui/web/page_ids.h"
 #include "ui/web/page_keys.h"
 
 int main() {
@@ -27,8 +29,10 @@ int main() {
             web::dom::SetFlag(std::string(form.name) + "-" + std::string(control.name), "readOnly", true);
         }
     }
+    // Its holder as wide as the form, so that the page centres it.
+    web::dom::SetStyle(web::ids::Stage, "width", web::CssPixels(form.outer.width));
     const std::string markup = web::MarkupOf(form.name);
-    const std::string rules = web::StyleRulesOf(form.name);
+    const std::string rules = web::StyleRulesOf(web::ids::Stage);
     std::printf("%s\n/* rules */\n%s", markup.c_str(),
                 rules.c_str());  // NOLINT(cppcoreguidelines-pro-type-vararg)
     return 0;

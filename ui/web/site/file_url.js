@@ -13,8 +13,9 @@ if (typeof location != "undefined" && location.protocol === "file:") {
             const inflated = new Blob([bytes]).stream().pipeThrough(new DecompressionStream("deflate-raw"));
             new Response(inflated).arrayBuffer()
                 .then((wasm) => WebAssembly.instantiate(wasm, imports))
-                .then((result) => receiveInstance(result.instance));
+                .then((result) => receiveInstance(result.instance), () => Module["showLoadFailure"]());
         };
+        script.onerror = () => Module["showLoadFailure"]();
         document.head.append(script);
         return {};
     };
