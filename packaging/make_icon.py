@@ -2,8 +2,8 @@
 """Draws the program's 32 x 32, 16-colour icon: the digits 1 I 1 of the
 notation on a golden tile, with the mirror comma below. Writes trisym.png
 (indexed colour, 4 bits per pixel) and trisym.ico, and the same drawing at
-the other sizes of the desktop's icon themes as trisym-SIZE.png (true colour
-with alpha): each pixel the exact area average of the 32 x 32 cells it
+the other sizes of the desktop's icon themes, and the web page's 192 and
+512, as trisym-SIZE.png (true colour with alpha): each pixel the exact area average of the 32 x 32 cells it
 covers, so whole multiples stay sharp. For the Windows installer it draws
 the same tile on the pictures of its wizard (the welcome and finish pages'
 164 x 314 side picture, trisym-wizard.bmp, and the 150 x 57 picture at the
@@ -62,6 +62,7 @@ ART = [
 INDEX = {".": 2, "G": GOLD, "d": DARK_GOLD, "N": NAVY, "M": MAROON, "P": PROMPT, "W": WHITE}
 TRANSPARENT = 2  # palette index of the corners
 SIZES = [16, 48, 64, 128]  # beside the 32 x 32 original
+WEB_SIZES = [192, 512]  # the web page's manifest and touch icons
 
 
 def chunk(kind, data):
@@ -140,7 +141,7 @@ def rgba_png(size):
 
 
 def main_sizes():
-    for size in SIZES:
+    for size in SIZES + WEB_SIZES:
         (OUT / f"trisym-{size}.png").write_bytes(rgba_png(size))
 
 

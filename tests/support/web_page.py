@@ -89,7 +89,16 @@ class _QuietHandler(http.server.SimpleHTTPRequestHandler):
         ".js": "text/javascript",
         ".css": "text/css",
         ".html": "text/html; charset=utf-8",
+        ".webmanifest": "application/manifest+json",
     }
+
+    def do_GET(self):  # noqa: N802 (the base's name)
+        # A server taken offline answers nothing: the connection closes,
+        # a kept-alive one too.
+        if getattr(self.server, "offline", False):
+            self.close_connection = True
+            return
+        super().do_GET()
 
     def end_headers(self):
         # Each load fetches the files again, as a first visit does.
@@ -134,6 +143,10 @@ class SiteServer(_LocalServer):
     @property
     def requests(self):
         return self.notes
+
+    def set_offline(self, offline):
+        """The network cut (every request fails) or back."""
+        self._server.offline = offline
 
     def url(self, path=""):
         return f"{self.origin}/{path}"
@@ -391,6 +404,27 @@ class PageSession:
         expect_equal(self.off_origin_requests(), [], "requests beyond the page's origin")
         missing = [r for r in self.server.requests if r[2] >= 400]
         expect_equal(missing, [], "requests for files the folder does not have")
+
+    # The WCAG 2.1 A and AA rules of axe-core (tests/ui/web's npm package,
+    # pinned by its lock file, installed by scripts/setup test).
+    AXE = Path(__file__).resolve().parents[1] / "ui" / "web" / "node_modules" / "axe-core" / "axe.min.js"
+    AXE_TAGS = ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa"]
+
+    def expect_accessible(self, what):
+        """axe-core run over the page as it stands: no violation of a WCAG
+        2.1 A or AA rule. Its script goes in through the DevTools
+        protocol, beside the page's own (whose policy it does not need)."""
+        check(self.AXE.is_file(), f"{self.AXE} missing: run scripts/setup test")
+        browser = self.browser
+        if not browser.js("return typeof window.axe === 'object'"):
+            browser.js(self.AXE.read_text(encoding="utf-8"))
+        result = browser.js_async(
+            "const r = await axe.run(document, {runOnly: {type: 'tag', values: arguments[0]},"
+            " resultTypes: ['violations']});"
+            "return r.violations.map(v => [v.id, v.impact, v.nodes.map(n => n.target.join(' ')).slice(0, 5)]);",
+            self.AXE_TAGS)
+        check(not isinstance(result, dict), f"{what}: axe-core did not run: {result}")
+        expect_equal(result, [], f"{what}: WCAG 2.1 A/AA violations (axe-core)")
 
     def close(self):
         self.browser.quit()

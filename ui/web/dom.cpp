@@ -46,6 +46,8 @@ double DomLineHeight(const char* font);
 int DomWriteClipboard(const char* text);
 int DomCopySelection();
 void DomOpenTab(const char* address);
+int DomFromFile();
+void DomRegisterWorker(const char* script);
 int DomSearchParameter(const char* name, char* buffer, int size);
 void DomReplaceSearch(const char* name, const char* value);
 void DomLoadFaces(const char* fonts);
@@ -206,6 +208,10 @@ bool WriteClipboard(std::string_view text) { return DomWriteClipboard(CText(text
 bool CopySelection() { return DomCopySelection() != 0; }
 
 void OpenTab(std::string_view address) { DomOpenTab(CText(address)); }
+
+bool FromFile() { return DomFromFile() != 0; }
+
+void RegisterWorker(std::string_view script) { DomRegisterWorker(CText(script)); }
 
 std::optional<std::string> SearchParameter(std::string_view name) {
     const CText key(name);

@@ -72,6 +72,9 @@ bool WriteClipboard(std::string_view text);
 bool CopySelection();
 
 void OpenTab(std::string_view address);
+// Whether the page was opened from a file; its service worker registered.
+[[nodiscard]] bool FromFile();
+void RegisterWorker(std::string_view script);
 // The page address's parameter `name`, decoded; none when it has none.
 [[nodiscard]] std::optional<std::string> SearchParameter(std::string_view name);
 // The address with `name`=`value` as its only parameter, in place.

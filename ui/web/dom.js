@@ -235,6 +235,16 @@ mergeInto(LibraryManager.library, {
         }
     },
 
+    // Whether the page was opened from a file (file:).
+    DomFromFile: function () {
+        return location.protocol === 'file:' ? 1 : 0;
+    },
+
+    // Registers the service worker `script`, where the browser has workers.
+    DomRegisterWorker: function (script) {
+        if (navigator.serviceWorker) navigator.serviceWorker.register(UTF8ToString(script)).catch(() => {});
+    },
+
     DomOpenTab: function (address) {
         window.open(UTF8ToString(address), '_blank', 'noopener');
     },

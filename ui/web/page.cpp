@@ -152,6 +152,8 @@ std::string CssFont(const ui::FontDescription& font, int pixelSize) {
     return css;
 }
 
+void RemoveStaticForm() { dom::Remove(ui::names::MainForm); }
+
 void CreateFormElement(const ui::FormDescription& form, bool dialog) {
     const std::string_view id = form.name;
     dom::Create(dialog ? "dialog" : "section", id, dialog ? "" : Stage);
@@ -234,12 +236,20 @@ void CreateControlElement(const ui::FormDescription& form, const ui::ControlDesc
         dom::SetProperty(id, "type", "text");
         dom::SetProperty(id, "autocomplete", "off");
         dom::SetFlag(id, "spellcheck", false);
+        // A phone's keyboard: no capitals, no corrections, its Enter "go".
+        dom::SetAttribute(id, "autocapitalize", "off");
+        dom::SetAttribute(id, "autocorrect", "off");
+        dom::SetAttribute(id, "enterkeyhint", "go");
         dom::SetNumber(id, "maxLength", ui::FieldMaxLength);
         dom::OnPaste(id, [id](std::u16string_view text) { PasteIntoField(id, text); });
     } else if (control.kind == ui::ControlKind::PromptPanel) {
         SetControlText(form.name, control.name, control.caption);
     } else {
         dom::SetProperty(id, "textContent", control.caption);
+    }
+    if (control.kind == ui::ControlKind::Label) {
+        // Where its text scrolls (a small window), the keys scroll it.
+        dom::SetNumber(id, "tabIndex", 0);
     }
     if (control.kind == ui::ControlKind::ButtonPanel) {
         dom::SetProperty(id, "type", "button");
@@ -404,6 +414,12 @@ void ShowCopyNotice(std::string_view text) {
 }
 
 void LoadFaces(std::string_view fonts) { dom::LoadFaces(fonts); }
+
+void KeepForOffline() {
+    if (!dom::FromFile()) {
+        dom::RegisterWorker("worker.js");
+    }
+}
 
 void ListenToPage() {
     // A click or tap on anything but a field (result lines, labels, the

@@ -15,6 +15,10 @@ namespace trisym::web {
 // The CSS font of a description (bold or not, the pixel size, the face).
 [[nodiscard]] std::string CssFont(const ui::FontDescription& font, int pixelSize);
 
+// The static page's form (drawn before the program was there) taken away,
+// for the program to build its own in its place.
+void RemoveStaticForm();
+
 // The form's window: title bar, client area, and (for Form2) a <dialog>.
 void CreateFormElement(const ui::FormDescription& form, bool dialog);
 // The menu bar's item `index` of the main form.
@@ -78,6 +82,10 @@ void ShowCopyNotice(std::string_view text);
 // Loads the faces (CSS fonts, one a line); the program starts when they
 // are there (or could not be loaded: the page then draws with what it has).
 void LoadFaces(std::string_view fonts);
+
+// Keeps the page's folder for a start without a network (its service
+// worker); not for a page opened from a file, which has none.
+void KeepForOffline();
 
 // Routes the page's keys to the main form and fits the page to its window,
 // now and whenever the window changes size.

@@ -97,6 +97,7 @@ extern "C" {
 // focus in ENum. A failure here is shown and the program ends.
 EMSCRIPTEN_KEEPALIVE void TrisymFacesLoaded() {
     const bool started = Guarded([] {
+        trisym::web::RemoveStaticForm();
         Form1 = std::make_unique<trisym::web::TForm1>();
         trisym::web::PrepareKeyboard();
         trisym::web::ShowMode(Form1->conversionMode());
@@ -107,6 +108,7 @@ EMSCRIPTEN_KEEPALIVE void TrisymFacesLoaded() {
             trisym::web::ShowMode(Form1->conversionMode());
         }
         trisym::web::SetPageState("ready");
+        trisym::web::KeepForOffline();
     });
     if (!started) {
         Form1.reset();

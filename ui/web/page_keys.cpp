@@ -2,6 +2,7 @@
 #include "ui/web/page_keys.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -147,17 +148,18 @@ bool ExplanationKey(TForm1& form, const KeyDown& key) {
         return true;
     }
     if (key.keyCode == TabKey && !key.ctrl && !key.alt && !key.meta) {
-        const std::string close = IdOf(ui::names::ExplanationForm, ui::names::CloseExplanationButton);
-        const std::string titleClose = IdOf(ui::names::ExplanationForm, "close");
-        const std::string focused = dom::FocusedId();
-        // Its «Закрыть», then the title bar's button, round.
-        const bool onClose = focused == close;
-        const bool onTitle = focused == titleClose;
-        if (key.shift) {
-            dom::Focus(onTitle ? close : titleClose);
-        } else {
-            dom::Focus(onClose ? titleClose : close);
-        }
+        // Its «Закрыть», the title bar's button, its text (which the keys
+        // scroll where it is longer than the window), round.
+        const std::array<std::string, 3> order{
+            IdOf(ui::names::ExplanationForm, ui::names::CloseExplanationButton),
+            IdOf(ui::names::ExplanationForm, "close"),
+            IdOf(ui::names::ExplanationForm, ui::names::ExplanationLabel),
+        };
+        const auto at = std::find(order.begin(), order.end(), dom::FocusedId());
+        const std::size_t index =
+            at == order.end() ? (key.shift ? 1 : order.size() - 1) : static_cast<std::size_t>(at - order.begin());
+        const std::size_t step = key.shift ? order.size() - 1 : 1;
+        dom::Focus(order[(index + step) % order.size()]);
         return true;
     }
     return false;

@@ -4,6 +4,7 @@ button reached by Tab and pressed by Enter or Space, the explanation
 window opened and closed each of its three ways, «Закрыть»), Tab on
 through the buttons and out of the page with no trap; and clicks on
 what is neither a field nor a button keeping the focus where it was.
+axe-core's WCAG 2.1 A and AA rules hold in each state.
 
 Usage: keyboard_test.py SITE_FOLDER SCRATCH_FOLDER
 """
@@ -124,6 +125,7 @@ def case_menu_bar():
         expect_state("before the menu", focus="Form1.ENum")
         opener()
         expect_state("the menu opened", focus="Form1.F")
+        session.expect_accessible("the menu opened")
         browser.keys(Keys.ARROW_RIGHT)
         expect_state("Right", focus="Form1.D")
         browser.keys(Keys.ARROW_RIGHT)
@@ -132,6 +134,7 @@ def case_menu_bar():
         expect_state("Left, round", focus="Form1.D")
         browser.keys(chooser)
         expect_state("D chosen", focus="Form1.EF", front="Panel6", menu=menu_state("D"))
+        session.expect_accessible("the ternary mode")
         type_text("1I1")
         browser.keys(Keys.ENTER)
         expect_state("1I1 by Enter", PanelF="      5")
@@ -242,7 +245,8 @@ def case_buttons_by_keys():
 def case_explanation_by_keys():
     """The explanation window opened from the keyboard takes the focus
     (its «Закрыть»); Tab and Shift+Tab go round its two buttons and never
-    leave it; Escape, Enter on «Закрыть» and Space on the title bar's
+    leave it (its text between them, which the keys scroll where it is
+    longer than the window); Escape, Enter on «Закрыть» and Space on the title bar's
     close button each close it, the focus back on «Что означает эта
     запись»."""
     start()
@@ -250,18 +254,19 @@ def case_explanation_by_keys():
         focus_on("Panel1")
         browser.keys(Keys.ENTER)
         expect_state(f"{closing}: opened", form2=True, focus="Form2.Panel2")
+        session.expect_accessible("the explanation window")
         check(browser.js("return document.getElementById('Form2').matches(':modal')"), "the window is not modal")
         seen = []
-        for backwards in (False, False, False, True, True):
+        for backwards in (False, False, False, False, True, True):
             tab(backwards)
             seen.append(state()["focus"])
-        expect_equal(seen, ["Form2.close", "Form2.Panel2", "Form2.close", "Form2.Panel2", "Form2.close"],
-                     f"{closing}: Tab inside the window")
+        expect_equal(seen, ["Form2.close", "Form2.Label1", "Form2.Panel2", "Form2.close", "Form2.Panel2",
+                            "Form2.Label1"], f"{closing}: Tab inside the window")
         name = browser.js("return document.querySelector('#Form2 .title-close').getAttribute('aria-label')")
         expect_equal(name, T["Close"], "the title bar's close button's name")
         # Keys of the main form do nothing meanwhile.
         browser.keys(Keys.F10)
-        expect_state(f"{closing}: F10 in the window", form2=True, focus="Form2.close")
+        expect_state(f"{closing}: F10 in the window", form2=True, focus="Form2.Label1")
         if closing == "Escape":
             browser.keys(Keys.ESCAPE)
         elif closing == "Закрыть":
@@ -269,6 +274,8 @@ def case_explanation_by_keys():
             expect_state(f"{closing}: on «Закрыть»", focus="Form2.Panel2")
             browser.keys(Keys.ENTER)
         else:
+            tab(backwards=True)
+            expect_state(f"{closing}: on the title bar's button", focus="Form2.close")
             browser.keys(Keys.SPACE)
         expect_state(f"{closing}: closed", form2=False, focus="Form1.Panel1")
         expect_equal(browser.js("return document.querySelectorAll('dialog[open], #Form2').length"), 0,
@@ -281,6 +288,7 @@ def case_close_by_keys():
     focus_on("Panel2")
     browser.keys(Keys.SPACE)
     expect_state("«Закрыть» by Space", state="ended")
+    session.expect_accessible("the program ended")
 
 
 CLICK_TARGETS = [

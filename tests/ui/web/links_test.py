@@ -4,7 +4,7 @@ ternary-to-decimal mode, the result shown as after Enter and the clipboard
 left alone; a number the field refuses opens with it in the field and the
 box that Enter brings; after each conversion the address names the mode
 and the number, in place (no new history entry), and a reload brings them
-back.
+back. axe-core's WCAG 2.1 A and AA rules hold in each state.
 
 Usage: links_test.py SITE_FOLDER SCRATCH_FOLDER
 """
@@ -98,6 +98,7 @@ def case_opened_with_a_number():
     for query, expected in OPENED:
         open_page(query)
         expect_state(query, **expected)
+        session.expect_accessible(query)
         expect_equal(clipboard(), "before", f"{query}: the clipboard")
 
 
@@ -105,6 +106,7 @@ def case_refused_number():
     for query, box, field, text in REFUSED:
         open_page(query)
         expect_state(query, box=box, **{field: text})
+        session.expect_accessible(f"{query}, its box")
         browser.keys(Keys.ENTER)
         expect_state(f"{query}: the box closed", box=None, focus=field)
 
@@ -124,7 +126,7 @@ def case_address_after_conversion():
     browser.keys("12x", Keys.ENTER)
     wait_for(lambda: state()["box"], "the box")
     browser.keys(Keys.ENTER)
-    expect_state("after the box", search="?n=1000")
+    expect_state("after the box", search="?n=1000", box=None, focus="ENum")
     browser.keys(Keys.F10, Keys.ARROW_RIGHT, Keys.ENTER)
     expect_state("the ternary mode", front="Panel6", search="?n=1000")
     browser.keys("1I1I", Keys.ENTER)

@@ -9,7 +9,8 @@ of their height. On phones (360 x 640 and 412 x 915, touch), at 200 % and
 does not fit (16 CSS px text, 44 x 44 targets), nothing off the sides or
 cut, the longest result wrapped at its comma, a tap keeping the focus, the
 boxes and the explanation window within the window with their buttons in
-view. Screenshots of each go to the scratch folder.
+view; axe-core's WCAG 2.1 A and AA rules holding in each of these states.
+Screenshots of each go to the scratch folder.
 
 Usage: look_test.py SITE_FOLDER SCRATCH_FOLDER
 """
@@ -326,6 +327,7 @@ def case_sizes():
         browser.cdp("Emulation.setTouchEmulationEnabled", {"enabled": mobile, "maxTouchPoints": 5 if mobile else 1})
         session.open()
         m = expect_usable(f"{name}, at start", one_column)
+        session.expect_accessible(f"{name}, at start")
         expect_equal(m["layout"][0], "column" if one_column else None, f"{name}: the page's layout")
         # Zoom enlarges the text: 200 % draws it at least twice as large.
         text = browser.js("return parseFloat(getComputedStyle(document.querySelector("
@@ -339,6 +341,7 @@ def case_sizes():
         wait_for(lambda: browser.js("return document.querySelector('#Form1 [data-name=PTri]').textContent")
                  == LONGEST[1], f"{name}: the longest result")
         expect_usable(f"{name}, the longest result", one_column)
+        session.expect_accessible(f"{name}, the longest result")
         lines = browser.js("const range = document.createRange();"
                            "range.selectNodeContents(document.querySelector('#Form1 [data-name=PTri]'));"
                            "return new Set([...range.getClientRects()].filter(r => r.width > 0)"
@@ -372,6 +375,7 @@ def case_sizes():
         show_box("F", "12x")
         expect_usable(f"{name}, a box", one_column)
         expect_in_view("#MessageBox", f"{name}, a box")
+        session.expect_accessible(f"{name}, a box")
         screenshot(f"{name}_box", (round(width * ratio), round(height * ratio)))
         close_box()
         browser.driver.find_element("css selector", "#Form1 [data-name=Panel1]").click()
@@ -384,6 +388,7 @@ def case_sizes():
                            "return [l.scrollHeight, l.clientHeight, getComputedStyle(l).overflowY];")
         if label[0] > label[1] + 1:
             check(label[2] in ("auto", "scroll"), f"{name}: the explanation cut, not scrolled: {label}")
+        session.expect_accessible(f"{name}, the explanation window")
         screenshot(f"{name}_explanation", (round(width * ratio), round(height * ratio)))
         browser.keys(Keys.ESCAPE)
         wait_for(lambda: not browser.js("return document.getElementById('Form2')?.open"), f"{name}: closed")

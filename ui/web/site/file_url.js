@@ -1,6 +1,7 @@
 // Opened from a file (file://), the browser fetches nothing beside the page,
 // the WebAssembly included; it comes then in a script of its own,
-// trisym.wasm.js, which scripts from a file may still load.
+// trisym.wasm.js (its bytes deflated, in base64), which scripts from a
+// file may still load.
 if (typeof location != "undefined" && location.protocol === "file:") {
     Module["instantiateWasm"] = (imports, receiveInstance) => {
         const script = document.createElement("script");
@@ -9,8 +10,12 @@ if (typeof location != "undefined" && location.protocol === "file:") {
             const text = atob(globalThis["TrisymWasm"]);
             const bytes = new Uint8Array(text.length);
             for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
-            WebAssembly.instantiate(bytes, imports).then((result) => receiveInstance(result.instance));
+            const inflated = new Blob([bytes]).stream().pipeThrough(new DecompressionStream("deflate-raw"));
+            new Response(inflated).arrayBuffer()
+                .then((wasm) => WebAssembly.instantiate(wasm, imports))
+                .then((result) => receiveInstance(result.instance), () => Module["showLoadFailure"]());
         };
+        script.onerror = () => Module["showLoadFailure"]();
         document.head.append(script);
         return {};
     };
