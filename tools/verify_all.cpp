@@ -24,13 +24,13 @@
 #include "core/digit_store.h"
 #include "core/integer_to_ternary.h"
 #include "core/ternary_to_integer.h"
-#include "tests/support/literal_count.h"
-#include "tests/support/patterned_store.h"
+#include "tools/oracle/literal_count.h"
+#include "tools/oracle/patterned_store.h"
 
 namespace {
 
 using trisym::DigitStore;
-using trisym::test_support::PatternedStore;
+using trisym::oracle::PatternedStore;
 
 constexpr int ChunkBits = 20;
 constexpr std::uint64_t ChunkSize = std::uint64_t{1} << ChunkBits;
@@ -72,7 +72,7 @@ public:
 
     // Checks value n, whose magnitude the store `counted` holds counted.
     void Check(std::int64_t n, const DigitStore& counted, DigitStore& fast) {
-        const auto expected = trisym::test_support::CountedText(counted, n < 0);
+        const auto expected = trisym::oracle::CountedText(counted, n < 0);
         const auto actual = trisym::IntegerToTernary(static_cast<std::int32_t>(n), fast);
         if (actual.ResultLine != expected.ResultLine) {
             Report(n, "IntegerToTernary result line", expected.ResultLine, actual.ResultLine);
@@ -81,8 +81,8 @@ public:
             Report(n, "IntegerToTernary clipboard text", expected.ClipboardText, actual.ClipboardText);
         }
         if (fast != counted) {
-            Report(n, "store bytes after IntegerToTernary", trisym::test_support::StoreBytes(counted),
-                   trisym::test_support::StoreBytes(fast));
+            Report(n, "store bytes after IntegerToTernary", trisym::oracle::StoreBytes(counted),
+                   trisym::oracle::StoreBytes(fast));
         }
 
         const auto back = trisym::TernaryToInteger(actual.ClipboardText, scratch_);

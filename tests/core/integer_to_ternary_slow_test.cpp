@@ -11,14 +11,14 @@
 #include "core/conversion_limit.h"
 #include "core/digit_store.h"
 #include "tests/support/converts_as_counted.h"
-#include "tests/support/literal_count.h"
-#include "tests/support/patterned_store.h"
+#include "tools/oracle/literal_count.h"
+#include "tools/oracle/patterned_store.h"
 
 namespace trisym {
 namespace {
 
+using oracle::LiteralCount;
 using test_support::ConvertsAsCounted;
-using test_support::LiteralCount;
 
 constexpr std::uint64_t TopMagnitude = std::uint64_t{1} << 31;  // |INT32_MIN|
 
@@ -29,8 +29,8 @@ void ExpectCountedAt(std::vector<std::uint64_t> magnitudes) {
     std::sort(magnitudes.begin(), magnitudes.end());
     magnitudes.erase(std::unique(magnitudes.begin(), magnitudes.end()), magnitudes.end());
     magnitudes.erase(std::upper_bound(magnitudes.begin(), magnitudes.end(), TopMagnitude), magnitudes.end());
-    LiteralCount counting(test_support::PatternedStore());
-    DigitStore store = test_support::PatternedStore();
+    LiteralCount counting(oracle::PatternedStore());
+    DigitStore store = oracle::PatternedStore();
     for (const std::uint64_t m : magnitudes) {
         counting.To(m);
         const auto negative = static_cast<std::int32_t>(-static_cast<std::int64_t>(m));
@@ -84,9 +84,9 @@ TEST(IntegerToTernarySlow, EqualsCountingAtTheNotableMagnitudes) {
     LiteralCount counting;
     for (std::size_t top = 0; top < lastCounts.size(); ++top) {
         counting.To(lastCounts[top]);
-        EXPECT_EQ(test_support::CountedTop(counting.Store()), static_cast<int>(top)) << lastCounts[top];
+        EXPECT_EQ(oracle::CountedTop(counting.Store()), static_cast<int>(top)) << lastCounts[top];
         counting.To(lastCounts[top] + 1);
-        EXPECT_EQ(test_support::CountedTop(counting.Store()), static_cast<int>(top) + 1) << lastCounts[top] + 1;
+        EXPECT_EQ(oracle::CountedTop(counting.Store()), static_cast<int>(top) + 1) << lastCounts[top] + 1;
     }
 }
 

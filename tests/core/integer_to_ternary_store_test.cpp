@@ -9,20 +9,20 @@
 
 #include "core/digit_store.h"
 #include "tests/support/converts_as_counted.h"
-#include "tests/support/literal_count.h"
-#include "tests/support/patterned_store.h"
+#include "tools/oracle/literal_count.h"
+#include "tools/oracle/patterned_store.h"
 
 namespace trisym {
 namespace {
 
+using oracle::LiteralCount;
 using test_support::ConvertsAsCounted;
-using test_support::LiteralCount;
 
 TEST(IntegerToTernaryStore, EveryMagnitudeUpToOneMillionOfBothSignsEqualsCounting) {
-    LiteralCount counting(test_support::PatternedStore());
+    LiteralCount counting(oracle::PatternedStore());
     // Reused, as the window's one store is: the cells a larger count touches
     // include those a smaller one did, so stale bytes stay the pattern's.
-    DigitStore store = test_support::PatternedStore();
+    DigitStore store = oracle::PatternedStore();
     for (std::int32_t m = 0; m <= 1'000'000; ++m) {
         counting.To(static_cast<std::uint64_t>(m));
         ASSERT_TRUE(ConvertsAsCounted(m, counting.Store(), store));

@@ -14,7 +14,7 @@
 #include "core/integer_to_ternary.h"
 #include "core/ternary_to_integer.h"
 #include "tests/fuzz/fuzz_check.h"
-#include "tests/support/literal_count.h"
+#include "tools/oracle/literal_count.h"
 
 namespace {
 
@@ -62,14 +62,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
         FUZZ_CHECK(std::holds_alternative<trisym::TooBig>(trisym::TernaryToInteger(digits)));
     }
-    FUZZ_CHECK(trisym::test_support::CountedText(store, n < 0) == text);
+    FUZZ_CHECK(trisym::oracle::CountedText(store, n < 0) == text);
 
     const std::int64_t magnitude = n < 0 ? -static_cast<std::int64_t>(n) : n;
     if (magnitude <= CountedUpTo) {
-        trisym::test_support::LiteralCount counting(start);
+        trisym::oracle::LiteralCount counting(start);
         counting.To(static_cast<std::uint64_t>(magnitude));
         FUZZ_CHECK(store == counting.Store());
-        FUZZ_CHECK(trisym::test_support::CountedText(counting.Store(), n < 0) == text);
+        FUZZ_CHECK(trisym::oracle::CountedText(counting.Store(), n < 0) == text);
     }
     return 0;
 }

@@ -10,7 +10,7 @@
 
 #include "core/digit_store.h"
 #include "core/integer_to_ternary.h"
-#include "tests/support/literal_count.h"
+#include "tools/oracle/literal_count.h"
 
 namespace trisym::test_support {
 
@@ -18,10 +18,10 @@ namespace trisym::test_support {
 // the store counted up to |n|.
 inline ::testing::AssertionResult ConvertsAsCounted(std::int32_t n, const DigitStore& counted, DigitStore& store) {
     const ConversionText text = IntegerToTernary(n, store);
-    const ConversionText expected = CountedText(counted, n < 0);
+    const ConversionText expected = oracle::CountedText(counted, n < 0);
     if (!(store == counted)) {
-        return ::testing::AssertionFailure()
-               << n << ": store\n  counted: " << StoreBytes(counted) << "\n  direct:  " << StoreBytes(store);
+        return ::testing::AssertionFailure() << n << ": store\n  counted: " << oracle::StoreBytes(counted)
+                                             << "\n  direct:  " << oracle::StoreBytes(store);
     }
     if (!(text == expected)) {
         return ::testing::AssertionFailure()

@@ -6,30 +6,17 @@
 
 #include "ui/qt/button_panel.h"
 #include "ui/qt/caption_panel.h"
+#include "ui/qt/main_form.h"
 
 namespace trisym::qt {
 
-bool IsCoveredBySibling(const QWidget& widget) {
-    for (const QWidget* shown = &widget; shown != nullptr && !shown->isWindow(); shown = shown->parentWidget()) {
-        const QWidget* parent = shown->parentWidget();
-        if (parent == nullptr) {
-            break;
-        }
-        // Children are listed from back to front.
-        const QObjectList& siblings = parent->children();
-        for (qsizetype i = siblings.indexOf(shown) + 1; i < siblings.size(); ++i) {
-            const auto* sibling = qobject_cast<const QWidget*>(siblings.at(i));
-            if (sibling != nullptr && !sibling->isWindow() && sibling->isVisible() &&
-                sibling->geometry().contains(shown->geometry())) {
-                return true;
-            }
-        }
-    }
-    return false;
+bool IsCovered(const QWidget& widget) {
+    const auto* form = qobject_cast<const TForm1*>(widget.window());
+    return form != nullptr && form->LiesBehind(widget.objectName());
 }
 
 QAccessible::State WithCover(QAccessible::State state, const QWidget& widget) {
-    state.invisible = state.invisible || IsCoveredBySibling(widget);
+    state.invisible = state.invisible || IsCovered(widget);
     return state;
 }
 

@@ -11,9 +11,9 @@ class QWidget;
 
 namespace trisym::qt {
 
-// True when the widget or one of its parents, below the window, has a
-// visible sibling in front of it whose rectangle holds its own.
-bool IsCoveredBySibling(const QWidget& widget);
+// True when the widget is a control of the main window that lies in the
+// area behind (the main form says which).
+bool IsCovered(const QWidget& widget);
 
 // A widget's accessible `state`, not showing while the widget is covered.
 QAccessible::State WithCover(QAccessible::State state, const QWidget& widget);

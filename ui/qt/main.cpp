@@ -1,8 +1,8 @@
 // Start-up: the application, its main window, the message loop.
 #include <QIcon>
 
+#include "ui/qt/main_form.h"
 #include "ui/qt/qt_conversions.h"
-#include "ui/qt/trisym1.h"
 #include "ui/qt/trisym_application.h"
 #include "ui/qt/window_fonts.h"
 #include "ui/shared/exception_display.h"

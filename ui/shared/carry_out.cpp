@@ -5,14 +5,14 @@
 
 namespace trisym::ui {
 
-void CarryOut(const CommandOutcome& outcome, const ConversionBinding& binding, View& view) {
+void CarryOut(const CommandOutcome& outcome, const ConversionBinding& binding, MainFormView& view) {
     if (outcome.message) {
         view.ShowMessage(*outcome.message);
     }
     CarryOutAfterMessage(outcome, binding, view);
 }
 
-void CarryOutAfterMessage(const CommandOutcome& outcome, const ConversionBinding& binding, View& view) {
+void CarryOutAfterMessage(const CommandOutcome& outcome, const ConversionBinding& binding, MainFormView& view) {
     if (outcome.panelText) {
         view.SetCaption(binding.panel, *outcome.panelText);
     }
@@ -23,11 +23,11 @@ void CarryOutAfterMessage(const CommandOutcome& outcome, const ConversionBinding
         view.ClearField(binding.field);
     }
     if (outcome.clipboard) {
-        view.CopyThroughEdit1(*outcome.clipboard);
+        view.CopyToClipboard(*outcome.clipboard);
     }
 }
 
-std::optional<StartedConversion> StartConversion(Command command, const View& view) {
+std::optional<StartedConversion> StartConversion(Command command, const MainFormView& view) {
     const ConversionBinding* binding = BindingOf(command);
     if (binding == nullptr) {
         return std::nullopt;
@@ -36,7 +36,7 @@ std::optional<StartedConversion> StartConversion(Command command, const View& vi
     return StartedConversion{binding, binding->run(text)};
 }
 
-bool RunConversion(Command command, View& view) {
+bool RunConversion(Command command, MainFormView& view) {
     const std::optional<StartedConversion> started = StartConversion(command, view);
     if (!started) {
         return false;

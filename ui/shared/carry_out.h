@@ -1,5 +1,5 @@
-// Carrying out a conversion command's outcome, in the one order both windows
-// follow: the message first (modal; the rest waits until it is closed), then
+// Carrying out a conversion command's outcome, in the one order every front-end
+// follows: the message first (modal; the rest waits until it is closed), then
 // the panel's caption, the focus, the cleared field and the clipboard copy,
 // each where the outcome asks for it.
 #pragma once
@@ -9,17 +9,17 @@
 #include "ui/shared/command.h"
 #include "ui/shared/conversion_bindings.h"
 #include "ui/shared/conversion_commands.h"
-#include "ui/shared/view.h"
+#include "ui/shared/main_form_view.h"
 
 namespace trisym::ui {
 
 // The outcome of `binding`'s command, carried out on its field and panel.
-void CarryOut(const CommandOutcome& outcome, const ConversionBinding& binding, View& view);
+void CarryOut(const CommandOutcome& outcome, const ConversionBinding& binding, MainFormView& view);
 
 // ActGoExecute and ActGoFExecute: reads the command's field, runs the command
 // and carries its outcome out. Returns false for a command that is not a
 // conversion (nothing is done then).
-bool RunConversion(Command command, View& view);
+bool RunConversion(Command command, MainFormView& view);
 
 // The same carry-out in two halves, for a window whose modal box returns at
 // once and tells later that it was closed (a browser's <dialog>): the
@@ -31,8 +31,8 @@ struct StartedConversion {
 };
 // Reads the command's field and runs the command; nothing for a command
 // that is not a conversion.
-std::optional<StartedConversion> StartConversion(Command command, const View& view);
+std::optional<StartedConversion> StartConversion(Command command, const MainFormView& view);
 // Everything CarryOut does after showing the message.
-void CarryOutAfterMessage(const CommandOutcome& outcome, const ConversionBinding& binding, View& view);
+void CarryOutAfterMessage(const CommandOutcome& outcome, const ConversionBinding& binding, MainFormView& view);
 
 }  // namespace trisym::ui

@@ -8,13 +8,13 @@ namespace trisym::ui {
 
 enum class Command {
     None,
-    ActGo,        // decimal to ternary
-    ActGoF,       // ternary to decimal
-    ActHelp,      // open the help page
-    Explain,      // open the explanation window
-    Terminate,    // end the program
-    CloseWindow,  // close the explanation window
-    Count,        // not a command: how many there are
+    DecimalToTernary,  // the main form's action ActGo
+    TernaryToDecimal,  // the main form's action ActGoF
+    OpenHelp,          // the main form's action ActHelp
+    OpenExplanation,   // the explanation window, modal
+    EndProgram,        // the main form's «Закрыть»
+    CloseExplanation,  // the explanation window's «Закрыть»
+    Count,             // not a command: how many there are
 };
 
 }  // namespace trisym::ui

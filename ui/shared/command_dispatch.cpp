@@ -1,26 +1,26 @@
-// Each command's handler.
+// Each command's part of the main form.
 #include "ui/shared/command_dispatch.h"
 
 namespace trisym::ui {
 
 void RunCommand(Command command, MainFormCommands& form) {
     switch (command) {
-        case Command::ActGo:
-            form.ActGoExecute();
+        case Command::DecimalToTernary:
+            form.DecimalToTernary();
             break;
-        case Command::ActGoF:
-            form.ActGoFExecute();
+        case Command::TernaryToDecimal:
+            form.TernaryToDecimal();
             break;
-        case Command::ActHelp:
-            form.ActHelpExecute();
+        case Command::OpenHelp:
+            form.OpenHelp();
             break;
-        case Command::Explain:
-            form.Panel1Click();
+        case Command::OpenExplanation:
+            form.OpenExplanation();
             break;
-        case Command::Terminate:
-            form.Panel2Click();
+        case Command::EndProgram:
+            form.EndProgram();
             break;
-        case Command::CloseWindow:
+        case Command::CloseExplanation:
             form.CloseExplanation();
             break;
         case Command::None:

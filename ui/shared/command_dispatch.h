@@ -1,21 +1,20 @@
-// From a command to the handler that runs it: the one mapping for a window
-// whose keys, button panels and menu lead straight to its handlers (named
-// as the forms name them). A front-end whose commands first go through a
-// toolkit's own actions (Qt's QAction) maps them there instead.
+// From a command to the main form's part that carries it out: the one
+// mapping every front-end uses, whatever led to the command (a key, a
+// button panel, a shortcut). A front-end implements the interface once.
 #pragma once
 
 #include "ui/shared/command.h"
 
 namespace trisym::ui {
 
-// The main window's handlers that commands run.
+// What the main form does for each command.
 class MainFormCommands {
 public:
-    virtual void ActGoExecute() = 0;   // decimal to ternary
-    virtual void ActGoFExecute() = 0;  // ternary to decimal
-    virtual void ActHelpExecute() = 0;
-    virtual void Panel1Click() = 0;  // opens the explanation window
-    virtual void Panel2Click() = 0;  // ends the program
+    virtual void DecimalToTernary() = 0;  // runs the action ActGo
+    virtual void TernaryToDecimal() = 0;  // runs the action ActGoF
+    virtual void OpenHelp() = 0;          // runs the action ActHelp
+    virtual void OpenExplanation() = 0;   // the explanation window, modal
+    virtual void EndProgram() = 0;
     // The explanation window's «Закрыть», for a window that routes it
     // through the main one; nothing by default.
     virtual void CloseExplanation() {}
@@ -27,7 +26,7 @@ protected:
     ~MainFormCommands() = default;
 };
 
-// Runs the handler of `command`; nothing for Command::None.
+// Runs the part of `command`; nothing for Command::None.
 void RunCommand(Command command, MainFormCommands& form);
 
 }  // namespace trisym::ui

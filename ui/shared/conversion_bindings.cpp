@@ -11,8 +11,8 @@ namespace trisym::ui {
 namespace {
 
 constexpr auto Bindings = std::to_array<ConversionBinding>({
-    {Command::ActGo, names::DecimalField, names::TernaryResultLine, &DecimalToTernaryCommand},
-    {Command::ActGoF, names::TernaryField, names::DecimalResultLine, &TernaryToDecimalCommand},
+    {Command::DecimalToTernary, names::DecimalField, names::TernaryResultLine, &DecimalToTernaryCommand},
+    {Command::TernaryToDecimal, names::TernaryField, names::DecimalResultLine, &TernaryToDecimalCommand},
 });
 
 template <typename Matches>

@@ -67,18 +67,18 @@ constexpr ControlDescription Prompt(std::string_view name, std::string_view pare
 // front at start; Panel4 and Panel2 come last and stay in front of both.
 constexpr auto MainControls = std::to_array<ControlDescription>({
     Area(names::TernaryArea, 3),
-    Edit(names::TernaryField, names::TernaryArea, {16, 8, 153, 21}, 0, Command::ActGoF,
+    Edit(names::TernaryField, names::TernaryArea, {16, 8, 153, 21}, 0, Command::TernaryToDecimal,
          ConversionMode::TernaryToDecimal),
     Button(names::TernaryCalculate, names::TernaryArea, {200, 48, 113, 25}, texts::Calculate, FormColour, 1,
-           Command::ActGoF),
+           Command::TernaryToDecimal),
     Prompt(names::DecimalResultLine, names::TernaryArea, {200, 5, 505, 25}, texts::TernaryPrompt, 2),
     Area(names::DecimalArea, 2),
     Prompt(names::TernaryResultLine, names::DecimalArea, {168, 5, 537, 25}, texts::IntegerPromptInitial, 0),
     Button(names::DecimalCalculate, names::DecimalArea, {168, 48, 113, 25}, texts::Calculate, FormColour, 1,
-           Command::ActGo),
+           Command::DecimalToTernary),
     Button(names::ExplainButton, names::DecimalArea, {304, 48, 169, 25}, texts::WhatItMeans, FormColour, 2,
-           Command::Explain),
-    Edit(names::DecimalField, names::DecimalArea, {16, 8, 121, 21}, 3, Command::ActGo,
+           Command::OpenExplanation),
+    Edit(names::DecimalField, names::DecimalArea, {16, 8, 121, 21}, 3, Command::DecimalToTernary,
          ConversionMode::DecimalToTernary),
     // Carries clipboard copies; never seen.
     {.name = names::ClipboardCarrier,
@@ -87,8 +87,8 @@ constexpr auto MainControls = std::to_array<ControlDescription>({
      .systemColours = true,
      .tabOrder = 0,
      .visible = false},
-    Button(names::HelpButton, "", {512, 72, 89, 25}, texts::HelpButton, FormColour, 4, Command::ActHelp),
-    Button(names::CloseProgramButton, "", {624, 72, 97, 25}, texts::Close, FormColour, 5, Command::Terminate),
+    Button(names::HelpButton, "", {512, 72, 89, 25}, texts::HelpButton, FormColour, 4, Command::OpenHelp),
+    Button(names::CloseProgramButton, "", {624, 72, 97, 25}, texts::Close, FormColour, 5, Command::EndProgram),
 });
 
 constexpr auto MainMenu = std::to_array<MenuItemDescription>({
@@ -97,9 +97,9 @@ constexpr auto MainMenu = std::to_array<MenuItemDescription>({
 });
 
 constexpr auto MainActions = std::to_array<ActionDescription>({
-    {names::DecimalToTernaryAction, Command::ActGo, ""},
-    {names::HelpAction, Command::ActHelp, "F1"},
-    {names::TernaryToDecimalAction, Command::ActGoF, ""},
+    {names::DecimalToTernaryAction, Command::DecimalToTernary, ""},
+    {names::HelpAction, Command::OpenHelp, "F1"},
+    {names::TernaryToDecimalAction, Command::TernaryToDecimal, ""},
 });
 
 constexpr auto ExplanationControls = std::to_array<ControlDescription>({
@@ -109,7 +109,8 @@ constexpr auto ExplanationControls = std::to_array<ControlDescription>({
      .bounds = {24, 40, 0, 0},
      .systemColours = true,
      .font = LabelFont},
-    Button(names::CloseExplanationButton, "", {743, 248, 97, 25}, texts::Close, Silver, 0, Command::CloseWindow),
+    Button(names::CloseExplanationButton, "", {743, 248, 97, 25}, texts::Close, Silver, 0,
+           Command::CloseExplanation),
 });
 
 }  // namespace

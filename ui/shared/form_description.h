@@ -1,6 +1,6 @@
 // The windows as data: every control's name, kind, parent, place, size,
-// colours, font, caption and tab order, and the menu bar. Both front-ends
-// build their windows from these descriptions and write none of it again.
+// colours, font, caption and tab order, and the menu bar. Every front-end
+// builds its windows from these descriptions and writes none of it again.
 // Sizes are those of a 96-dots-per-inch screen.
 #pragma once
 

@@ -1,7 +1,7 @@
 // Fitting a text to the room of its control. The windows were drawn for
 // faces a machine may lack; a wider face is drawn at a smaller pixel size,
-// chosen once per text, rather than cut off. Both front-ends measure with
-// their own toolkit and choose the size here.
+// chosen once per text, rather than cut off. Every front-end measures with
+// its own toolkit and chooses the size here.
 #pragma once
 
 #include "ui/shared/form_description.h"

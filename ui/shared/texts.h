@@ -1,5 +1,5 @@
 // Every text of the user interface, exactly as the user sees it, in UTF-8.
-// Both front-ends take their texts from here and convert them once at the
+// Every front-end takes its texts from here and converts them once at the
 // edge (QString::fromUtf8, MultiByteToWideChar).
 #pragma once
 

@@ -14,7 +14,7 @@
 #include "ui/shared/texts.h"
 #include "ui/web/dom.h"
 #include "ui/web/form_builder.h"
-#include "ui/web/trisym1.h"
+#include "ui/web/main_form.h"
 
 namespace trisym::web {
 

@@ -4,28 +4,10 @@
 
 #include "ui/win32/guarded_message.h"
 #include "ui/win32/panel_look.h"
-#include "ui/win32/scoped_handles.h"
-#include "ui/win32/wide_text.h"
-#include "ui/win32/window_text.h"
 
 namespace trisym::win32 {
 
 namespace {
-
-void Paint(HWND panel) {
-    const ScopedPaint paint(panel);
-    const HDC dc = paint.Get();
-    RECT rect;
-    GetClientRect(panel, &rect);
-    if (const PanelLook* look = LookOf(panel)) {
-        FillRect(dc, &rect, look->background.get());
-        // Outer bevel lowered, inner bevel raised, one pixel each.
-        DrawEdge(dc, &rect, BDR_SUNKENOUTER | BDR_RAISEDINNER, BF_RECT | BF_ADJUST);
-        if (look->font) {
-            DrawCaption(dc, rect, *look, look->font.get(), WindowText(panel), DT_CENTER);
-        }
-    }
-}
 
 // What its click sends its top-level window.
 WPARAM ClickCommand(HWND panel) { return MAKEWPARAM(static_cast<WORD>(GetDlgCtrlID(panel)), BN_CLICKED); }
@@ -43,7 +25,7 @@ LRESULT ButtonPanelMessage(HWND panel, UINT message, WPARAM wParam, LPARAM lPara
     }
     switch (message) {
         case WM_PAINT:
-            Paint(panel);
+            PaintPanel(panel, PanelEdge::Bevelled, DT_CENTER);
             return 0;
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK:

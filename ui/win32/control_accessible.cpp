@@ -17,6 +17,7 @@
 #include "ui/win32/accessibility_runtime.h"
 #include "ui/win32/accessible_exposure.h"
 #include "ui/win32/button_panel.h"
+#include "ui/win32/form_window.h"
 #include "ui/win32/scoped_handles.h"
 #include "ui/win32/wide_text.h"
 #include "ui/win32/window_text.h"
@@ -53,24 +54,10 @@ LONG MsaaRole(AccessibleRole role) {
 
 bool IsSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
 
-// True when a shown sibling in front of the window, or in front of one of
-// its parents below the top-level window, covers it whole: so are the
-// controls of the area behind the other one, there but not seen.
+// The controls of the area behind the other one: there, but not seen.
 bool IsCovered(HWND control) {
-    for (HWND window = control; window != nullptr && (GetWindowLongW(window, GWL_STYLE) & WS_CHILD) != 0;
-         window = GetParent(window)) {
-        RECT own{};
-        GetWindowRect(window, &own);
-        for (HWND front = GetWindow(window, GW_HWNDPREV); front != nullptr;
-             front = GetWindow(front, GW_HWNDPREV)) {
-            RECT cover{};
-            if (IsWindowVisible(front) && GetWindowRect(front, &cover) && cover.left <= own.left &&
-                cover.top <= own.top && cover.right >= own.right && cover.bottom >= own.bottom) {
-                return true;
-            }
-        }
-    }
-    return false;
+    const FormWindow* form = FormWindow::OfControl(control);
+    return form != nullptr && form->LiesBehind(control);
 }
 
 // A COM method's body: no exception crosses into the client's code.

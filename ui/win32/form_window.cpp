@@ -2,6 +2,8 @@
 #include "ui/win32/form_window.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string_view>
 #include <utility>
 
 #include "ui/win32/dpi.h"
@@ -9,6 +11,7 @@
 #include "ui/win32/guarded_message.h"
 #include "ui/win32/wide_text.h"
 #include "ui/win32/win32_error.h"
+#include "ui/win32/window_class.h"
 
 namespace trisym::win32 {
 
@@ -42,15 +45,8 @@ void FormWindow::DestroyFormWindow() {
 }
 
 void FormWindow::RegisterFormClass(HINSTANCE instance) {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.style = CS_HREDRAW | CS_VREDRAW;
-    windowClass.lpfnWndProc = Procedure;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.hIcon = LoadIconW(instance, L"IDI_ICON1");
-    windowClass.lpszClassName = FormClass;
-    Checked(RegisterClassExW(&windowClass), "RegisterClassExW");
+    RegisterWindowClass(instance, Procedure, LoadCursorW(nullptr, IDC_ARROW), FormClass,
+                        LoadIconW(instance, L"IDI_ICON1"));
 }
 
 void FormWindow::CreateFormWindow(HWND owner, DWORD style, Menu menu) {
@@ -246,6 +242,16 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             break;
     }
     return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+const FormWindow* FormWindow::OfControl(HWND control) {
+    const HWND root = control != nullptr ? GetAncestor(control, GA_ROOT) : nullptr;
+    wchar_t className[std::size(FormClass) + 1] = {};
+    if (root == nullptr || GetClassNameW(root, className, static_cast<int>(std::size(className))) == 0 ||
+        std::wstring_view(className) != FormClass) {
+        return nullptr;
+    }
+    return reinterpret_cast<const FormWindow*>(GetWindowLongPtrW(root, GWLP_USERDATA));
 }
 
 LRESULT CALLBACK FormWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -28,6 +28,12 @@ public:
 
     static void RegisterFormClass(HINSTANCE instance);
 
+    // The form a control of the program lies on, or null.
+    static const FormWindow* OfControl(HWND control);
+    // Whether the control lies in an area behind another one, there but seen
+    // by no one; a form without such areas has none.
+    [[nodiscard]] virtual bool LiesBehind(HWND /*control*/) const { return false; }
+
 protected:
     explicit FormWindow(const ui::FormDescription& description);
     // Destroys the window if it is still there.

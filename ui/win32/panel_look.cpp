@@ -1,7 +1,10 @@
 // The panel's look travels in its user data.
 #include "ui/win32/panel_look.h"
 
-#include "ui/win32/win32_error.h"
+#include <string>
+
+#include "ui/win32/window_class.h"
+#include "ui/win32/window_text.h"
 
 namespace trisym::win32 {
 
@@ -31,23 +34,33 @@ std::optional<LRESULT> CommonPanelMessage(HWND panel, UINT message, WPARAM wPara
     }
 }
 
-void DrawCaption(HDC dc, RECT rect, const PanelLook& look, HFONT font, const std::wstring& caption, UINT format) {
-    const ScopedSelect selected(dc, font);
-    SetTextColor(dc, look.textColour);
+void PaintPanel(HWND panel, PanelEdge edge, UINT alignment) {
+    const ScopedPaint paint(panel);
+    const HDC dc = paint.Get();
+    RECT rect;
+    GetClientRect(panel, &rect);
+    const PanelLook* look = LookOf(panel);
+    if (look == nullptr) {
+        return;
+    }
+    FillRect(dc, &rect, look->background.get());
+    if (edge == PanelEdge::Bevelled) {
+        DrawEdge(dc, &rect, BDR_SUNKENOUTER | BDR_RAISEDINNER, BF_RECT | BF_ADJUST);
+    }
+    if (!look->font) {
+        return;
+    }
+    // The font is fitted to the caption when the caption is set.
+    const std::wstring caption = WindowText(panel);
+    const ScopedSelect selected(dc, look->font.get());
+    SetTextColor(dc, look->textColour);
     SetBkMode(dc, TRANSPARENT);
     DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &rect,
-              format | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+              alignment | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
 }
 
 void RegisterPanelClass(HINSTANCE instance, WNDPROC procedure, LPCWSTR cursor, LPCWSTR className) {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.style = CS_HREDRAW | CS_VREDRAW;
-    windowClass.lpfnWndProc = procedure;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursorW(nullptr, cursor);
-    windowClass.lpszClassName = className;
-    Checked(RegisterClassExW(&windowClass), "RegisterClassExW");
+    RegisterWindowClass(instance, procedure, LoadCursorW(nullptr, cursor), className);
 }
 
 }  // namespace trisym::win32

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
 
 #include "ui/win32/scoped_handles.h"
 
@@ -26,8 +25,13 @@ void KeepLook(HWND panel, LPARAM createStruct);
 // caption. nullopt: the panel's own procedure goes on with the message.
 std::optional<LRESULT> CommonPanelMessage(HWND panel, UINT message, WPARAM wParam, LPARAM lParam);
 
-// Draws one line of caption in the look's colour and the given font.
-void DrawCaption(HDC dc, RECT rect, const PanelLook& look, HFONT font, const std::wstring& caption, UINT format);
+// How a panel's edge is drawn.
+enum class PanelEdge { Flat, Bevelled };
+
+// WM_PAINT of a panel: its background, the edge (bevelled: outer bevel
+// lowered, inner raised, one pixel each) and its caption on one line,
+// aligned by `alignment` (DT_LEFT, DT_CENTER), leading spaces kept.
+void PaintPanel(HWND panel, PanelEdge edge, UINT alignment);
 
 // Registers a panel window class: redrawn whole on resizing, its own cursor.
 void RegisterPanelClass(HINSTANCE instance, WNDPROC procedure, LPCWSTR cursor, LPCWSTR className);

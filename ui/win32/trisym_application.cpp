@@ -7,9 +7,9 @@
 #include "ui/shared/exception_display.h"
 #include "ui/win32/form_builder.h"
 #include "ui/win32/form_window.h"
+#include "ui/win32/main_form.h"
 #include "ui/win32/message_box.h"
 #include "ui/win32/running_mark.h"
-#include "ui/win32/trisym1.h"
 
 namespace trisym::win32 {
 

@@ -21,7 +21,7 @@
 #include "tests/ui/qt/modal_answerer.h"
 #include "ui/qt/button_panel.h"
 #include "ui/qt/caption_panel.h"
-#include "ui/qt/trisym1.h"
+#include "ui/qt/main_form.h"
 #include "ui/shared/help_page_setting.h"
 
 using namespace trisym::test_support;  // NOLINT: the expected texts

@@ -12,7 +12,7 @@
 #include "tests/ui/qt/expected_texts.h"
 #include "tests/ui/qt/modal_answerer.h"
 #include "ui/qt/caption_panel.h"
-#include "ui/qt/trisym1.h"
+#include "ui/qt/main_form.h"
 #include "ui/qt/window_fonts.h"
 
 using namespace trisym::test_support;  // NOLINT: the expected texts

@@ -20,10 +20,10 @@
 #include "tests/ui/qt/test_faces.h"
 #include "ui/qt/button_panel.h"
 #include "ui/qt/caption_panel.h"
+#include "ui/qt/explanation_form.h"
+#include "ui/qt/main_form.h"
 #include "ui/qt/message_box.h"
 #include "ui/qt/text_extent.h"
-#include "ui/qt/trisym1.h"
-#include "ui/qt/trisym2.h"
 #include "ui/shared/form_description.h"
 #include "ui/shared/text_fit.h"
 

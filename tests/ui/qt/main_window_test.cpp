@@ -20,8 +20,8 @@
 #include "tests/ui/qt/modal_answerer.h"
 #include "ui/qt/button_panel.h"
 #include "ui/qt/caption_panel.h"
-#include "ui/qt/trisym1.h"
-#include "ui/qt/trisym2.h"
+#include "ui/qt/explanation_form.h"
+#include "ui/qt/main_form.h"
 #include "ui/qt/window_fonts.h"
 
 using namespace trisym::test_support;  // NOLINT: the expected texts

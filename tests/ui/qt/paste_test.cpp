@@ -23,7 +23,7 @@
 #include "tests/ui/qt/modal_answerer.h"
 #include "tests/ui/qt/test_faces.h"
 #include "ui/qt/caption_panel.h"
-#include "ui/qt/trisym1.h"
+#include "ui/qt/main_form.h"
 #include "ui/shared/input_limits.h"
 
 using namespace trisym::test_support;  // NOLINT: the expected texts

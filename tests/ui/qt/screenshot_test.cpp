@@ -18,8 +18,8 @@
 #include "tests/ui/qt/test_faces.h"
 #include "ui/qt/button_panel.h"
 #include "ui/qt/caption_panel.h"
-#include "ui/qt/trisym1.h"
-#include "ui/qt/trisym2.h"
+#include "ui/qt/explanation_form.h"
+#include "ui/qt/main_form.h"
 
 using namespace trisym::test_support;  // NOLINT: the expected texts
 using trisym::qt::ButtonPanel;

@@ -13,8 +13,8 @@
 #include <memory>
 
 #include "tests/ui/qt/modal_answerer.h"
+#include "ui/qt/main_form.h"
 #include "ui/qt/message_box.h"
-#include "ui/qt/trisym1.h"
 #include "ui/qt/trisym_application.h"
 
 using trisym::qt::TForm1;

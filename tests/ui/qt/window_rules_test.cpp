@@ -16,9 +16,9 @@
 #include "tests/ui/qt/modal_answerer.h"
 #include "tests/ui/qt/test_faces.h"
 #include "ui/qt/caption_panel.h"
+#include "ui/qt/explanation_form.h"
+#include "ui/qt/main_form.h"
 #include "ui/qt/message_box.h"
-#include "ui/qt/trisym1.h"
-#include "ui/qt/trisym2.h"
 #include "ui/qt/trisym_application.h"
 #include "ui/shared/form_description.h"
 

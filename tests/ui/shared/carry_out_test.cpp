@@ -12,31 +12,14 @@
 #include <vector>
 
 #include "tests/support/expected_texts.h"
+#include "tests/support/recording_view.h"
 
 namespace trisym::ui {
 namespace {
 
 namespace expected = test_support::utf8;
 
-class RecordingView final : public View {
-public:
-    std::map<std::string, std::string, std::less<>> fields;
-    std::vector<std::string> calls;
-
-    [[nodiscard]] std::string FieldText(std::string_view field) const override {
-        const auto it = fields.find(field);
-        return it == fields.end() ? std::string() : it->second;
-    }
-    void ShowMessage(const Message& message) override {
-        calls.push_back("message [" + std::string(message.caption) + "] " + std::string(message.text));
-    }
-    void SetCaption(std::string_view panel, std::string_view text) override {
-        calls.push_back("caption " + std::string(panel) + " = '" + std::string(text) + "'");
-    }
-    void ClearField(std::string_view field) override { calls.push_back("clear " + std::string(field)); }
-    void FocusField(std::string_view field) override { calls.push_back("focus " + std::string(field)); }
-    void CopyThroughEdit1(std::string_view text) override { calls.push_back("copy '" + std::string(text) + "'"); }
-};
+using test_support::RecordingView;
 
 struct Case {
     const char* name;
@@ -62,7 +45,7 @@ protected:
     void SetUp() override {
         view.fields["ENum"] = "untouched";
         view.fields["EF"] = "untouched";
-        field = GetParam().command == Command::ActGo ? "ENum" : "EF";
+        field = GetParam().command == Command::DecimalToTernary ? "ENum" : "EF";
         view.fields[field] = GetParam().fieldText;
     }
 
@@ -80,31 +63,34 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // A message, then the prompt, the focus and the cleared field.
         Case{"ParseError",
-             Command::ActGo,
+             Command::DecimalToTernary,
              "12a",
              {Message(expected::ParseErrorCaption, expected::ParseErrorText),
               Caption("PTri", expected::IntegerPrompt), "focus ENum", "clear ENum"}},
         // A message, then the prompt; the field keeps its text.
         Case{"Limit",
-             Command::ActGo,
+             Command::DecimalToTernary,
              "1000000001",
              {Message(expected::CannotCaption, expected::LimitText), Caption("PTri", expected::IntegerPrompt)}},
         Case{"TooBig",
-             Command::ActGoF,
+             Command::TernaryToDecimal,
              "10000000000000000000000",
              {Message(expected::CannotCaption, expected::TooBigText), Caption("PanelF", expected::TernaryPrompt)}},
         // A message, the prompt and the cleared field, with no focus move.
         Case{"InvalidCharacters",
-             Command::ActGoF,
+             Command::TernaryToDecimal,
              "12",
              {Message("", expected::InvalidText), Caption("PanelF", expected::TernaryPrompt), "clear EF"}},
         // A result, then its copy.
-        Case{"DecimalResult", Command::ActGo, "5", {Caption("PTri", "  =   1I1,I1"), "copy '1I1'"}},
-        Case{"NegativeResult", Command::ActGo, "-5", {Caption("PTri", "  =   I1I,1I"), "copy 'I1I'"}},
-        Case{"TernaryResult", Command::ActGoF, "1I1", {Caption("PanelF", "      5"), "copy '5'"}},
+        Case{"DecimalResult", Command::DecimalToTernary, "5", {Caption("PTri", "  =   1I1,I1"), "copy '1I1'"}},
+        Case{"NegativeResult", Command::DecimalToTernary, "-5", {Caption("PTri", "  =   I1I,1I"), "copy 'I1I'"}},
+        Case{"TernaryResult", Command::TernaryToDecimal, "1I1", {Caption("PanelF", "      5"), "copy '5'"}},
         // An empty field: the prompt and the focus, or nothing at all.
-        Case{"EmptyIntegerField", Command::ActGo, "", {Caption("PTri", expected::IntegerPrompt), "focus ENum"}},
-        Case{"EmptyTernaryField", Command::ActGoF, "", {}}),
+        Case{"EmptyIntegerField",
+             Command::DecimalToTernary,
+             "",
+             {Caption("PTri", expected::IntegerPrompt), "focus ENum"}},
+        Case{"EmptyTernaryField", Command::TernaryToDecimal, "", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The carry-out in two halves, as a window whose box does not wait runs it:
@@ -124,8 +110,8 @@ TEST_P(CarryOutOrder, InTwoHalvesRunsTheSameStepsAfterTheMessage) {
 
 TEST(CarryOut, OtherCommandsAreNoConversions) {
     RecordingView view;
-    for (const Command command :
-         {Command::None, Command::ActHelp, Command::Explain, Command::Terminate, Command::CloseWindow}) {
+    for (const Command command : {Command::None, Command::OpenHelp, Command::OpenExplanation, Command::EndProgram,
+                                  Command::CloseExplanation}) {
         EXPECT_FALSE(RunConversion(command, view));
         EXPECT_FALSE(StartConversion(command, view).has_value());
     }

@@ -1,5 +1,5 @@
 // Which handler each command runs, as a table: every command of the list,
-// each to exactly one handler named as the forms name it (or none).
+// each to exactly one part of the main form (or none).
 #include "ui/shared/command_dispatch.h"
 
 #include <gtest/gtest.h>
@@ -16,11 +16,11 @@ class RecordingForm final : public MainFormCommands {
 public:
     std::vector<std::string> calls;
 
-    void ActGoExecute() override { calls.emplace_back("ActGoExecute"); }
-    void ActGoFExecute() override { calls.emplace_back("ActGoFExecute"); }
-    void ActHelpExecute() override { calls.emplace_back("ActHelpExecute"); }
-    void Panel1Click() override { calls.emplace_back("Panel1Click"); }
-    void Panel2Click() override { calls.emplace_back("Panel2Click"); }
+    void DecimalToTernary() override { calls.emplace_back("DecimalToTernary"); }
+    void TernaryToDecimal() override { calls.emplace_back("TernaryToDecimal"); }
+    void OpenHelp() override { calls.emplace_back("OpenHelp"); }
+    void OpenExplanation() override { calls.emplace_back("OpenExplanation"); }
+    void EndProgram() override { calls.emplace_back("EndProgram"); }
     void CloseExplanation() override { calls.emplace_back("CloseExplanation"); }
 };
 
@@ -29,11 +29,11 @@ class PlainForm final : public MainFormCommands {
 public:
     int calls = 0;
 
-    void ActGoExecute() override { ++calls; }
-    void ActGoFExecute() override { ++calls; }
-    void ActHelpExecute() override { ++calls; }
-    void Panel1Click() override { ++calls; }
-    void Panel2Click() override { ++calls; }
+    void DecimalToTernary() override { ++calls; }
+    void TernaryToDecimal() override { ++calls; }
+    void OpenHelp() override { ++calls; }
+    void OpenExplanation() override { ++calls; }
+    void EndProgram() override { ++calls; }
 };
 
 TEST(CommandDispatch, EachCommandRunsItsOneHandler) {
@@ -42,12 +42,12 @@ TEST(CommandDispatch, EachCommandRunsItsOneHandler) {
         std::vector<std::string> calls;
     } table[] = {
         {Command::None, {}},
-        {Command::ActGo, {"ActGoExecute"}},
-        {Command::ActGoF, {"ActGoFExecute"}},
-        {Command::ActHelp, {"ActHelpExecute"}},
-        {Command::Explain, {"Panel1Click"}},
-        {Command::Terminate, {"Panel2Click"}},
-        {Command::CloseWindow, {"CloseExplanation"}},
+        {Command::DecimalToTernary, {"DecimalToTernary"}},
+        {Command::TernaryToDecimal, {"TernaryToDecimal"}},
+        {Command::OpenHelp, {"OpenHelp"}},
+        {Command::OpenExplanation, {"OpenExplanation"}},
+        {Command::EndProgram, {"EndProgram"}},
+        {Command::CloseExplanation, {"CloseExplanation"}},
     };
     static_assert(std::size(table) == static_cast<std::size_t>(Command::Count), "a row for every command");
     for (const auto& row : table) {
@@ -57,9 +57,9 @@ TEST(CommandDispatch, EachCommandRunsItsOneHandler) {
     }
 }
 
-TEST(CommandDispatch, AWindowThatClosesItsExplanationItselfIgnoresCloseWindow) {
+TEST(CommandDispatch, AWindowThatClosesItsExplanationItselfIgnoresCloseExplanation) {
     PlainForm form;
-    RunCommand(Command::CloseWindow, form);
+    RunCommand(Command::CloseExplanation, form);
     RunCommand(Command::None, form);
     EXPECT_EQ(form.calls, 0);
 }

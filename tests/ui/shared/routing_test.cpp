@@ -43,17 +43,18 @@ TEST_P(KeyRouting, RunsTheCommandOfItsRow) {
     EXPECT_EQ(KeyPressCommand(*field, GetParam().character, GetParam().mode), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, KeyRouting,
-    ::testing::Values(KeyCase{"ENum", 13, Decimal, Command::ActGo},  // Enter converts in its mode
-                      KeyCase{"ENum", 13, Ternary, Command::None},   // and not in the other
-                      KeyCase{"EF", 13, Ternary, Command::ActGoF}, KeyCase{"EF", 13, Decimal, Command::None},
-                      KeyCase{"ENum", 10, Decimal, Command::None},  // Ctrl+Enter gives 10
-                      KeyCase{"EF", 10, Ternary, Command::None},
-                      KeyCase{"ENum", '5', Decimal, Command::None},  // typing is typing
-                      KeyCase{"EF", 'I', Ternary, Command::None},
-                      KeyCase{"Edit1", 13, Decimal, Command::None},     // the hidden carrier
-                      KeyCase{"Panel3", 13, Decimal, Command::None}));  // panels take no keys
+INSTANTIATE_TEST_SUITE_P(Table, KeyRouting,
+                         ::testing::Values(KeyCase{"ENum", 13, Decimal,
+                                                   Command::DecimalToTernary},  // Enter converts in its mode
+                                           KeyCase{"ENum", 13, Ternary, Command::None},  // and not in the other
+                                           KeyCase{"EF", 13, Ternary, Command::TernaryToDecimal},
+                                           KeyCase{"EF", 13, Decimal, Command::None},
+                                           KeyCase{"ENum", 10, Decimal, Command::None},  // Ctrl+Enter gives 10
+                                           KeyCase{"EF", 10, Ternary, Command::None},
+                                           KeyCase{"ENum", '5', Decimal, Command::None},  // typing is typing
+                                           KeyCase{"EF", 'I', Ternary, Command::None},
+                                           KeyCase{"Edit1", 13, Decimal, Command::None},     // the hidden carrier
+                                           KeyCase{"Panel3", 13, Decimal, Command::None}));  // panels take no keys
 
 TEST(ModeView, EachModeShowsItsAreaAndFocusesItsField) {
     const ModeView decimal = ViewOf(Decimal);
@@ -84,11 +85,11 @@ TEST(MainForm, ButtonPanelsRunTheirCommands) {
         Command command;
         std::string_view caption;
     };
-    for (const Row& row :
-         {Row{"Panel3", Command::ActGo, expected::Calculate}, Row{"Panel7", Command::ActGoF, expected::Calculate},
-          Row{"Panel4", Command::ActHelp, expected::HelpButton},
-          Row{"Panel1", Command::Explain, expected::WhatItMeans},
-          Row{"Panel2", Command::Terminate, expected::Close}}) {
+    for (const Row& row : {Row{"Panel3", Command::DecimalToTernary, expected::Calculate},
+                           Row{"Panel7", Command::TernaryToDecimal, expected::Calculate},
+                           Row{"Panel4", Command::OpenHelp, expected::HelpButton},
+                           Row{"Panel1", Command::OpenExplanation, expected::WhatItMeans},
+                           Row{"Panel2", Command::EndProgram, expected::Close}}) {
         const ControlDescription* panel = FindControl(MainFormDescription(), row.name);
         ASSERT_NE(panel, nullptr) << row.name;
         EXPECT_EQ(panel->kind, ControlKind::ButtonPanel) << row.name;
@@ -99,7 +100,7 @@ TEST(MainForm, ButtonPanelsRunTheirCommands) {
     }
     const ControlDescription* close = FindControl(ExplanationFormDescription(), "Panel2");
     ASSERT_NE(close, nullptr);
-    EXPECT_EQ(close->click, Command::CloseWindow);
+    EXPECT_EQ(close->click, Command::CloseExplanation);
     EXPECT_EQ(close->background, (Rgb{192, 192, 192}));
 }
 
@@ -109,7 +110,7 @@ TEST(MainForm, OnlyF1IsAShortcut) {
         if (!action.shortcut.empty()) {
             ++shortcuts;
             EXPECT_EQ(action.name, "ActHelp");
-            EXPECT_EQ(action.command, Command::ActHelp);
+            EXPECT_EQ(action.command, Command::OpenHelp);
             EXPECT_EQ(action.shortcut, "F1");
         }
     }
@@ -140,16 +141,16 @@ TEST(TabCycle, TabAndShiftTabGoRoundFromAnyControl) {
 }
 
 TEST(ConversionBindings, EachConversionReadsItsFieldAndWritesItsPanel) {
-    const ConversionBinding* decimal = BindingOf(Command::ActGo);
+    const ConversionBinding* decimal = BindingOf(Command::DecimalToTernary);
     ASSERT_NE(decimal, nullptr);
     EXPECT_EQ(decimal->field, "ENum");
     EXPECT_EQ(decimal->panel, "PTri");
-    const ConversionBinding* ternary = BindingOf(Command::ActGoF);
+    const ConversionBinding* ternary = BindingOf(Command::TernaryToDecimal);
     ASSERT_NE(ternary, nullptr);
     EXPECT_EQ(ternary->field, "EF");
     EXPECT_EQ(ternary->panel, "PanelF");
-    for (const Command other :
-         {Command::None, Command::ActHelp, Command::Explain, Command::Terminate, Command::CloseWindow}) {
+    for (const Command other : {Command::None, Command::OpenHelp, Command::OpenExplanation, Command::EndProgram,
+                                Command::CloseExplanation}) {
         EXPECT_EQ(BindingOf(other), nullptr);
     }
     // Every binding names controls of the main window of the right kinds, in

@@ -1,4 +1,4 @@
-// The fitting rule both front-ends draw their texts by, with a stand-in
+// The fitting rule every front-end draws its texts by, with a stand-in
 // measure: a text as wide as ten pixels per pixel of font size.
 #include "ui/shared/text_fit.h"
 

@@ -15,9 +15,9 @@
 #include "tests/ui/win32/window_test_support.h"
 #include "ui/win32/com_apartment.h"
 #include "ui/win32/command_ids.h"
+#include "ui/win32/explanation_form.h"
 #include "ui/win32/scoped_handles.h"
 #include "ui/win32/system_library.h"
-#include "ui/win32/trisym2.h"
 #include "ui/win32/window_text.h"
 
 // After windows.h, which they need.
@@ -354,7 +354,7 @@ TEST_F(MainWindow, PressingHelpSendsWhatAClickSends) {
     ASSERT_EQ(AccessibleOf(Control("Panel4"))->accDoDefaultAction(Self()), S_OK);
     MSG message{};
     ASSERT_TRUE(PeekMessageW(&message, form_->Handle(), WM_COMMAND, WM_COMMAND, PM_REMOVE));
-    EXPECT_EQ(message.wParam, MAKEWPARAM(CommandId(ui::Command::ActHelp), BN_CLICKED));
+    EXPECT_EQ(message.wParam, MAKEWPARAM(CommandId(ui::Command::OpenHelp), BN_CLICKED));
     EXPECT_EQ(message.lParam, reinterpret_cast<LPARAM>(Control("Panel4")));
 }
 
@@ -385,7 +385,8 @@ void CALLBACK PressInsideExplanation(HWND, UINT, UINT_PTR timer, DWORD) {
         // closes it, so that the test goes on.
         KillTimer(nullptr, timer);
         probe.openAfterPress = true;
-        SendMessageW(Form2->Handle(), WM_COMMAND, MAKEWPARAM(CommandId(ui::Command::CloseWindow), BN_CLICKED), 0);
+        SendMessageW(Form2->Handle(), WM_COMMAND, MAKEWPARAM(CommandId(ui::Command::CloseExplanation), BN_CLICKED),
+                     0);
         return;
     }
     probe.opened = true;

@@ -12,8 +12,8 @@
 #include "tests/support/expected_texts.h"
 #include "tests/ui/win32/box_catcher.h"
 #include "tests/ui/win32/window_test_support.h"
+#include "ui/win32/explanation_form.h"
 #include "ui/win32/scoped_handles.h"
-#include "ui/win32/trisym2.h"
 #include "ui/win32/trisym_application.h"
 #include "ui/win32/win32_error.h"
 #include "ui/win32/window_text.h"
@@ -70,7 +70,7 @@ TEST_F(MainWindow, AnExplanationWindowThatCannotBeCreatedIsShownAndTheMainWindow
         const BoxCatcher catcher(form_->Handle());
         const WindowsHook refusal(
             Checked(SetWindowsHookExW(WH_CBT, RefuseForms, nullptr, GetCurrentThreadId()), "SetWindowsHookExW"));
-        SendMessageW(form_->Handle(), WM_COMMAND, MAKEWPARAM(CommandId(ui::Command::Explain), BN_CLICKED),
+        SendMessageW(form_->Handle(), WM_COMMAND, MAKEWPARAM(CommandId(ui::Command::OpenExplanation), BN_CLICKED),
                      reinterpret_cast<LPARAM>(Control("Panel1")));
         ASSERT_EQ(seenBoxes.size(), 1u);
         ExpectFailureBox(seenBoxes[0], L"CreateWindowExW", ERROR_ACCESS_DENIED);

@@ -16,10 +16,10 @@
 #include "ui/win32/action_keys.h"
 #include "ui/win32/command_ids.h"
 #include "ui/win32/dpi.h"
+#include "ui/win32/explanation_form.h"
 #include "ui/win32/help_command.h"
 #include "ui/win32/panel_look.h"
 #include "ui/win32/scoped_handles.h"
-#include "ui/win32/trisym2.h"
 #include "ui/win32/window_text.h"
 
 using namespace trisym::test_support;  // NOLINT: the expected texts and the window fixture
@@ -305,7 +305,8 @@ void CALLBACK CloseExplanation(HWND, UINT, UINT_PTR timer, DWORD) {
         GetClientRect(Form2->Handle(), &probe.client);
         GetWindowRect(Form2->Controls().Window("Panel2"), &probe.close);
         MapWindowPoints(nullptr, Form2->Handle(), reinterpret_cast<POINT*>(&probe.close), 2);
-        SendMessageW(Form2->Handle(), WM_COMMAND, MAKEWPARAM(CommandId(ui::Command::CloseWindow), BN_CLICKED), 0);
+        SendMessageW(Form2->Handle(), WM_COMMAND, MAKEWPARAM(CommandId(ui::Command::CloseExplanation), BN_CLICKED),
+                     0);
     }
 }
 
@@ -340,7 +341,7 @@ TEST(Shortcuts, OnlyF1WithoutModifiers) {
     ASSERT_EQ(CopyAcceleratorTableW(table.get(), entries, 4), 1);
     EXPECT_EQ(entries[0].fVirt & (FVIRTKEY | FSHIFT | FCONTROL | FALT), FVIRTKEY);
     EXPECT_EQ(entries[0].key, VK_F1);
-    EXPECT_EQ(entries[0].cmd, CommandId(ui::Command::ActHelp));
+    EXPECT_EQ(entries[0].cmd, CommandId(ui::Command::OpenHelp));
 }
 
 // Every command, and only a command, comes back from its WM_COMMAND id;

@@ -12,7 +12,7 @@
 
 #include "tests/ui/win32/window_test_support.h"
 #include "ui/win32/dpi.h"
-#include "ui/win32/trisym2.h"
+#include "ui/win32/explanation_form.h"
 
 using namespace trisym::test_support;  // NOLINT: the window fixture and its helpers
 

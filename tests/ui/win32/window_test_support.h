@@ -15,8 +15,8 @@
 #include "ui/win32/command_ids.h"
 #include "ui/win32/form_builder.h"
 #include "ui/win32/form_window.h"
+#include "ui/win32/main_form.h"
 #include "ui/win32/scoped_handles.h"
-#include "ui/win32/trisym1.h"
 #include "ui/win32/wide_text.h"
 
 namespace trisym::test_support {

@@ -1,4 +1,4 @@
-// The main window as the shared carry-out sees it (view.h): its edit
+// The main window as the shared carry-out sees it (ui/shared/main_form_view.h): its edit
 // fields, prompt panels and hidden Edit1, found by name, and its message
 // boxes. The order of the steps is the shared layer's; here is only how
 // Win32 takes each one.
@@ -7,23 +7,24 @@
 #include <string>
 #include <string_view>
 
-#include "ui/shared/view.h"
+#include "ui/shared/main_form_view.h"
 #include "ui/win32/form_builder.h"
 #include "ui/win32/win32_api.h"
 
 namespace trisym::win32 {
 
-class Form1View final : public ui::View {
+class Win32MainFormView final : public ui::MainFormView {
 public:
     // `window` owns the message boxes; `controls` are its controls by name.
-    Form1View(HWND window, FormControls& controls) : window_(window), controls_(controls) {}
+    Win32MainFormView(HWND window, FormControls& controls) : window_(window), controls_(controls) {}
 
     [[nodiscard]] std::string FieldText(std::string_view field) const override;
     void ShowMessage(const ui::Message& message) override;
     void SetCaption(std::string_view panel, std::string_view text) override;
     void ClearField(std::string_view field) override;
     void FocusField(std::string_view field) override;
-    void CopyThroughEdit1(std::string_view text) override;
+    void CopyToClipboard(std::string_view text) override;
+    void SendToBack(std::string_view area) override;
 
 private:
     HWND window_;

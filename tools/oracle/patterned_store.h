@@ -6,7 +6,7 @@
 
 #include "core/digit_store.h"
 
-namespace trisym::test_support {
+namespace trisym::oracle {
 
 inline DigitStore PatternedStore() {
     DigitStore store;
@@ -17,4 +17,4 @@ inline DigitStore PatternedStore() {
     return store;
 }
 
-}  // namespace trisym::test_support
+}  // namespace trisym::oracle

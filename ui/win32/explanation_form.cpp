@@ -1,5 +1,5 @@
 // The explanation window and its modal showing.
-#include "ui/win32/trisym2.h"
+#include "ui/win32/explanation_form.h"
 
 #include "ui/shared/control_names.h"
 #include "ui/shared/text_fit.h"
@@ -63,7 +63,7 @@ LRESULT TForm2::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             Close();
             return 0;
         case WM_COMMAND:
-            if (CommandOfId(LOWORD(wParam)) == ui::Command::CloseWindow && HIWORD(wParam) == BN_CLICKED) {
+            if (CommandOfId(LOWORD(wParam)) == ui::Command::CloseExplanation && HIWORD(wParam) == BN_CLICKED) {
                 Panel2Click();
                 return 0;
             }

@@ -1,4 +1,4 @@
-// The main form as the shared carry-out sees it (view.h), over its page
+// The main form as the shared carry-out sees it (ui/shared/main_form_view.h), over its page
 // elements. A browser's modal box does not wait: ShowMessage opens it and
 // returns at once, and the form carries out the rest when the page says the
 // box was closed (carry_out.h's two halves), so the order stays the same.
@@ -7,11 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "ui/shared/view.h"
+#include "ui/shared/main_form_view.h"
 
 namespace trisym::web {
 
-class Form1View final : public ui::View {
+class WebMainFormView final : public ui::MainFormView {
 public:
     [[nodiscard]] std::string FieldText(std::string_view field) const override;
     // Opens the modal box and returns at once.
@@ -19,7 +19,8 @@ public:
     void SetCaption(std::string_view panel, std::string_view text) override;
     void ClearField(std::string_view field) override;
     void FocusField(std::string_view field) override;
-    void CopyThroughEdit1(std::string_view text) override;
+    void CopyToClipboard(std::string_view text) override;
+    void SendToBack(std::string_view area) override;
 };
 
 }  // namespace trisym::web

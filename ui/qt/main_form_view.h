@@ -1,4 +1,4 @@
-// The main window as the shared carry-out sees it (view.h): its edit
+// The main window as the shared carry-out sees it (ui/shared/main_form_view.h): its edit
 // fields, prompt panels and hidden Edit1, found by name, and its message
 // boxes. The order of the steps is the shared layer's; here is only how Qt
 // takes each one.
@@ -10,24 +10,25 @@
 #include <string>
 #include <string_view>
 
-#include "ui/shared/view.h"
+#include "ui/shared/main_form_view.h"
 
 class QLineEdit;
 class QWidget;
 
 namespace trisym::qt {
 
-class Form1View final : public ui::View {
+class QtMainFormView final : public ui::MainFormView {
 public:
     // `window` owns the message boxes; `controls` are its controls by name.
-    Form1View(QWidget* window, QHash<QString, QWidget*> controls);
+    QtMainFormView(QWidget* window, QHash<QString, QWidget*> controls);
 
     [[nodiscard]] std::string FieldText(std::string_view field) const override;
     void ShowMessage(const ui::Message& message) override;
     void SetCaption(std::string_view panel, std::string_view text) override;
     void ClearField(std::string_view field) override;
     void FocusField(std::string_view field) override;
-    void CopyThroughEdit1(std::string_view text) override;
+    void CopyToClipboard(std::string_view text) override;
+    void SendToBack(std::string_view area) override;
 
 private:
     [[nodiscard]] QLineEdit* Field(std::string_view name) const;

@@ -1,6 +1,6 @@
 // The main form's handlers, its routing of the page's events, and the one
 // dispatch from a command to what only the page does.
-#include "ui/web/trisym1.h"
+#include "ui/web/main_form.h"
 
 #include <utility>
 
@@ -20,15 +20,6 @@ constexpr int TabKey = 9;
 constexpr int EnterKey = 13;
 constexpr int F1Key = 112;
 
-// The character a key press of Enter types, as a Windows edit field gets
-// it: 13, with Ctrl 10, with Alt none.
-int EnterCharacterOf(const KeyDown& key) {
-    if (key.alt) {
-        return 0;
-    }
-    return key.ctrl ? 10 : ui::EnterCharacter;
-}
-
 const ui::ControlDescription* ControlAt(const ui::FormDescription& form, int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= form.controls.size()) {
         return nullptr;
@@ -41,32 +32,24 @@ const ui::ControlDescription* ControlAt(const ui::FormDescription& form, int ind
 TForm1::TForm1() {
     BuildForm(ui::MainFormDescription(), false);
     // The area of the other mode lies behind, as created.
-    SendToBack(ui::names::MainForm, ui::ViewOf(mode_).areaToBack);
+    view_.SendToBack(form_.AreaBehind());
 }
 
-void TForm1::FormActivate() { FocusControl(ui::names::MainForm, ui::ActivationFocus); }
+void TForm1::FormActivate() { form_.Activate(); }
 
-void TForm1::FClick() { SwitchTo(ui::ConversionMode::DecimalToTernary); }
+void TForm1::ENumKeyPress(int character) { form_.KeyPress(ui::names::DecimalField, character); }
 
-void TForm1::DClick() { SwitchTo(ui::ConversionMode::TernaryToDecimal); }
+void TForm1::EFKeyPress(int character) { form_.KeyPress(ui::names::TernaryField, character); }
 
-void TForm1::SwitchTo(ui::ConversionMode mode) {
-    const ui::ModeView view = ui::ViewOf(mode);
-    SendToBack(ui::names::MainForm, view.areaToBack);
-    FocusControl(ui::names::MainForm, view.focus);
-    mode_ = mode;
-}
+void TForm1::DecimalToTernary() { ActGoExecute(); }
 
-void TForm1::ENumKeyPress(int character) { KeyPress(ui::names::DecimalField, character); }
+void TForm1::TernaryToDecimal() { ActGoFExecute(); }
 
-void TForm1::EFKeyPress(int character) { KeyPress(ui::names::TernaryField, character); }
+void TForm1::OpenHelp() { ActHelpExecute(); }
 
-void TForm1::KeyPress(std::string_view field, int character) {
-    const ui::ControlDescription* description = ui::FindControl(ui::MainFormDescription(), field);
-    if (description != nullptr) {
-        Execute(ui::KeyPressCommand(*description, character, mode_));
-    }
-}
+void TForm1::OpenExplanation() { Panel1Click(); }
+
+void TForm1::EndProgram() { Panel2Click(); }
 
 void TForm1::Panel1Click() {
     // A fresh window for each opening, gone when it is closed.
@@ -81,9 +64,9 @@ void TForm1::Panel2Click() {
     SetPageState("ended");
 }
 
-void TForm1::ActGoExecute() { Convert(ui::Command::ActGo); }
+void TForm1::ActGoExecute() { Convert(ui::Command::DecimalToTernary); }
 
-void TForm1::ActGoFExecute() { Convert(ui::Command::ActGoF); }
+void TForm1::ActGoFExecute() { Convert(ui::Command::TernaryToDecimal); }
 
 void TForm1::ActHelpExecute() {
     const std::string_view configured = ui::ConfiguredHelpPageUrl();
@@ -116,7 +99,7 @@ void TForm1::MessageClosed() {
 
 void TForm1::Execute(ui::Command command) {
     if (!ended_) {
-        ui::RunCommand(command, *this);
+        form_.Run(command);
     }
 }
 
@@ -136,7 +119,7 @@ bool TForm1::PageKeyDown(PageForm form, int controlIndex, const KeyDown& key) {
         // The action's shortcut, in any control of the main form; taken
         // whatever is open, so the browser's own help never opens.
         if (!Modal()) {
-            Execute(ui::Command::ActHelp);
+            Execute(ui::Command::OpenHelp);
         }
         return true;
     }
@@ -150,14 +133,15 @@ bool TForm1::PageKeyDown(PageForm form, int controlIndex, const KeyDown& key) {
     // beside the form takes the focus out of it): it comes back to the first.
     if (key.keyCode == TabKey && !key.ctrl && !key.alt && !key.meta) {
         const std::string_view current = control != nullptr ? control->name : std::string_view{};
-        FocusControl(ui::names::MainForm, ui::NextInTabCycle(current, key.shift, description));
+        FocusControl(ui::names::MainForm, form_.NextInTabCycle(current, key.shift));
         return true;
     }
     if (key.keyCode == EnterKey && control != nullptr) {
+        const int character = ui::EnterKeyCharacter(key.ctrl, key.alt);
         if (control->name == ui::names::DecimalField) {
-            ENumKeyPress(EnterCharacterOf(key));
+            ENumKeyPress(character);
         } else if (control->name == ui::names::TernaryField) {
-            EFKeyPress(EnterCharacterOf(key));
+            EFKeyPress(character);
         }
         // The key still reaches the field itself (which does nothing with
         // it), but not a box it opened: its OK has the focus now.
@@ -173,8 +157,13 @@ void TForm1::PageClick(PageForm form, int controlIndex) {
     }
     const ui::ControlDescription* control =
         ControlAt(main ? ui::MainFormDescription() : ui::ExplanationFormDescription(), controlIndex);
-    if (control != nullptr && control->kind == ui::ControlKind::ButtonPanel) {
-        Execute(control->click);
+    if (control == nullptr || ended_) {
+        return;
+    }
+    if (main) {
+        form_.Click(control->name);
+    } else if (control->kind == ui::ControlKind::ButtonPanel) {
+        form_.Run(control->click);
     }
 }
 
@@ -183,11 +172,7 @@ void TForm1::PageMenuClick(int itemIndex) {
     if (ended_ || Modal() || itemIndex < 0 || static_cast<std::size_t>(itemIndex) >= menu.size()) {
         return;
     }
-    if (menu[static_cast<std::size_t>(itemIndex)].mode == ui::ConversionMode::DecimalToTernary) {
-        FClick();
-    } else {
-        DClick();
-    }
+    form_.ChooseMenuItem(menu[static_cast<std::size_t>(itemIndex)].name);
 }
 
 void TForm1::CopyFinished(bool copied) { ShowCopyNotice(copied ? std::string_view{} : ui::texts::CopyFailed); }

@@ -1,9 +1,9 @@
 // The main window: two stacked input areas (decimal to ternary in front at
 // start, ternary to decimal behind), a menu bar that switches them, button
 // panels and the actions that run the conversion and help commands. Built
-// from the shared form description; the commands' logic and the carrying
-// out of their outcomes are the shared layer's, this class routes Qt's
-// events to them.
+// from the shared form description; what the form does is the shared
+// layer's (ui::MainForm), this class translates Qt's events into it and
+// carries out what only Qt can do.
 #pragma once
 
 #include <QHash>
@@ -15,7 +15,9 @@
 #include <string_view>
 
 #include "ui/shared/command.h"
+#include "ui/shared/command_dispatch.h"
 #include "ui/shared/conversion_mode.h"
+#include "ui/shared/main_form.h"
 
 class QAction;
 class QKeyEvent;
@@ -23,9 +25,9 @@ class QLineEdit;
 
 namespace trisym::qt {
 
-class Form1View;
+class QtMainFormView;
 
-class TForm1 : public QMainWindow {
+class TForm1 : public QMainWindow, private ui::MainFormCommands {
     Q_OBJECT
 
 public:
@@ -34,7 +36,10 @@ public:
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
 
-    [[nodiscard]] ui::ConversionMode conversionMode() const { return mode_; }
+    [[nodiscard]] ui::ConversionMode conversionMode() const { return form_->Mode(); }
+    // Whether the control of that name lies in the area behind, seen by no
+    // one.
+    [[nodiscard]] bool LiesBehind(const QString& name) const;
 
     // Event handlers.
     void FormActivate();
@@ -50,10 +55,10 @@ public:
     void ActGoFExecute();
     void ActHelpExecute();
 
-    // Runs a command where a key, a panel or the menu led to it: through
-    // the action that carries it, else through its handler. What the
-    // command throws is shown in the standard exception display and the
-    // window goes on.
+    // Runs a command where a key, a panel or the menu led to it: a
+    // conversion or help through the action that carries it, the rest
+    // through its handler. What the command throws is shown in the standard
+    // exception display and the window goes on.
     void Execute(ui::Command command);
     void RunGuardedHandler(const std::function<void()>& handler);
 
@@ -62,19 +67,21 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // What each command does here.
+    void DecimalToTernary() override;
+    void TernaryToDecimal() override;
+    void OpenHelp() override;
+    void OpenExplanation() override;
+    void EndProgram() override;
+
     void BuildActions();
     void OnExecute(QAction* action, void (TForm1::*handler)());
-    [[nodiscard]] QAction* ActionOf(ui::Command command) const;
     void BuildMenu();
     void ConnectButtonPanels();
-    void SwitchTo(ui::ConversionMode mode);
-    void KeyPress(std::string_view field, const QKeyEvent& key);
-
-    ui::ConversionMode mode_ = ui::ConversionMode::DecimalToTernary;
-    bool activated_ = false;
 
     QHash<QString, QWidget*> controls_;
-    std::unique_ptr<Form1View> view_;
+    std::unique_ptr<QtMainFormView> view_;
+    std::unique_ptr<ui::MainForm> form_;
     QLineEdit* ENum = nullptr;
     QLineEdit* EF = nullptr;
 

@@ -1,5 +1,5 @@
 // The explanation window.
-#include "ui/web/trisym2.h"
+#include "ui/web/explanation_form.h"
 
 #include <stdexcept>
 

@@ -1,7 +1,8 @@
 // TForm1: the main window. Two input areas stacked on one spot (one per
 // conversion direction), the menu that switches between them, the button
-// panels, Enter and F1. Its handlers read the fields, ask the shared
-// command layer, and carry out what it says.
+// panels, Enter and F1. What the form does is the shared layer's
+// (ui::MainForm); this class translates the window's messages into it and
+// carries out what only Win32 can do.
 #pragma once
 
 #include <memory>
@@ -10,11 +11,12 @@
 
 #include "ui/shared/command_dispatch.h"
 #include "ui/shared/conversion_mode.h"
+#include "ui/shared/main_form.h"
 #include "ui/win32/action_keys.h"
 #include "ui/win32/edit_keys.h"
-#include "ui/win32/form1_view.h"
 #include "ui/win32/form_builder.h"
 #include "ui/win32/form_window.h"
+#include "ui/win32/main_form_view.h"
 
 namespace trisym::win32 {
 
@@ -29,30 +31,36 @@ public:
     // shortcut of an action and has been carried out.
     bool TranslateShortcut(MSG& message);
 
+    [[nodiscard]] bool LiesBehind(HWND control) const override;
+
 private:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnActivate(bool active);
 
     void FormActivate();
-    void FClick();
-    void DClick();
-    void ShowMode(ui::ConversionMode mode);
 
     // ENumKeyPress and EFKeyPress.
     void FieldKeyPress(HWND field, int character) override;
     void TabFrom(HWND field, bool backwards) override;
 
-    void Execute(ui::Command command);
-    void ActGoExecute() override;
-    void ActGoFExecute() override;
-    void ActHelpExecute() override;
-    void Panel1Click() override;
-    void Panel2Click() override;
+    // Execute handlers of the actions, and the panels' handlers that do
+    // more than run one.
+    void ActGoExecute();
+    void ActGoFExecute();
+    void ActHelpExecute();
+    void Panel1Click();
+    void Panel2Click();
 
-    std::unique_ptr<Form1View> view_;  // the carry-out's view of this window
+    // What each command does here.
+    void DecimalToTernary() override;
+    void TernaryToDecimal() override;
+    void OpenHelp() override;
+    void OpenExplanation() override;
+    void EndProgram() override;
+
+    std::unique_ptr<Win32MainFormView> view_;  // the shared form's view of this window
+    std::unique_ptr<ui::MainForm> form_;
     AcceleratorTable shortcuts_;
-    ui::ConversionMode conversionMode_ = ui::ConversionMode::DecimalToTernary;
-    bool activated_ = false;
     HWND savedFocus_ = nullptr;  // the control to give the focus back to on reactivation
 };
 

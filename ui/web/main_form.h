@@ -1,9 +1,9 @@
 // The main form: two stacked input areas, the menu bar that switches them,
 // button panels and the commands they run. Built from the shared form
-// description; the commands' logic, the routing and the carry-out are the
-// shared layer's, this class routes the page's events to them and takes
-// what only the browser can do (the box that does not wait, the help tab,
-// the program's end).
+// description; what the form does is the shared layer's (ui::MainForm),
+// this class translates the page's events into it and takes what only the
+// browser can do (the box that does not wait, the help tab, the program's
+// end).
 #pragma once
 
 #include <memory>
@@ -15,8 +15,9 @@
 #include "ui/shared/command.h"
 #include "ui/shared/command_dispatch.h"
 #include "ui/shared/conversion_mode.h"
-#include "ui/web/form1_view.h"
-#include "ui/web/trisym2.h"
+#include "ui/shared/main_form.h"
+#include "ui/web/explanation_form.h"
+#include "ui/web/main_form_view.h"
 
 namespace trisym::web {
 
@@ -40,23 +41,21 @@ public:
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
 
-    [[nodiscard]] ui::ConversionMode conversionMode() const { return mode_; }
+    [[nodiscard]] ui::ConversionMode conversionMode() const { return form_.Mode(); }
 
     // Event handlers.
     void FormActivate();
-    void FClick();
-    void DClick();
     void ENumKeyPress(int character);
     void EFKeyPress(int character);
-    void Panel1Click() override;
-    void Panel2Click() override;
+    void Panel1Click();
+    void Panel2Click();
 
     // Execute handlers of the actions.
-    void ActGoExecute() override;
-    void ActGoFExecute() override;
-    void ActHelpExecute() override;
+    void ActGoExecute();
+    void ActGoFExecute();
+    void ActHelpExecute();
 
-    // The one dispatch from a command to what it does.
+    // Runs a command, unless the program has ended.
     void Execute(ui::Command command);
 
     // The page's events. KeyDown returns true when the key is taken (the
@@ -72,16 +71,21 @@ public:
     void ShowException(const std::string& text);
 
 private:
+    // What each command does here.
+    void DecimalToTernary() override;
+    void TernaryToDecimal() override;
+    void OpenHelp() override;
+    void OpenExplanation() override;
+    void EndProgram() override;
     void CloseExplanation() override;
-    void SwitchTo(ui::ConversionMode mode);
-    void KeyPress(std::string_view field, int character);
+
     void Convert(ui::Command command);
     [[nodiscard]] bool Modal() const { return boxOpen_ || form2_ != nullptr; }
 
-    ui::ConversionMode mode_ = ui::ConversionMode::DecimalToTernary;
     bool ended_ = false;
     bool boxOpen_ = false;
-    Form1View view_;
+    WebMainFormView view_;
+    ui::MainForm form_{view_, *this};
     // A conversion whose message box is open: the rest once it is closed.
     std::optional<ui::StartedConversion> waiting_;
     std::unique_ptr<TForm2> form2_;

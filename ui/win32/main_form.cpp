@@ -1,13 +1,13 @@
 // The main window's handlers.
-#include "ui/win32/trisym1.h"
+#include "ui/win32/main_form.h"
 
 #include <string>
 
 #include "ui/shared/carry_out.h"
 #include "ui/shared/routing.h"
 #include "ui/win32/command_ids.h"
+#include "ui/win32/explanation_form.h"
 #include "ui/win32/help_command.h"
-#include "ui/win32/trisym2.h"
 #include "ui/win32/wide_text.h"
 #include "ui/win32/win32_error.h"
 
@@ -30,7 +30,8 @@ Menu CreateMainMenu(const ui::FormDescription& form) {
 TForm1::TForm1() : FormWindow(ui::MainFormDescription()) {
     CreateFormWindow(nullptr, WS_OVERLAPPEDWINDOW, CreateMainMenu(description_));
     CreateControls();
-    view_ = std::make_unique<Form1View>(Handle(), Controls());
+    view_ = std::make_unique<Win32MainFormView>(Handle(), Controls());
+    form_ = std::make_unique<ui::MainForm>(*view_, static_cast<ui::MainFormCommands&>(*this), description_);
     for (const ui::ControlDescription* field : ui::TabCycle(description_)) {
         RouteEditKeys(Controls().Window(field->name), *this);
     }
@@ -63,12 +64,12 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_COMMAND: {
             const WORD id = LOWORD(wParam);
             if (const auto mode = ModeOfId(id); mode && lParam == 0) {
-                *mode == ui::ConversionMode::DecimalToTernary ? FClick() : DClick();
+                form_->ChooseMode(*mode);
                 return 0;
             }
             // 0: a menu item or a button panel's click, 1: a shortcut.
             if (const auto command = CommandOfId(id); command && HIWORD(wParam) <= 1) {
-                Execute(*command);
+                form_->Run(*command);
                 return 0;
             }
             break;
@@ -93,45 +94,44 @@ void TForm1::OnActivate(bool active) {
         }
         return;
     }
-    if (!activated_ && HasControls()) {
-        activated_ = true;
-        FormActivate();
+    if (HasControls() && form_ != nullptr && form_->Activate()) {
         return;
     }
     SetFocus(savedFocus_ != nullptr && IsWindow(savedFocus_) ? savedFocus_ : window);
 }
 
-void TForm1::FormActivate() { SetFocus(Controls().Window(ui::ActivationFocus)); }
-
-void TForm1::FClick() { ShowMode(ui::ConversionMode::DecimalToTernary); }
-
-void TForm1::DClick() { ShowMode(ui::ConversionMode::TernaryToDecimal); }
-
-void TForm1::ShowMode(ui::ConversionMode mode) {
-    const ui::ModeView view = ui::ViewOf(mode, description_);
-    SetWindowPos(Controls().Window(view.areaToBack), HWND_BOTTOM, 0, 0, 0, 0,
-                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    SetFocus(Controls().Window(view.focus));
-    conversionMode_ = mode;
-}
+void TForm1::FormActivate() { form_->Activate(); }
 
 void TForm1::FieldKeyPress(HWND field, int character) {
     if (const ui::ControlDescription* description = Controls().DescriptionOf(field)) {
-        Execute(ui::KeyPressCommand(*description, character, conversionMode_));
+        form_->KeyPress(description->name, character);
     }
 }
 
 void TForm1::TabFrom(HWND field, bool backwards) {
     const ui::ControlDescription* current = Controls().DescriptionOf(field);
     const std::string_view from = current != nullptr ? current->name : std::string_view();
-    SetFocus(Controls().Window(ui::NextInTabCycle(from, backwards, description_)));
+    SetFocus(Controls().Window(form_->NextInTabCycle(from, backwards)));
 }
 
-void TForm1::Execute(ui::Command command) { ui::RunCommand(command, *this); }
+bool TForm1::LiesBehind(HWND control) const {
+    const ui::ControlDescription* description = HasControls() ? Controls().DescriptionOf(control) : nullptr;
+    return description != nullptr && form_ != nullptr && form_->LiesBehind(description->name);
+}
 
-void TForm1::ActGoExecute() { ui::RunConversion(ui::Command::ActGo, *view_); }
+void TForm1::DecimalToTernary() { ActGoExecute(); }
 
-void TForm1::ActGoFExecute() { ui::RunConversion(ui::Command::ActGoF, *view_); }
+void TForm1::TernaryToDecimal() { ActGoFExecute(); }
+
+void TForm1::OpenHelp() { ActHelpExecute(); }
+
+void TForm1::OpenExplanation() { Panel1Click(); }
+
+void TForm1::EndProgram() { Panel2Click(); }
+
+void TForm1::ActGoExecute() { ui::RunConversion(ui::Command::DecimalToTernary, *view_); }
+
+void TForm1::ActGoFExecute() { ui::RunConversion(ui::Command::TernaryToDecimal, *view_); }
 
 void TForm1::ActHelpExecute() { OpenHelpPage(); }
 

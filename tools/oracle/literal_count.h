@@ -11,7 +11,7 @@
 #include "core/digit_store.h"
 #include "core/integer_to_ternary.h"
 
-namespace trisym::test_support {
+namespace trisym::oracle {
 
 // A store counted up from zero, one unit at a time; counts on from where it
 // stands.
@@ -82,4 +82,4 @@ inline std::string StoreBytes(const DigitStore& store) {
     return out;
 }
 
-}  // namespace trisym::test_support
+}  // namespace trisym::oracle

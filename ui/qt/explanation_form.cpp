@@ -1,5 +1,5 @@
 // The explanation window, built from its description.
-#include "ui/qt/trisym2.h"
+#include "ui/qt/explanation_form.h"
 
 #include <QEvent>
 #include <QKeyEvent>

@@ -1,5 +1,5 @@
 // Each step of a carry-out, taken on the page.
-#include "ui/web/form1_view.h"
+#include "ui/web/main_form_view.h"
 
 #include <stdexcept>
 
@@ -13,11 +13,15 @@
 
 namespace trisym::web {
 
-std::string Form1View::FieldText(std::string_view field) const { return FieldValue(ui::names::MainForm, field); }
+std::string WebMainFormView::FieldText(std::string_view field) const {
+    return FieldValue(ui::names::MainForm, field);
+}
 
-void Form1View::ShowMessage(const ui::Message& message) { ShowMessageBox(message.caption, message.text, false); }
+void WebMainFormView::ShowMessage(const ui::Message& message) {
+    ShowMessageBox(message.caption, message.text, false);
+}
 
-void Form1View::SetCaption(std::string_view panel, std::string_view text) {
+void WebMainFormView::SetCaption(std::string_view panel, std::string_view text) {
     const ui::FormDescription& form = ui::MainFormDescription();
     const ui::ControlDescription* control = ui::FindControl(form, panel);
     if (control == nullptr) {
@@ -32,12 +36,14 @@ void Form1View::SetCaption(std::string_view panel, std::string_view text) {
     }
 }
 
-void Form1View::ClearField(std::string_view field) { SetFieldValue(ui::names::MainForm, field, ""); }
+void WebMainFormView::ClearField(std::string_view field) { SetFieldValue(ui::names::MainForm, field, ""); }
 
-void Form1View::FocusField(std::string_view field) { FocusControl(ui::names::MainForm, field); }
+void WebMainFormView::FocusField(std::string_view field) { FocusControl(ui::names::MainForm, field); }
 
-void Form1View::CopyThroughEdit1(std::string_view text) {
+void WebMainFormView::CopyToClipboard(std::string_view text) {
     CopyThroughField(ui::names::MainForm, ui::names::ClipboardCarrier, text);
 }
+
+void WebMainFormView::SendToBack(std::string_view area) { web::SendToBack(ui::names::MainForm, area); }
 
 }  // namespace trisym::web

@@ -1,6 +1,6 @@
 // The main window: built from its description, mode switching, and event
 // routing to the shared commands and the window's own handlers.
-#include "ui/qt/trisym1.h"
+#include "ui/qt/main_form.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,11 +14,11 @@
 #include "ui/qt/active_window_keeper.h"
 #include "ui/qt/button_panel.h"
 #include "ui/qt/covered_widget.h"
-#include "ui/qt/form1_view.h"
+#include "ui/qt/explanation_form.h"
 #include "ui/qt/form_builder.h"
 #include "ui/qt/help_page.h"
+#include "ui/qt/main_form_view.h"
 #include "ui/qt/qt_conversions.h"
-#include "ui/qt/trisym2.h"
 #include "ui/qt/trisym_application.h"
 #include "ui/shared/carry_out.h"
 #include "ui/shared/control_names.h"
@@ -30,21 +30,17 @@ namespace trisym::qt {
 
 namespace {
 
-// The character a key press types, as a Windows edit field would get it:
-// Enter is 13, Ctrl+Enter 10, Alt+Enter none.
+// The character a key press types, as a Windows edit field would get it.
 int CharacterOf(const QKeyEvent& key) {
     if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
-        if (key.modifiers() & Qt::AltModifier) {
-            return 0;
-        }
-        return (key.modifiers() & Qt::ControlModifier) ? 10 : ui::EnterCharacter;
+        return ui::EnterKeyCharacter((key.modifiers() & Qt::ControlModifier) != 0U,
+                                     (key.modifiers() & Qt::AltModifier) != 0U);
     }
     const QString text = key.text();
     return text.isEmpty() ? 0 : text.front().unicode();
 }
 
 }  // namespace
-
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     const ui::FormDescription& form = ui::MainFormDescription();
     ApplyFormLook(this, form);
@@ -53,7 +49,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setCentralWidget(client);
 
     controls_ = BuildControls(form, client);
-    view_ = std::make_unique<Form1View>(this, controls_);
+    view_ = std::make_unique<QtMainFormView>(this, controls_);
+    form_ = std::make_unique<ui::MainForm>(*view_, static_cast<ui::MainFormCommands&>(*this), form);
     ENum = Control<QLineEdit>(controls_, ui::names::DecimalField);
     EF = Control<QLineEdit>(controls_, ui::names::TernaryField);
 
@@ -101,26 +98,14 @@ void TForm1::OnExecute(QAction* action, void (TForm1::*handler)()) {
             [this, handler] { RunGuardedHandler([this, handler] { (this->*handler)(); }); });
 }
 
-QAction* TForm1::ActionOf(ui::Command command) const {
-    for (const ui::ActionDescription& description : ui::MainFormDescription().actions) {
-        if (description.command == command) {
-            if (auto* action = findChild<QAction*>(ToQString(description.name))) {
-                return action;
-            }
-        }
-    }
-    throw std::logic_error("no action runs this command");
-}
-
 void TForm1::BuildMenu() {
     QMenuBar* menu = menuBar();
     menu->setObjectName(ToQString(ui::names::MainMenu));
     for (const ui::MenuItemDescription& item : ui::MainFormDescription().menu) {
         QAction* action = menu->addAction(ToQString(item.caption));
         action->setObjectName(ToQString(item.name));
-        const bool decimal = item.mode == ui::ConversionMode::DecimalToTernary;
         connect(action, &QAction::triggered, this,
-                [this, decimal] { RunGuardedHandler([this, decimal] { decimal ? FClick() : DClick(); }); });
+                [this, name = item.name] { RunGuardedHandler([this, name] { form_->ChooseMenuItem(name); }); });
     }
 }
 
@@ -130,29 +115,28 @@ void TForm1::ConnectButtonPanels() {
             continue;
         }
         auto* panel = Control<ButtonPanel>(controls_, control.name);
-        connect(panel, &ButtonPanel::clicked, this, [this, command = control.click] { Execute(command); });
+        connect(panel, &ButtonPanel::clicked, this,
+                [this, name = control.name] { RunGuardedHandler([this, name] { form_->Click(name); }); });
     }
 }
 
 void TForm1::Execute(ui::Command command) {
-    switch (command) {
-        case ui::Command::ActGo:
-        case ui::Command::ActGoF:
-        case ui::Command::ActHelp:
-            ActionOf(command)->trigger();  // its Execute handler runs, guarded
-            break;
-        case ui::Command::Explain:
-            RunGuardedHandler([this] { Panel1Click(); });
-            break;
-        case ui::Command::Terminate:
-            RunGuardedHandler([this] { Panel2Click(); });
-            break;
-        case ui::Command::None:
-        case ui::Command::CloseWindow:
-        case ui::Command::Count:
-            break;
-    }
+    RunGuardedHandler([this, command] { form_->Run(command); });
 }
+
+// A conversion or help runs through its action, whose Execute handler runs
+// guarded on its own.
+void TForm1::DecimalToTernary() { ActGo->trigger(); }
+
+void TForm1::TernaryToDecimal() { ActGoF->trigger(); }
+
+void TForm1::OpenHelp() { ActHelp->trigger(); }
+
+void TForm1::OpenExplanation() { Panel1Click(); }
+
+void TForm1::EndProgram() { Panel2Click(); }
+
+bool TForm1::LiesBehind(const QString& name) const { return form_->LiesBehind(name.toStdString()); }
 
 void TForm1::RunGuardedHandler(const std::function<void()>& handler) {
     ui::RunGuarded(handler, [](const std::string& text) { ShowExceptionText(ToQString(text)); });
@@ -161,8 +145,7 @@ void TForm1::RunGuardedHandler(const std::function<void()>& handler) {
 bool TForm1::event(QEvent* event) {
     // Only the first activation counts: coming back from a message box, the
     // explanation window or another program leaves the focus where it was.
-    if (event->type() == QEvent::WindowActivate && !activated_) {
-        activated_ = true;
+    if (event->type() == QEvent::WindowActivate) {
         FormActivate();
     }
     return QMainWindow::event(event);
@@ -180,34 +163,15 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     return false;  // the key still reaches the field itself
 }
 
-void TForm1::FormActivate() { Control<QWidget>(controls_, ui::ActivationFocus)->setFocus(); }
+void TForm1::FormActivate() { form_->Activate(); }
 
-void TForm1::FClick() { SwitchTo(ui::ConversionMode::DecimalToTernary); }
+void TForm1::FClick() { form_->ChooseMode(ui::ConversionMode::DecimalToTernary); }
 
-void TForm1::DClick() { SwitchTo(ui::ConversionMode::TernaryToDecimal); }
+void TForm1::DClick() { form_->ChooseMode(ui::ConversionMode::TernaryToDecimal); }
 
-void TForm1::SwitchTo(ui::ConversionMode mode) {
-    const ui::ModeView view = ui::ViewOf(mode);
-    Control<QWidget>(controls_, view.areaToBack)->lower();
-    for (const ui::ControlDescription& control : ui::MainFormDescription().controls) {
-        if (control.kind == ui::ControlKind::Area) {
-            AnnounceCoverChange(*Control<QWidget>(controls_, control.name));
-        }
-    }
-    Control<QWidget>(controls_, view.focus)->setFocus();
-    mode_ = mode;
-}
+void TForm1::ENumKeyPress(const QKeyEvent& key) { form_->KeyPress(ui::names::DecimalField, CharacterOf(key)); }
 
-void TForm1::ENumKeyPress(const QKeyEvent& key) { KeyPress(ui::names::DecimalField, key); }
-
-void TForm1::EFKeyPress(const QKeyEvent& key) { KeyPress(ui::names::TernaryField, key); }
-
-void TForm1::KeyPress(std::string_view field, const QKeyEvent& key) {
-    const ui::ControlDescription* description = ui::FindControl(ui::MainFormDescription(), field);
-    if (description != nullptr) {
-        Execute(ui::KeyPressCommand(*description, CharacterOf(key), mode_));
-    }
-}
+void TForm1::EFKeyPress(const QKeyEvent& key) { form_->KeyPress(ui::names::TernaryField, CharacterOf(key)); }
 
 void TForm1::Panel1Click() {
     // A fresh window for each opening, gone when its showing returns.
@@ -222,9 +186,9 @@ void TForm1::Panel2Click() {
     QCoreApplication::quit();
 }
 
-void TForm1::ActGoExecute() { ui::RunConversion(ui::Command::ActGo, *view_); }
+void TForm1::ActGoExecute() { ui::RunConversion(ui::Command::DecimalToTernary, *view_); }
 
-void TForm1::ActGoFExecute() { ui::RunConversion(ui::Command::ActGoF, *view_); }
+void TForm1::ActGoFExecute() { ui::RunConversion(ui::Command::TernaryToDecimal, *view_); }
 
 void TForm1::ActHelpExecute() { OpenHelpPage(); }
 
