@@ -145,8 +145,11 @@ void TForm1::RunGuardedHandler(const std::function<void()>& handler) {
 bool TForm1::event(QEvent* event) {
     // Only the first activation counts: coming back from a message box, the
     // explanation window or another program leaves the focus where it was.
-    if (event->type() == QEvent::WindowActivate) {
-        FormActivate();
+    // Started minimised (iconic), the window is first seen when restored,
+    // which may come while it is already active.
+    if (event->type() == QEvent::WindowActivate ||
+        (event->type() == QEvent::WindowStateChange && isActiveWindow())) {
+        form_->Activate(isMinimized());
     }
     return QMainWindow::event(event);
 }

@@ -42,6 +42,7 @@ private slots:
     void windowsAreCentredByTheirFrame();
     void windowsLieInsideTheScreen();
     void explanationWindowOffersNoMinimising();
+    void firstFocusComesWhenTheWindowIsFirstSeen();
 
 private:
     std::unique_ptr<TForm1> form_;
@@ -186,6 +187,35 @@ void WindowRulesTest::explanationWindowOffersNoMinimising() {
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
     QCOMPARE(form.parentWidget(), form_.get());
+}
+
+// Started minimised (the window manager's iconic state), the window may be
+// active before it is seen: the focus goes to ENum when it is restored,
+// wherever it was meanwhile, and only then.
+void WindowRulesTest::firstFocusComesWhenTheWindowIsFirstSeen() {
+    form_.reset();
+    TForm1 form;
+    form.setWindowState(Qt::WindowMinimized);
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(form.isMinimized());
+    auto* ternary = form.findChild<QLineEdit*>("EF");
+    auto* integer = form.findChild<QLineEdit*>("ENum");
+    ternary->setFocus();
+    QCOMPARE(QApplication::focusWidget(), ternary);
+    form.setWindowState(Qt::WindowNoState);
+    QTRY_VERIFY(!form.isMinimized());
+    QTRY_COMPARE(QApplication::focusWidget(), integer);
+    // Once: minimised and restored again, the focus stays where it was put.
+    ternary->setFocus();
+    form.setWindowState(Qt::WindowMinimized);
+    QTRY_VERIFY(form.isMinimized());
+    form.setWindowState(Qt::WindowNoState);
+    form.activateWindow();
+    QTRY_VERIFY(!form.isMinimized());
+    QTest::qWait(50);
+    QCOMPARE(QApplication::focusWidget(), ternary);
 }
 
 QTEST_MAIN(WindowRulesTest)
