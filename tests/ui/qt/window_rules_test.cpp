@@ -4,6 +4,7 @@
 // frames, as under a window manager.
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTest>
@@ -43,6 +44,8 @@ private slots:
     void windowsLieInsideTheScreen();
     void explanationWindowOffersNoMinimising();
     void firstFocusComesWhenTheWindowIsFirstSeen();
+    void menuBarFromTheKeyboard_data();
+    void menuBarFromTheKeyboard();
 
 private:
     std::unique_ptr<TForm1> form_;
@@ -216,6 +219,64 @@ void WindowRulesTest::firstFocusComesWhenTheWindowIsFirstSeen() {
     QTRY_VERIFY(!form.isMinimized());
     QTest::qWait(50);
     QCOMPARE(QApplication::focusWidget(), ternary);
+}
+
+// Alt alone and F10 put the menu bar into its keyboard mode, from either
+// field; Right and Enter choose the ternary mode, Escape leaves the menu
+// bar with the focus back where it was. "held": each key event comes a
+// second time, posted, as a screen reader's accessibility bridge hands
+// back the keys it held (here after the key was let go).
+void WindowRulesTest::menuBarFromTheKeyboard_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("held");
+    QTest::addColumn<bool>("escape");
+    for (const bool held : {false, true}) {
+        for (const bool escape : {false, true}) {
+            const char* how = held ? "held and handed back" : "as typed";
+            const char* then = escape ? "Escape" : "Right, Enter";
+            QTest::addRow("Alt %s, %s", how, then) << int(Qt::Key_Alt) << held << escape;
+            QTest::addRow("F10 %s, %s", how, then) << int(Qt::Key_F10) << held << escape;
+        }
+    }
+}
+
+void WindowRulesTest::menuBarFromTheKeyboard() {
+    QFETCH(int, key);
+    QFETCH(bool, held);
+    QFETCH(bool, escape);
+    auto* integer = form_->findChild<QLineEdit*>("ENum");
+    auto* ternary = form_->findChild<QLineEdit*>("EF");
+    QMenuBar* bar = form_->menuBar();
+    QTRY_COMPARE(QApplication::focusWidget(), integer);
+    const Qt::KeyboardModifiers pressed = key == Qt::Key_Alt ? Qt::AltModifier : Qt::NoModifier;
+    QTest::keyPress(integer, Qt::Key(key), pressed);
+    QTest::keyRelease(integer, Qt::Key(key), Qt::NoModifier);
+    if (held) {
+        QCoreApplication::postEvent(integer, new QKeyEvent(QEvent::KeyPress, key, pressed));
+        QCoreApplication::postEvent(integer, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier));
+        QCoreApplication::processEvents();
+        QTest::qWait(20);
+    }
+    QVERIFY2(bar->activeAction() != nullptr, "the menu bar is not in its keyboard mode");
+    QCOMPARE(bar->activeAction()->objectName(), QString("F"));
+    QCOMPARE(QApplication::focusWidget(), bar);
+    if (escape) {
+        QTest::keyClick(bar, Qt::Key_Escape);
+        QTRY_COMPARE(QApplication::focusWidget(), integer);
+        QCOMPARE(bar->activeAction(), nullptr);
+        return;
+    }
+    QTest::keyClick(bar, Qt::Key_Right);
+    QCOMPARE(bar->activeAction()->objectName(), QString("D"));
+    QTest::keyClick(bar, Qt::Key_Return);
+    QTRY_COMPARE(QApplication::focusWidget(), ternary);
+    QCOMPARE(bar->activeAction(), nullptr);
+    // And again from the ternary field, back to the decimal mode.
+    QTest::keyPress(ternary, Qt::Key(key), pressed);
+    QTest::keyRelease(ternary, Qt::Key(key), Qt::NoModifier);
+    QVERIFY(bar->activeAction() != nullptr);
+    QTest::keyClick(bar, Qt::Key_Return);
+    QTRY_COMPARE(QApplication::focusWidget(), integer);
 }
 
 QTEST_MAIN(WindowRulesTest)
