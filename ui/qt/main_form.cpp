@@ -18,6 +18,7 @@
 #include "ui/qt/form_builder.h"
 #include "ui/qt/help_page.h"
 #include "ui/qt/main_form_view.h"
+#include "ui/qt/menu_bar_keys.h"
 #include "ui/qt/qt_conversions.h"
 #include "ui/qt/trisym_application.h"
 #include "ui/shared/carry_out.h"
@@ -107,6 +108,8 @@ void TForm1::BuildMenu() {
         connect(action, &QAction::triggered, this,
                 [this, name = item.name] { RunGuardedHandler([this, name] { form_->ChooseMenuItem(name); }); });
     }
+    // Alt every time, a screen reader running or not, and F10.
+    new MenuBarKeys(this);
 }
 
 void TForm1::ConnectButtonPanels() {
@@ -145,8 +148,11 @@ void TForm1::RunGuardedHandler(const std::function<void()>& handler) {
 bool TForm1::event(QEvent* event) {
     // Only the first activation counts: coming back from a message box, the
     // explanation window or another program leaves the focus where it was.
-    if (event->type() == QEvent::WindowActivate) {
-        FormActivate();
+    // Started minimised (iconic), the window is first seen when restored,
+    // which may come while it is already active.
+    if (event->type() == QEvent::WindowActivate ||
+        (event->type() == QEvent::WindowStateChange && isActiveWindow())) {
+        form_->Activate(isMinimized());
     }
     return QMainWindow::event(event);
 }

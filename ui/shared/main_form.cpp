@@ -15,8 +15,8 @@ int EnterKeyCharacter(bool ctrl, bool alt) {
 MainForm::MainForm(MainFormView& view, MainFormCommands& commands, const FormDescription& form)
     : view_(view), commands_(commands), form_(form) {}
 
-bool MainForm::Activate() {
-    if (activated_) {
+bool MainForm::Activate(bool minimised) {
+    if (activated_ || minimised) {
         return false;
     }
     activated_ = true;

@@ -31,10 +31,11 @@ public:
 
     [[nodiscard]] ConversionMode Mode() const { return mode_; }
 
-    // FormActivate: the first time the window is active the focus goes to
-    // ENum, whatever the mode; every later activation leaves it where it
-    // was. True when this activation was the first.
-    bool Activate();
+    // FormActivate: the first time the window is active and seen (not
+    // minimised: a program started minimised is first seen when restored)
+    // the focus goes to ENum, whatever the mode; every later activation
+    // leaves it where it was. True when this activation was that first one.
+    bool Activate(bool minimised = false);
 
     // FClick and DClick: the area of `mode` to the front, the focus to its
     // field. Choosing the current mode again only moves the focus.

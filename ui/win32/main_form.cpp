@@ -56,10 +56,31 @@ bool TForm1::TranslateShortcut(MSG& message) {
     return TranslateAcceleratorW(window, shortcuts_.get(), &message) != 0;
 }
 
+namespace {
+
+// Posted to itself when restored: the window is seen.
+constexpr UINT SeenMessage = WM_APP + 1;
+
+}  // namespace
+
 LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_ACTIVATE:
-            OnActivate(LOWORD(wParam) != WA_INACTIVE);
+            OnActivate(LOWORD(wParam) != WA_INACTIVE, HIWORD(wParam) != 0);
+            return 0;
+        case WM_SIZE:
+            // Restored while active (started minimised, shown from the
+            // taskbar): Wine activates the window again once restored, but
+            // no activation need come. Asked after the restoring is done,
+            // when the system has set its own focus.
+            if ((wParam == SIZE_RESTORED || wParam == SIZE_MAXIMIZED) && GetActiveWindow() == Handle()) {
+                PostMessageW(Handle(), SeenMessage, 0, 0);
+            }
+            break;
+        case SeenMessage:
+            if (GetActiveWindow() == Handle() && !IsIconic(Handle()) && HasControls() && form_ != nullptr) {
+                form_->Activate();
+            }
             return 0;
         case WM_COMMAND: {
             const WORD id = LOWORD(wParam);
@@ -85,7 +106,7 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 // The focus goes back where it was when the window is active again, after a
 // message box, the explanation window or another program.
-void TForm1::OnActivate(bool active) {
+void TForm1::OnActivate(bool active, bool minimised) {
     const HWND window = Handle();
     if (!active) {
         const HWND focus = GetFocus();
@@ -94,7 +115,7 @@ void TForm1::OnActivate(bool active) {
         }
         return;
     }
-    if (HasControls() && form_ != nullptr && form_->Activate()) {
+    if (HasControls() && form_ != nullptr && form_->Activate(minimised)) {
         return;
     }
     SetFocus(savedFocus_ != nullptr && IsWindow(savedFocus_) ? savedFocus_ : window);

@@ -35,7 +35,7 @@ public:
 
 private:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
-    void OnActivate(bool active);
+    void OnActivate(bool active, bool minimised);
 
     void FormActivate();
 

@@ -9,6 +9,7 @@
 #include "ui/win32/form_window.h"
 #include "ui/win32/main_form.h"
 #include "ui/win32/message_box.h"
+#include "ui/win32/running_mark.h"
 
 namespace trisym::win32 {
 
@@ -25,6 +26,8 @@ public:
 }  // namespace
 
 int RunApplication(HINSTANCE instance, int showCommand) {
+    // For the installer: this copy runs until the mark goes.
+    const RunningMark running;
     FormWindow::RegisterFormClass(instance);
     RegisterControlClasses(instance);
 

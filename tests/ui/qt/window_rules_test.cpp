@@ -4,6 +4,7 @@
 // frames, as under a window manager.
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTest>
@@ -42,6 +43,9 @@ private slots:
     void windowsAreCentredByTheirFrame();
     void windowsLieInsideTheScreen();
     void explanationWindowOffersNoMinimising();
+    void firstFocusComesWhenTheWindowIsFirstSeen();
+    void menuBarFromTheKeyboard_data();
+    void menuBarFromTheKeyboard();
 
 private:
     std::unique_ptr<TForm1> form_;
@@ -186,6 +190,93 @@ void WindowRulesTest::explanationWindowOffersNoMinimising() {
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
     QCOMPARE(form.parentWidget(), form_.get());
+}
+
+// Started minimised (the window manager's iconic state), the window may be
+// active before it is seen: the focus goes to ENum when it is restored,
+// wherever it was meanwhile, and only then.
+void WindowRulesTest::firstFocusComesWhenTheWindowIsFirstSeen() {
+    form_.reset();
+    TForm1 form;
+    form.setWindowState(Qt::WindowMinimized);
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(form.isMinimized());
+    auto* ternary = form.findChild<QLineEdit*>("EF");
+    auto* integer = form.findChild<QLineEdit*>("ENum");
+    ternary->setFocus();
+    QCOMPARE(QApplication::focusWidget(), ternary);
+    form.setWindowState(Qt::WindowNoState);
+    QTRY_VERIFY(!form.isMinimized());
+    QTRY_COMPARE(QApplication::focusWidget(), integer);
+    // Once: minimised and restored again, the focus stays where it was put.
+    ternary->setFocus();
+    form.setWindowState(Qt::WindowMinimized);
+    QTRY_VERIFY(form.isMinimized());
+    form.setWindowState(Qt::WindowNoState);
+    form.activateWindow();
+    QTRY_VERIFY(!form.isMinimized());
+    QTest::qWait(50);
+    QCOMPARE(QApplication::focusWidget(), ternary);
+}
+
+// Alt alone and F10 put the menu bar into its keyboard mode, from either
+// field; Right and Enter choose the ternary mode, Escape leaves the menu
+// bar with the focus back where it was. "held": each key event comes a
+// second time, posted, as a screen reader's accessibility bridge hands
+// back the keys it held (here after the key was let go).
+void WindowRulesTest::menuBarFromTheKeyboard_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("held");
+    QTest::addColumn<bool>("escape");
+    for (const bool held : {false, true}) {
+        for (const bool escape : {false, true}) {
+            const char* how = held ? "held and handed back" : "as typed";
+            const char* then = escape ? "Escape" : "Right, Enter";
+            QTest::addRow("Alt %s, %s", how, then) << int(Qt::Key_Alt) << held << escape;
+            QTest::addRow("F10 %s, %s", how, then) << int(Qt::Key_F10) << held << escape;
+        }
+    }
+}
+
+void WindowRulesTest::menuBarFromTheKeyboard() {
+    QFETCH(int, key);
+    QFETCH(bool, held);
+    QFETCH(bool, escape);
+    auto* integer = form_->findChild<QLineEdit*>("ENum");
+    auto* ternary = form_->findChild<QLineEdit*>("EF");
+    QMenuBar* bar = form_->menuBar();
+    QTRY_COMPARE(QApplication::focusWidget(), integer);
+    const Qt::KeyboardModifiers pressed = key == Qt::Key_Alt ? Qt::AltModifier : Qt::NoModifier;
+    QTest::keyPress(integer, Qt::Key(key), pressed);
+    QTest::keyRelease(integer, Qt::Key(key), Qt::NoModifier);
+    if (held) {
+        QCoreApplication::postEvent(integer, new QKeyEvent(QEvent::KeyPress, key, pressed));
+        QCoreApplication::postEvent(integer, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier));
+        QCoreApplication::processEvents();
+        QTest::qWait(20);
+    }
+    QVERIFY2(bar->activeAction() != nullptr, "the menu bar is not in its keyboard mode");
+    QCOMPARE(bar->activeAction()->objectName(), QString("F"));
+    QCOMPARE(QApplication::focusWidget(), bar);
+    if (escape) {
+        QTest::keyClick(bar, Qt::Key_Escape);
+        QTRY_COMPARE(QApplication::focusWidget(), integer);
+        QCOMPARE(bar->activeAction(), nullptr);
+        return;
+    }
+    QTest::keyClick(bar, Qt::Key_Right);
+    QCOMPARE(bar->activeAction()->objectName(), QString("D"));
+    QTest::keyClick(bar, Qt::Key_Return);
+    QTRY_COMPARE(QApplication::focusWidget(), ternary);
+    QCOMPARE(bar->activeAction(), nullptr);
+    // And again from the ternary field, back to the decimal mode.
+    QTest::keyPress(ternary, Qt::Key(key), pressed);
+    QTest::keyRelease(ternary, Qt::Key(key), Qt::NoModifier);
+    QVERIFY(bar->activeAction() != nullptr);
+    QTest::keyClick(bar, Qt::Key_Return);
+    QTRY_COMPARE(QApplication::focusWidget(), integer);
 }
 
 QTEST_MAIN(WindowRulesTest)

@@ -160,6 +160,21 @@ TEST(MainFormActivation, OnlyTheFirstActivationMovesTheFocus) {
     EXPECT_TRUE(fixture.view.calls.empty());
 }
 
+// Started minimised, the window is active before anyone sees it: the
+// first activation is the first one while it is not minimised.
+TEST(MainFormActivation, AnActivationWhileMinimisedIsNotTheFirst) {
+    Fixture fixture;
+    EXPECT_FALSE(fixture.form.Activate(true));
+    EXPECT_FALSE(fixture.form.Activate(true));
+    EXPECT_TRUE(fixture.view.calls.empty());
+    EXPECT_TRUE(fixture.form.Activate(false));
+    EXPECT_EQ(fixture.view.calls, std::vector<std::string>{"focus ENum"});
+    fixture.view.calls.clear();
+    EXPECT_FALSE(fixture.form.Activate(true));
+    EXPECT_FALSE(fixture.form.Activate(false));
+    EXPECT_TRUE(fixture.view.calls.empty());
+}
+
 TEST(MainFormEnter, TheCharacterAWindowsEditGets) {
     EXPECT_EQ(EnterKeyCharacter(false, false), 13);
     EXPECT_EQ(EnterKeyCharacter(true, false), 10);

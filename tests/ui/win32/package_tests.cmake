@@ -15,3 +15,11 @@ foreach(trisym_language ru en)
             ${PROJECT_BINARY_DIR} ${PROJECT_VERSION} $<TARGET_FILE:window_texts> ${trisym_language})
     set_tests_properties(installer_pages_test_${trisym_language} PROPERTIES LABELS "windows;packaging" TIMEOUT 180)
 endforeach()
+# Over a copy in use: the program running, a file held open.
+foreach(trisym_language ru en)
+    add_test(NAME installer_running_test_${trisym_language}
+        COMMAND ${CMAKE_CURRENT_LIST_DIR}/installer_running_test.sh
+            ${PROJECT_BINARY_DIR} ${PROJECT_VERSION} $<TARGET_FILE:window_texts> $<TARGET_FILE:file_holder>
+            ${trisym_language})
+    set_tests_properties(installer_running_test_${trisym_language} PROPERTIES LABELS "windows;packaging" TIMEOUT 300)
+endforeach()

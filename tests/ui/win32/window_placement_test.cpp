@@ -178,5 +178,36 @@ TEST_F(WindowPlacement, TheExplanationWindowHasNoMinimiseButtonAndGoesWithTheMai
     EXPECT_TRUE(IsWindowEnabled(form_->Handle()));
 }
 
+// However the program starts, the focus is in ENum the first time the
+// window is seen active: started minimised (as `start /min` does), it is
+// there once the window is restored, as the taskbar restores it; later
+// activations leave it where it was.
+TEST(FirstActivation, PutsTheFocusInENumWhenTheWindowIsFirstSeen) {
+    RegisterClassesOnce();
+    for (const int show : {SW_SHOWMINIMIZED, SW_SHOWNORMAL, SW_SHOWMAXIMIZED}) {
+        TForm1 form;
+        form.Show(show);
+        Pump();
+        const HWND enumField = form.Controls().Window("ENum");
+        const HWND ternaryField = form.Controls().Window("EF");
+        if (show == SW_SHOWMINIMIZED) {
+            ASSERT_TRUE(IsIconic(form.Handle()));
+            SendMessageW(form.Handle(), WM_SYSCOMMAND, SC_RESTORE, 0);
+            Pump();
+            ASSERT_FALSE(IsIconic(form.Handle()));
+        }
+        EXPECT_EQ(GetFocus(), enumField) << "show command " << show;
+        // Once: the focus moved on stays after the window is active again.
+        SetFocus(ternaryField);
+        SendMessageW(form.Handle(), WM_ACTIVATE, WA_INACTIVE, 0);
+        SendMessageW(form.Handle(), WM_ACTIVATE, WA_ACTIVE, 0);
+        EXPECT_EQ(GetFocus(), ternaryField) << "show command " << show;
+        ShowWindow(form.Handle(), SW_MINIMIZE);
+        SendMessageW(form.Handle(), WM_SYSCOMMAND, SC_RESTORE, 0);
+        Pump();
+        EXPECT_NE(GetFocus(), enumField) << "restored again, show command " << show;
+    }
+}
+
 }  // namespace
 }  // namespace trisym::win32

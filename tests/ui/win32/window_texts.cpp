@@ -6,7 +6,11 @@
 //   control<TAB>CLASS<TAB>STATE<TAB>TEXT   for each visible control in it
 // STATE is "checked" or "unchecked" for a check box or radio button, else
 // "-". Line breaks inside a text are shown as " / ".
-// Usage: window_texts.exe
+// With --click TEXT it instead clicks the visible button of that text (its
+// "&" aside) in the visible window that also shows SHOWING somewhere, as a
+// person's click would, and fails when there is none: a box is answered
+// whatever has the keyboard focus.
+// Usage: window_texts.exe [--click TEXT SHOWING]
 #include <string>
 #include <string_view>
 
@@ -100,9 +104,61 @@ BOOL CALLBACK PrintWindow(HWND window, LPARAM) {
     return TRUE;
 }
 
+// What --click looks for, and the button found.
+struct ClickTarget {
+    std::wstring button;
+    std::wstring showing;
+    HWND found = nullptr;
+    bool shows = false;
+};
+
+std::wstring WithoutAmpersands(std::wstring text) {
+    std::erase(text, L'&');
+    return text;
+}
+
+BOOL CALLBACK FindButton(HWND control, LPARAM target) {
+    auto& click = *reinterpret_cast<ClickTarget*>(target);
+    if (!IsWindowVisible(control)) {
+        return TRUE;
+    }
+    const std::wstring text = Text(control);
+    if (text.find(click.showing) != std::wstring::npos) {
+        click.shows = true;
+    }
+    if (click.found == nullptr && ClassName(control) == L"Button" && WithoutAmpersands(text) == click.button) {
+        click.found = control;
+    }
+    return TRUE;
+}
+
+BOOL CALLBACK ClickIn(HWND window, LPARAM target) {
+    auto& click = *reinterpret_cast<ClickTarget*>(target);
+    if (!IsWindowVisible(window)) {
+        return TRUE;
+    }
+    ClickTarget inside{click.button, click.showing};
+    EnumChildWindows(window, FindButton, reinterpret_cast<LPARAM>(&inside));
+    if (inside.shows && inside.found != nullptr) {
+        click.found = inside.found;
+        return FALSE;
+    }
+    return TRUE;
+}
+
 }  // namespace
 
-int wmain() {
+int wmain(int argc, wchar_t** argv) {
+    if (argc == 4 && std::wstring_view(argv[1]) == L"--click") {
+        ClickTarget click{argv[2], argv[3]};
+        EnumWindows(ClickIn, reinterpret_cast<LPARAM>(&click));
+        if (click.found == nullptr) {
+            Write("no such button");
+            return 1;
+        }
+        PostMessageW(click.found, BM_CLICK, 0, 0);
+        return 0;
+    }
     EnumWindows(PrintWindow, 0);
     return 0;
 }
