@@ -154,6 +154,11 @@ TEST(NewtonDivision, QuotientAndRemainderAreExact) {
             divisor = (divisor << 64) | random();
         }
         divisor = (divisor >> (msb(divisor | 1) + 1 - bits)) | 1;
+        if (bits <= 30000) {
+            const BigInteger reciprocal = ApproximateReciprocal(divisor, bits);
+            const BigInteger exact = (BigInteger(1) << (2 * bits)) / divisor;
+            EXPECT_LE(abs(reciprocal - exact), 16);
+        }
         const NewtonDivisor newton(divisor);
         const BigInteger square = divisor * divisor;
         const std::vector<BigInteger> dividends{0,          divisor - 1, divisor, square - 1, square - divisor,
@@ -164,11 +169,6 @@ TEST(NewtonDivision, QuotientAndRemainderAreExact) {
             newton.Divide(dividend, quotient, remainder);
             EXPECT_EQ(quotient, dividend / divisor);
             EXPECT_EQ(remainder, dividend % divisor);
-        }
-        if (bits <= 30000) {
-            const BigInteger reciprocal = ApproximateReciprocal(divisor, bits);
-            const BigInteger exact = (BigInteger(1) << (2 * bits)) / divisor;
-            EXPECT_LE(abs(reciprocal - exact), 16);
         }
     }
 }
