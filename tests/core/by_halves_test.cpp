@@ -173,9 +173,9 @@ TEST(NewtonDivision, QuotientAndRemainderAreExact) {
     }
 }
 
-// The product by thirds against BigInteger's own: both signs, operands of
-// all ones (every piece at its largest) and of different sizes, sizes that
-// do not divide by three, zero.
+// The product by thirds (and in pieces) against BigInteger's own: both
+// signs, operands of all ones (every piece at its largest) and of different
+// sizes, sizes that do not divide by three, zero.
 TEST(ThirdsMultiplication, EqualsBigIntegersProduct) {
     std::mt19937_64 random(11);
     const auto randomOf = [&](unsigned bits) {
@@ -198,6 +198,12 @@ TEST(ThirdsMultiplication, EqualsBigIntegersProduct) {
         EXPECT_EQ(MultiplyByThirds(x, 0), 0);
         EXPECT_EQ(Multiply(x, x + 1), x * (x + 1));
     }
+    // A long operand times a short one goes in pieces of the short one's
+    // length, the last one shorter, some of them zero.
+    const BigInteger longer = (randomOf(200'000) << 100'000) + randomOf(31'000);
+    const BigInteger shorter = randomOf(40'000);
+    EXPECT_EQ(Multiply(longer, shorter), longer * shorter);
+    EXPECT_EQ(Multiply(BigInteger(-shorter), longer), -(longer * shorter));
 }
 
 }  // namespace
