@@ -2,11 +2,13 @@
 // command line converts. The fixed-size conversions of the window
 // (integer_to_ternary.h, ternary_to_integer.h) stay as they are.
 //
-// The digits come from the steps of DirectDigits (direct_digits.h): for
-// magnitudes up to L(89) = 3980154972736918051 (about 2^61.8) with 64-bit
-// integers, branch-free steps and a table of the lowest eight positions (no
-// allocation beyond the output); with BigInteger and a LucasWindow above.
-// The cost grows with the square of the number of digits.
+// The ternary digits come from the steps of DirectDigits (direct_digits.h):
+// for magnitudes up to L(89) = 3980154972736918051 (about 2^61.8) in the
+// 64-bit kernel (small_conversion.h: no allocation beyond the output); with
+// BigInteger and a LucasWindow above, at a cost that grows with the square
+// of the number of digits. A ternary text's value comes by halves
+// (ternary_value.h) and its decimal digits too (decimal_text.h), at a cost
+// of O(M(n) log n) for M(n) that of a multiplication (fast_multiplication.h).
 #pragma once
 
 #include <optional>

@@ -22,6 +22,6 @@ void AppendDecimalDigitsDirectly(const BigInteger& magnitude, std::string& out);
 void AppendDecimalDigitsByHalves(const BigInteger& magnitude, std::string& out);
 
 // Where halving begins to pay.
-inline constexpr std::size_t DecimalByHalvesBits = 20'000;
+inline constexpr std::size_t DecimalByHalvesBits = 10'000;
 
 }  // namespace trisym::any_size

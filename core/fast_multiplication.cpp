@@ -62,14 +62,34 @@ BigInteger MultiplyByThirds(const BigInteger& x, const BigInteger& y) {
     return (x < 0) != (y < 0) ? BigInteger(-product) : product;
 }
 
-BigInteger Multiply(const BigInteger& x, const BigInteger& y) {
-    const std::size_t smaller = std::min(WidthOf(x), WidthOf(y));
-    const std::size_t larger = std::max(WidthOf(x), WidthOf(y));
-    // Thirds of operands of about the same size; Karatsuba's halves below.
-    if (smaller >= ThirdsMultiplicationBits && 2 * smaller >= larger) {
-        return MultiplyByThirds(x, y);
+// x y for |y| much the shorter: x cut into pieces as long as y, each piece's
+// product by thirds (or Karatsuba's halves), added in place.
+BigInteger MultiplyUnbalanced(const BigInteger& x, const BigInteger& y) {
+    const BigInteger xMagnitude = abs(x);
+    const std::size_t piece = msb(abs(y)) + 1;
+    const BigInteger mask = (BigInteger(1) << piece) - 1;
+    BigInteger product = 0;
+    std::size_t shift = 0;
+    for (BigInteger rest = xMagnitude; rest != 0; rest >>= piece, shift += piece) {
+        product += Multiply(BigInteger(rest & mask), y) << shift;
     }
-    return x * y;
+    return x < 0 ? BigInteger(-product) : product;
+}
+
+BigInteger Multiply(const BigInteger& x, const BigInteger& y) {
+    const std::size_t xWidth = WidthOf(x);
+    const std::size_t yWidth = WidthOf(y);
+    if (std::min(xWidth, yWidth) < ThirdsMultiplicationBits) {
+        return x * y;
+    }
+    // Thirds of operands of about the same size; a longer one in pieces.
+    if (xWidth >= 2 * yWidth) {
+        return MultiplyUnbalanced(x, y);
+    }
+    if (yWidth >= 2 * xWidth) {
+        return MultiplyUnbalanced(y, x);
+    }
+    return MultiplyByThirds(x, y);
 }
 
 }  // namespace trisym::any_size

@@ -13,7 +13,9 @@
 namespace trisym::any_size {
 
 // x y: by thirds when both have at least ThirdsMultiplicationBits bits and
-// neither is twice the other; else by BigInteger's own.
+// neither is twice the other; one twice the other or longer is cut into
+// pieces as long as the shorter, each multiplied so; else by BigInteger's
+// own.
 BigInteger Multiply(const BigInteger& x, const BigInteger& y);
 
 // x y by thirds at the top whatever the size (its tests compare it with

@@ -9,6 +9,10 @@ namespace trisym::any_size {
 
 namespace {
 
+// The estimate of a quotient is a few units low or high at most: corrected
+// one unit at a time.
+constexpr int MaxCorrections = 16;
+
 // Below this size the reciprocal comes from one schoolbook division.
 constexpr std::size_t DirectReciprocalBits = 4096;
 
@@ -51,13 +55,18 @@ void NewtonDivisor::Divide(const BigInteger& dividend, BigInteger& quotient, Big
     const std::size_t dropped = bits_ - 1;
     quotient = Multiply(BigInteger(dividend >> dropped), reciprocal_) >> (bits_ + 1);
     remainder = dividend - Multiply(quotient, divisor_);
-    while (remainder < 0) {
+    for (int correction = 0; correction < MaxCorrections && remainder < 0; ++correction) {
         --quotient;
         remainder += divisor_;
     }
-    while (remainder >= divisor_) {
+    for (int correction = 0; correction < MaxCorrections && remainder >= divisor_; ++correction) {
         ++quotient;
         remainder -= divisor_;
+    }
+    // Never needed with a reciprocal as close as ApproximateReciprocal's;
+    // exact whatever the estimate was.
+    if (remainder < 0 || remainder >= divisor_) {
+        divide_qr(dividend, divisor_, quotient, remainder);
     }
 }
 

@@ -25,6 +25,6 @@ BigInteger TernaryValueByWeights(std::string_view digits);
 BigInteger TernaryValueByHalves(std::string_view digits);
 
 // Where halving begins to pay.
-inline constexpr std::size_t TernaryByHalvesDigits = 2'000;
+inline constexpr std::size_t TernaryByHalvesDigits = 46;
 
 }  // namespace trisym::any_size

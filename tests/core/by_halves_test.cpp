@@ -154,6 +154,11 @@ TEST(NewtonDivision, QuotientAndRemainderAreExact) {
             divisor = (divisor << 64) | random();
         }
         divisor = (divisor >> (msb(divisor | 1) + 1 - bits)) | 1;
+        if (bits <= 30000) {
+            const BigInteger reciprocal = ApproximateReciprocal(divisor, bits);
+            const BigInteger exact = (BigInteger(1) << (2 * bits)) / divisor;
+            EXPECT_LE(abs(reciprocal - exact), 16);
+        }
         const NewtonDivisor newton(divisor);
         const BigInteger square = divisor * divisor;
         const std::vector<BigInteger> dividends{0,          divisor - 1, divisor, square - 1, square - divisor,
@@ -165,17 +170,12 @@ TEST(NewtonDivision, QuotientAndRemainderAreExact) {
             EXPECT_EQ(quotient, dividend / divisor);
             EXPECT_EQ(remainder, dividend % divisor);
         }
-        if (bits <= 30000) {
-            const BigInteger reciprocal = ApproximateReciprocal(divisor, bits);
-            const BigInteger exact = (BigInteger(1) << (2 * bits)) / divisor;
-            EXPECT_LE(abs(reciprocal - exact), 16);
-        }
     }
 }
 
-// The product by thirds against BigInteger's own: both signs, operands of
-// all ones (every piece at its largest) and of different sizes, sizes that
-// do not divide by three, zero.
+// The product by thirds (and in pieces) against BigInteger's own: both
+// signs, operands of all ones (every piece at its largest) and of different
+// sizes, sizes that do not divide by three, zero.
 TEST(ThirdsMultiplication, EqualsBigIntegersProduct) {
     std::mt19937_64 random(11);
     const auto randomOf = [&](unsigned bits) {
@@ -198,6 +198,12 @@ TEST(ThirdsMultiplication, EqualsBigIntegersProduct) {
         EXPECT_EQ(MultiplyByThirds(x, 0), 0);
         EXPECT_EQ(Multiply(x, x + 1), x * (x + 1));
     }
+    // A long operand times a short one goes in pieces of the short one's
+    // length, the last one shorter, some of them zero.
+    const BigInteger longer = (randomOf(200'000) << 100'000) + randomOf(31'000);
+    const BigInteger shorter = randomOf(40'000);
+    EXPECT_EQ(Multiply(longer, shorter), longer * shorter);
+    EXPECT_EQ(Multiply(BigInteger(-shorter), longer), -(longer * shorter));
 }
 
 }  // namespace

@@ -16,7 +16,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     trisym::BigInteger magnitude;
-    import_bits(magnitude, data, data + size, 8, false);
+    if (size != 0) {  // Boost's import reads a byte of an empty range
+        import_bits(magnitude, data, data + size, 8, false);
+    }
 
     std::string byHalves;
     trisym::any_size::AppendDecimalDigitsByHalves(magnitude, byHalves);
