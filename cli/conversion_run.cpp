@@ -86,7 +86,7 @@ void ConvertLines(const Options& options, ByteSource& input, OutputBuffer& resul
         // A file saved by a Windows editor starts with a byte order mark,
         // which is no part of its first number.
         const std::string_view text = line->number == 1 ? WithoutByteOrderMark(line->text) : line->text;
-        if (line->too_long) {
+        if (line->tooLong) {
             report.Add("line", line->number, LineProblem::TooLong, text, true);
         } else if (const auto problem = ConvertLine(text, options, results.Text())) {
             report.Add("line", line->number, *problem, text);
@@ -99,7 +99,7 @@ void ConvertLines(const Options& options, ByteSource& input, OutputBuffer& resul
 // are; a usage error goes to standard error, where a failure has nowhere
 // to be said.
 int WriteUsage(const UsageOutcome& usage, const StandardStreams& streams) {
-    if (usage.to_error_stream) {
+    if (usage.toErrorStream) {
         WriteQuietly(streams.errors, usage.text);
         return usage.status;
     }

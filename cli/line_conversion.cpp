@@ -51,9 +51,9 @@ std::optional<LineProblem> ConvertLine(std::string_view text, const Options& opt
     if (options.direction == Direction::ToDecimal) {
         error = any_size::AppendDecimal(text, options.explain, out);
     } else {
-        const auto form = options.explain        ? any_size::TernaryForm::Explained
-                          : options.integer_part ? any_size::TernaryForm::IntegerPart
-                                                 : any_size::TernaryForm::Whole;
+        const auto form = options.explain       ? any_size::TernaryForm::Explained
+                          : options.integerPart ? any_size::TernaryForm::IntegerPart
+                                                : any_size::TernaryForm::Whole;
         std::string scratch;
         error = any_size::AppendTernary(WithHexadecimalPrefixOfTheCore(text, scratch), form, out);
     }

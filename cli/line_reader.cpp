@@ -11,12 +11,12 @@ LineReader::LineReader(ByteSource& source, std::size_t limit, std::size_t block_
     : source_(source), limit_(limit), block_(std::max<std::size_t>(block_size, 1)) {}
 
 bool LineReader::Fill() {
-    if (input_ended_) {
+    if (inputEnded_) {
         return false;
     }
     const std::size_t count = source_.Read(block_);
     if (count == 0) {
-        input_ended_ = true;
+        inputEnded_ = true;
         return false;
     }
     position_ = 0;
@@ -39,7 +39,7 @@ Line LineReader::Take(std::string_view text) {
 }
 
 Line LineReader::TakeKept() {
-    kept_given_ = true;
+    keptGiven_ = true;
     std::uint64_t length = seen_;
     // Whenever the line had more than limit_ + 1 bytes its end was not
     // kept, and it is too long with or without a CR.
@@ -51,10 +51,10 @@ Line LineReader::TakeKept() {
 }
 
 void LineReader::Release() {
-    if (kept_given_) {
+    if (keptGiven_) {
         kept_.clear();
         seen_ = 0;
-        kept_given_ = false;
+        keptGiven_ = false;
     }
 }
 
@@ -109,7 +109,7 @@ std::optional<Line> LineReader::Next() {
             // stays the current one until its LF is passed.
             if (seen_ > limit_ + 1) {
                 skipping_ = true;
-                kept_given_ = true;
+                keptGiven_ = true;
                 return Line{number_, std::string_view(kept_).substr(0, limit_), true};
             }
             continue;

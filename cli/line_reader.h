@@ -21,7 +21,7 @@ struct Line {
     // CR as the last byte of the input). For a line longer than the limit:
     // its first `limit` bytes.
     std::string_view text;
-    bool too_long = false;  // more than `limit` bytes
+    bool tooLong = false;  // more than `limit` bytes
 };
 
 class LineReader {
@@ -62,13 +62,13 @@ private:
     std::vector<char> block_;
     std::size_t position_ = 0;  // the first byte of block_ not yet split
     std::size_t end_ = 0;       // the end of the bytes read into block_
-    bool input_ended_ = false;
+    bool inputEnded_ = false;
 
     // A line that crosses blocks is kept here, at most limit_ + 1 bytes
     // (one more, for a CR that may end it).
     std::string kept_;
     std::uint64_t seen_ = 0;    // the bytes of the current line so far (kept or not)
-    bool kept_given_ = false;   // kept_ was given out: clear it on the next call
+    bool keptGiven_ = false;    // kept_ was given out: clear it on the next call
     bool skipping_ = false;     // in the rest of a line already given as too long
     std::uint64_t number_ = 1;  // the number of the current line
 };

@@ -140,7 +140,7 @@ std::variant<Options, UsageOutcome> ParseOptions(std::span<const std::string> ar
     formatter->column_width(26);
     app.set_version_flag("--version", std::string(ProgramName) + " " + TRISYM_VERSION, text(HelpText::Version));
     app.set_help_flag("-h,--help", text(HelpText::Help));
-    auto* integer_part = app.add_flag("-i,--integer-part", options.integer_part, text(HelpText::IntegerPart));
+    auto* integer_part = app.add_flag("-i,--integer-part", options.integerPart, text(HelpText::IntegerPart));
     auto* reverse = app.add_flag("-r,--to-decimal", to_decimal, text(HelpText::ToDecimal));
     auto* explain = app.add_flag("--explain", options.explain, text(HelpText::Explain));
     integer_part->excludes(reverse);

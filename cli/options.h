@@ -21,8 +21,8 @@ enum class Direction {
 
 struct Options {
     Direction direction = Direction::ToTernary;
-    bool integer_part = false;  // -i: only the digits before the comma
-    bool explain = false;       // --explain: the representation, its sum of weights and its value
+    bool integerPart = false;  // -i: only the digits before the comma
+    bool explain = false;      // --explain: the representation, its sum of weights and its value
     std::vector<std::string> numbers;
 
     bool operator==(const Options&) const = default;
@@ -34,7 +34,7 @@ struct Options {
 struct UsageOutcome {
     int status = 0;
     std::string text;
-    bool to_error_stream = false;
+    bool toErrorStream = false;
 
     bool operator==(const UsageOutcome&) const = default;
 };

@@ -3,8 +3,8 @@
 
 namespace trisym::cli {
 
-OutputBuffer::OutputBuffer(ByteSink& sink, std::size_t flush_size) : sink_(sink), flush_size_(flush_size) {
-    text_.reserve(flush_size_ * 2);
+OutputBuffer::OutputBuffer(ByteSink& sink, std::size_t flush_size) : sink_(sink), flushSize_(flush_size) {
+    text_.reserve(flushSize_ * 2);
 }
 
 void OutputBuffer::Flush() {

@@ -23,7 +23,7 @@ public:
     // flush_size bytes or more.
     void EndLine() {
         text_.push_back('\n');
-        if (text_.size() >= flush_size_) {
+        if (text_.size() >= flushSize_) {
             Flush();
         }
     }
@@ -31,13 +31,13 @@ public:
     // Appends whole lines (each ended), and writes the buffer once it holds
     // flush_size bytes or more.
     void Append(std::string_view lines) {
-        if (lines.size() >= flush_size_) {
+        if (lines.size() >= flushSize_) {
             Flush();
             sink_.Write(lines);  // not copied first
             return;
         }
         text_.append(lines);
-        if (text_.size() >= flush_size_) {
+        if (text_.size() >= flushSize_) {
             Flush();
         }
     }
@@ -48,7 +48,7 @@ public:
 
 private:
     ByteSink& sink_;
-    std::size_t flush_size_;
+    std::size_t flushSize_;
     std::string text_;
 };
 

@@ -15,7 +15,7 @@ WorkerPool::~WorkerPool() {
         const std::lock_guard lock(mutex_);
         stopping_ = true;
     }
-    job_posted_.notify_all();
+    jobPosted_.notify_all();
     for (auto& thread : threads_) {
         thread.join();
     }
@@ -26,15 +26,15 @@ void WorkerPool::Run(std::size_t parts, const std::function<void(std::size_t)>& 
         const std::lock_guard lock(mutex_);
         job_ = &job;
         parts_ = parts;
-        next_part_ = 0;
-        parts_running_ = 0;
+        nextPart_ = 0;
+        partsRunning_ = 0;
         failure_ = nullptr;
         ++generation_;
     }
-    job_posted_.notify_all();
+    jobPosted_.notify_all();
     RunParts();
     std::unique_lock lock(mutex_);
-    job_done_.wait(lock, [this] { return next_part_ == parts_ && parts_running_ == 0; });
+    jobDone_.wait(lock, [this] { return nextPart_ == parts_ && partsRunning_ == 0; });
     job_ = nullptr;
     if (failure_) {
         std::rethrow_exception(failure_);
@@ -44,9 +44,9 @@ void WorkerPool::Run(std::size_t parts, const std::function<void(std::size_t)>& 
 // Takes parts of the current job, one at a time, until none is left.
 void WorkerPool::RunParts() {
     std::unique_lock lock(mutex_);
-    while (job_ != nullptr && next_part_ < parts_) {
-        const std::size_t part = next_part_++;
-        ++parts_running_;
+    while (job_ != nullptr && nextPart_ < parts_) {
+        const std::size_t part = nextPart_++;
+        ++partsRunning_;
         const auto& job = *job_;
         lock.unlock();
         std::exception_ptr failure;
@@ -59,10 +59,10 @@ void WorkerPool::RunParts() {
         if (failure && !failure_) {
             failure_ = failure;
         }
-        --parts_running_;
+        --partsRunning_;
     }
-    if (next_part_ == parts_ && parts_running_ == 0) {
-        job_done_.notify_all();
+    if (nextPart_ == parts_ && partsRunning_ == 0) {
+        jobDone_.notify_all();
     }
 }
 
@@ -71,7 +71,7 @@ void WorkerPool::Work() {
     for (;;) {
         {
             std::unique_lock lock(mutex_);
-            job_posted_.wait(lock, [&] { return stopping_ || (generation_ != seen && job_ != nullptr); });
+            jobPosted_.wait(lock, [&] { return stopping_ || (generation_ != seen && job_ != nullptr); });
             if (stopping_) {
                 return;
             }

@@ -34,12 +34,12 @@ private:
     void RunParts();
 
     std::mutex mutex_;
-    std::condition_variable job_posted_;
-    std::condition_variable job_done_;
+    std::condition_variable jobPosted_;
+    std::condition_variable jobDone_;
     const std::function<void(std::size_t)>* job_ = nullptr;
     std::size_t parts_ = 0;
-    std::size_t next_part_ = 0;
-    std::size_t parts_running_ = 0;
+    std::size_t nextPart_ = 0;
+    std::size_t partsRunning_ = 0;
     std::uint64_t generation_ = 0;
     bool stopping_ = false;
     std::exception_ptr failure_;

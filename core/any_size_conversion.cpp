@@ -149,11 +149,11 @@ void AppendRepresentation(const Integer& magnitude, bool negative, Lucas&& lucas
 
 BigInteger BigMagnitude(const IntegerText& integer) {
     std::string text;
-    text.reserve(integer.Digits.size() + 2);
-    if (integer.Hexadecimal) {
+    text.reserve(integer.digits.size() + 2);
+    if (integer.hexadecimal) {
         text += "0x";
     }
-    text += integer.Digits;
+    text += integer.digits;
     return BigInteger(text);
 }
 
@@ -187,9 +187,9 @@ std::optional<InputError> AppendTernary(std::string_view text, TernaryForm form,
     }
     const auto& integer = std::get<IntegerText>(read);
     if (const auto small = SmallMagnitude(integer)) {
-        AppendRepresentation(*small, integer.Negative, SmallLucasOf, form, out);
+        AppendRepresentation(*small, integer.negative, SmallLucasOf, form, out);
     } else {
-        AppendRepresentation(BigMagnitude(integer), integer.Negative, LucasWindow<BigInteger>{}, form, out);
+        AppendRepresentation(BigMagnitude(integer), integer.negative, LucasWindow<BigInteger>{}, form, out);
     }
     return std::nullopt;
 }
@@ -199,7 +199,7 @@ std::optional<InputError> AppendDecimal(std::string_view text, bool explained, s
     if (const auto* error = std::get_if<InputError>(&read)) {
         return *error;
     }
-    const std::string_view digits = std::get<TernaryText>(read).Digits;
+    const std::string_view digits = std::get<TernaryText>(read).digits;
     if (digits.size() <= SmallTernaryDigits) {
         AppendValue(SmallValueOf(digits), digits, explained, out);
     } else {

@@ -74,21 +74,21 @@ std::variant<IntegerText, InputError> ReadIntegerText(std::string_view text, boo
     text = Trimmed(text);
     IntegerText integer;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        integer.Negative = text.front() == '-';
+        integer.negative = text.front() == '-';
         text.remove_prefix(1);
     }
     if (text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-        integer.Hexadecimal = true;
+        integer.hexadecimal = true;
         text.remove_prefix(2);
     }
-    if (text.empty() || !AllOfClass(text, integer.Hexadecimal ? Hexadecimal : Decimal)) {
+    if (text.empty() || !AllOfClass(text, integer.hexadecimal ? Hexadecimal : Decimal)) {
         return InputError::Syntax;
     }
-    integer.Digits = WithoutLeadingZeros(text);
-    const std::size_t limit = integer.Hexadecimal
+    integer.digits = WithoutLeadingZeros(text);
+    const std::size_t limit = integer.hexadecimal
                                   ? (explained ? MaxExplainedHexadecimalDigits : MaxHexadecimalDigits)
                                   : (explained ? MaxExplainedDecimalDigits : MaxDecimalDigits);
-    if (integer.Digits.size() > limit) {
+    if (integer.digits.size() > limit) {
         return InputError::TooLong;
     }
     return integer;
@@ -108,14 +108,14 @@ std::variant<TernaryText, InputError> ReadTernaryText(std::string_view text, boo
         // is not zero: compared with the part after the comma less its
         // trailing zeros.
         const std::string_view mirror =
-            ternary.Digits.empty() ? ternary.Digits : ternary.Digits.substr(0, ternary.Digits.size() - 1);
+            ternary.digits.empty() ? ternary.digits : ternary.digits.substr(0, ternary.digits.size() - 1);
         const std::string_view written = WithoutTrailingZeros(after);
         if (written.size() != mirror.size() ||
             !std::equal(written.begin(), written.end(), mirror.rbegin(), SameDigit)) {
             return InputError::NotMirrored;
         }
     }
-    if (ternary.Digits.size() > (explained ? MaxExplainedTernaryDigits : CommandLineTernaryDigits)) {
+    if (ternary.digits.size() > (explained ? MaxExplainedTernaryDigits : CommandLineTernaryDigits)) {
         return InputError::TooLong;
     }
     return ternary;

@@ -50,9 +50,9 @@ enum class InputError {
 // digit. Anything else, a second sign or a blank after the sign included, is
 // a Syntax error.
 struct IntegerText {
-    bool Negative = false;     // a "-" was written (also before a zero)
-    bool Hexadecimal = false;  // "0x" or "0X"
-    std::string_view Digits;   // the significant digits, empty for zero
+    bool negative = false;     // a "-" was written (also before a zero)
+    bool hexadecimal = false;  // "0x" or "0X"
+    std::string_view digits;   // the significant digits, empty for zero
 };
 
 // `explained`: measured against the explained form's limits.
@@ -68,7 +68,7 @@ std::variant<IntegerText, InputError> ReadIntegerText(std::string_view text, boo
 // it, a second comma, a sign or any other character is a Syntax error.
 // Checks in this order: Syntax, NotMirrored, TooLong.
 struct TernaryText {
-    std::string_view Digits;  // the digits before the comma without leading zeros, empty for zero
+    std::string_view digits;  // the digits before the comma without leading zeros, empty for zero
 };
 
 std::variant<TernaryText, InputError> ReadTernaryText(std::string_view text, bool explained);

@@ -122,17 +122,17 @@ void StoreSymbols(char* text, std::uint64_t word) {
 
 std::optional<std::int64_t> SmallMagnitude(const IntegerText& integer) {
     // Digits that cannot overflow 64 unsigned bits: 16 hexadecimal, 19 decimal.
-    if (integer.Digits.size() > (integer.Hexadecimal ? 16U : 19U)) {
+    if (integer.digits.size() > (integer.hexadecimal ? 16U : 19U)) {
         return std::nullopt;
     }
     std::uint64_t magnitude = 0;
-    if (integer.Hexadecimal) {
-        for (const char c : integer.Digits) {
+    if (integer.hexadecimal) {
+        for (const char c : integer.digits) {
             magnitude = (magnitude << 4) | static_cast<std::uint64_t>(HexadecimalDigit(c));
         }
     } else {
         // A constant base: a multiplication by ten is two quick additions.
-        for (const char c : integer.Digits) {
+        for (const char c : integer.digits) {
             magnitude = magnitude * 10 + static_cast<std::uint64_t>(c - '0');
         }
     }

@@ -11,8 +11,8 @@
 namespace trisym {
 
 struct Value {
-    std::int32_t Sum = 0;
-    ConversionText Text;  // six spaces + decimal, and the decimal alone
+    std::int32_t sum = 0;
+    ConversionText text;  // six spaces + decimal, and the decimal alone
 
     friend bool operator==(const Value&, const Value&) = default;
 };

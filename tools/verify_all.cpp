@@ -91,8 +91,8 @@ public:
             const trisym::Value want{static_cast<std::int32_t>(n), {trisym::DecimalLinePrefix + decimal, decimal}};
             const auto* got = std::get_if<trisym::Value>(&back);
             if (got == nullptr || !(*got == want)) {
-                Report(n, "TernaryToInteger of " + actual.ClipboardText, want.Text.ResultLine,
-                       got == nullptr ? "(no value)" : got->Text.ResultLine);
+                Report(n, "TernaryToInteger of " + actual.ClipboardText, want.text.ResultLine,
+                       got == nullptr ? "(no value)" : got->text.ResultLine);
             }
         } else if (!std::holds_alternative<trisym::TooBig>(back)) {
             Report(n, "TernaryToInteger of " + actual.ClipboardText, "(too big)", "(not too big)");

@@ -168,16 +168,16 @@ TEST(ConversionRun, WritesTheResultsBeforeWaitingForInput) {
             static const std::vector<std::string> typed = {"5\n", "-", "5\n", "x\n"};
             static const std::vector<std::string> seen_before = {"", "1I1,I1\n", "1I1,I1\n", "1I1,I1\nI1I,1I\n",
                                                                  "1I1,I1\nI1I,1I\n\n"};
-            EXPECT_EQ(output_.text, seen_before.at(reads_)) << "before read " << reads_;
-            if (reads_ == typed.size()) {
-                ++reads_;
+            EXPECT_EQ(output_.text, seen_before.at(reads)) << "before read " << reads;
+            if (reads == typed.size()) {
+                ++reads;
                 return 0;
             }
-            const std::string& piece = typed[reads_++];
+            const std::string& piece = typed[reads++];
             std::copy(piece.begin(), piece.end(), buffer.begin());
             return piece.size();
         }
-        std::size_t reads_ = 0;
+        std::size_t reads = 0;
 
     private:
         const StringSink& output_;
@@ -188,7 +188,7 @@ TEST(ConversionRun, WritesTheResultsBeforeWaitingForInput) {
         Typing typing(output);
         EXPECT_EQ(RunConversion({}, StandardStreams{typing, output, errors}, Language::English, threads),
                   BadInput);
-        EXPECT_EQ(typing.reads_, 5u);
+        EXPECT_EQ(typing.reads, 5u);
         EXPECT_EQ(errors.text, "trisym-convert: line 3: not an integer: \"x\"\n");
     }
 }

@@ -21,7 +21,7 @@ namespace {
 
 TEST(Language, TheFirstVariableSetDecides) {
     struct Row {
-        std::string_view lc_all, lc_messages, lang;
+        std::string_view lcAll, lcMessages, lang;
         Language expected;
     };
     constexpr auto En = Language::English;
@@ -42,8 +42,8 @@ TEST(Language, TheFirstVariableSetDecides) {
         {"C", "ru_RU.UTF-8", "ru_RU.UTF-8", En},
     };
     for (const auto& row : rows) {
-        EXPECT_EQ(LanguageOfLocale(row.lc_all, row.lc_messages, row.lang), row.expected)
-            << row.lc_all << "|" << row.lc_messages << "|" << row.lang;
+        EXPECT_EQ(LanguageOfLocale(row.lcAll, row.lcMessages, row.lang), row.expected)
+            << row.lcAll << "|" << row.lcMessages << "|" << row.lang;
     }
 }
 

@@ -22,19 +22,19 @@ using test_support::ChunkedSource;
 struct ExpectedLine {
     std::uint64_t number;
     std::string text;
-    bool too_long;
+    bool tooLong;
     bool operator==(const ExpectedLine&) const = default;
 };
 
 void PrintTo(const ExpectedLine& line, std::ostream* os) {
-    *os << line.number << ":\"" << line.text << "\"" << (line.too_long ? " (too long)" : "");
+    *os << line.number << ":\"" << line.text << "\"" << (line.tooLong ? " (too long)" : "");
 }
 
 // The oracle, with texts of their own.
 std::vector<ExpectedLine> PlainSplit(std::string_view text, std::size_t limit) {
     std::vector<ExpectedLine> lines;
     for (const auto& line : test_support::PlainLineSplit(text, limit)) {
-        lines.push_back({line.number, std::string(line.text), line.too_long});
+        lines.push_back({line.number, std::string(line.text), line.tooLong});
     }
     return lines;
 }
@@ -43,7 +43,7 @@ std::vector<ExpectedLine> ReadAll(ChunkedSource& source, std::size_t limit, std:
     LineReader reader(source, limit, block_size);
     std::vector<ExpectedLine> lines;
     while (const auto line = reader.Next()) {
-        lines.push_back({line->number, std::string(line->text), line->too_long});
+        lines.push_back({line->number, std::string(line->text), line->tooLong});
     }
     EXPECT_FALSE(reader.Next().has_value()) << "a line after the end";
     return lines;
@@ -73,7 +73,7 @@ std::vector<ExpectedLine> ReadAllInWholes(ChunkedSource& source, std::size_t lim
         if (!line) {
             break;
         }
-        lines.push_back({line->number, std::string(line->text), line->too_long});
+        lines.push_back({line->number, std::string(line->text), line->tooLong});
     }
     EXPECT_FALSE(reader.NextWholeLines().has_value()) << "lines after the end";
     return lines;
@@ -189,7 +189,7 @@ TEST(LineReader, ReportsAnEndlessLineAsSoonAsItPassesTheLimit) {
     LineReader reader(endless, Limit, 4096);
     const auto line = reader.Next();
     ASSERT_TRUE(line.has_value());
-    EXPECT_TRUE(line->too_long);
+    EXPECT_TRUE(line->tooLong);
     EXPECT_EQ(line->number, 1u);
     EXPECT_EQ(line->text, std::string(Limit, '7'));
     EXPECT_LE(endless.read, Limit + 2 + 4096) << "read on after the limit was passed";

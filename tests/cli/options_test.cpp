@@ -14,7 +14,7 @@ namespace {
 struct Row {
     std::vector<std::string> arguments;
     Direction direction;
-    bool integer_part;
+    bool integerPart;
     bool explain;
     std::vector<std::string> numbers;
 };
@@ -31,7 +31,7 @@ TEST_P(Accepts, TheOptionsAndNumbers) {
     const Row& row = GetParam();
     const auto parsed = ParseOptions(row.arguments);
     ASSERT_TRUE(std::holds_alternative<Options>(parsed)) << std::get<UsageOutcome>(parsed).text;
-    EXPECT_EQ(std::get<Options>(parsed), (Options{row.direction, row.integer_part, row.explain, row.numbers}));
+    EXPECT_EQ(std::get<Options>(parsed), (Options{row.direction, row.integerPart, row.explain, row.numbers}));
 }
 
 using Strings = std::vector<std::string>;
@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct UsageRow {
     std::vector<std::string> arguments;
     int status;
-    bool to_error_stream;
+    bool toErrorStream;
     std::string contains;  // a piece of the text printed
 };
 
@@ -75,7 +75,7 @@ TEST_P(Outcome, StatusStreamAndText) {
     ASSERT_TRUE(std::holds_alternative<UsageOutcome>(parsed)) << "converts instead";
     const auto& outcome = std::get<UsageOutcome>(parsed);
     EXPECT_EQ(outcome.status, row.status);
-    EXPECT_EQ(outcome.to_error_stream, row.to_error_stream);
+    EXPECT_EQ(outcome.toErrorStream, row.toErrorStream);
     EXPECT_NE(outcome.text.find(row.contains), std::string::npos) << outcome.text;
     EXPECT_EQ(outcome.text.back(), '\n');
 }
@@ -120,7 +120,7 @@ TEST(Refuses, NamingWhatWasTyped) {
         ASSERT_TRUE(std::holds_alternative<UsageOutcome>(parsed)) << arguments.front() << " converts instead";
         const auto& outcome = std::get<UsageOutcome>(parsed);
         EXPECT_EQ(outcome.status, 2) << arguments.front();
-        EXPECT_TRUE(outcome.to_error_stream) << arguments.front();
+        EXPECT_TRUE(outcome.toErrorStream) << arguments.front();
         EXPECT_EQ(outcome.text.substr(0, outcome.text.find('\n')), "trisym-convert: " + message);
     }
 }

@@ -89,7 +89,7 @@ void ExpectSoundResult(std::int32_t n, DigitStore& store) {
     const TernaryOutcome back = TernaryToInteger(text.ClipboardText);
     if (text.ClipboardText.size() <= WindowTernaryDigits) {
         ASSERT_TRUE(std::holds_alternative<Value>(back)) << n << ": " << text.ClipboardText;
-        EXPECT_EQ(std::get<Value>(back).Sum, n);
+        EXPECT_EQ(std::get<Value>(back).sum, n);
     } else {
         EXPECT_TRUE(std::holds_alternative<TooBig>(back)) << n;
     }

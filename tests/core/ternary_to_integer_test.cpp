@@ -27,9 +27,9 @@ TEST_P(Evaluates, ToItsSumWithBothTexts) {
     const TernaryOutcome outcome = TernaryToInteger(text, store);
     ASSERT_TRUE(std::holds_alternative<Value>(outcome)) << text;
     const Value& value = std::get<Value>(outcome);
-    EXPECT_EQ(value.Sum, sum);
-    EXPECT_EQ(value.Text.ResultLine, "      " + std::to_string(sum));
-    EXPECT_EQ(value.Text.ClipboardText, std::to_string(sum));
+    EXPECT_EQ(value.sum, sum);
+    EXPECT_EQ(value.text.ResultLine, "      " + std::to_string(sum));
+    EXPECT_EQ(value.text.ClipboardText, std::to_string(sum));
 }
 
 INSTANTIATE_TEST_SUITE_P(WorkedExamples, Evaluates,
@@ -63,7 +63,7 @@ TEST(TernaryToInteger, TwentyTwoCharactersAreEvaluatedExactly) {
                                     "I" + std::string(20, '0') + "1", std::string("1I0I01i1I0i011I0I1i0I1")}) {
         const TernaryOutcome outcome = TernaryToInteger(text);
         ASSERT_TRUE(std::holds_alternative<Value>(outcome)) << text;
-        EXPECT_EQ(std::get<Value>(outcome).Sum, ExactSum(text)) << text;
+        EXPECT_EQ(std::get<Value>(outcome).sum, ExactSum(text)) << text;
     }
     EXPECT_LT(ExactSum(std::string(22, '1')), 1LL << 30);
 }

@@ -14,7 +14,7 @@ namespace trisym::test_support {
 struct PlainLine {
     std::uint64_t number;
     std::string_view text;  // a view into the text split
-    bool too_long;
+    bool tooLong;
 };
 
 inline std::vector<PlainLine> PlainLineSplit(std::string_view text, std::size_t limit) {

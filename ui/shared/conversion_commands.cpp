@@ -59,7 +59,7 @@ CommandOutcome TernaryToDecimalCommand(std::string_view fieldText) {
         return outcome;
     }
 
-    ConversionText& text = std::get<Value>(result).Text;
+    ConversionText& text = std::get<Value>(result).text;
     outcome.panelText = std::move(text.ResultLine);
     outcome.clipboard = std::move(text.ClipboardText);
     return outcome;

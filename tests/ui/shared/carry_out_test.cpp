@@ -43,19 +43,19 @@ protected:
     // The field of the case's command holds its text, the other field
     // something that must stay untouched.
     void SetUp() override {
-        view.fields["ENum"] = "untouched";
-        view.fields["EF"] = "untouched";
-        field = GetParam().command == Command::DecimalToTernary ? "ENum" : "EF";
-        view.fields[field] = GetParam().fieldText;
+        view_.fields["ENum"] = "untouched";
+        view_.fields["EF"] = "untouched";
+        field_ = GetParam().command == Command::DecimalToTernary ? "ENum" : "EF";
+        view_.fields[field_] = GetParam().fieldText;
     }
 
-    RecordingView view;
-    const char* field = nullptr;
+    RecordingView view_;
+    const char* field_ = nullptr;
 };
 
 TEST_P(CarryOutOrder, RunsTheStepsOfItsOutcomeInOrder) {
-    EXPECT_TRUE(RunConversion(GetParam().command, view));
-    EXPECT_EQ(view.calls, GetParam().calls);
+    EXPECT_TRUE(RunConversion(GetParam().command, view_));
+    EXPECT_EQ(view_.calls, GetParam().calls);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -97,15 +97,15 @@ INSTANTIATE_TEST_SUITE_P(
 // the start touches nothing, and its message shown by the window then the
 // rest give the same steps in the same order as the whole.
 TEST_P(CarryOutOrder, InTwoHalvesRunsTheSameStepsAfterTheMessage) {
-    const std::optional<StartedConversion> started = StartConversion(GetParam().command, view);
+    const std::optional<StartedConversion> started = StartConversion(GetParam().command, view_);
     ASSERT_TRUE(started.has_value());
-    EXPECT_TRUE(view.calls.empty());
-    EXPECT_EQ(started->binding->field, field);
+    EXPECT_TRUE(view_.calls.empty());
+    EXPECT_EQ(started->binding->field, field_);
     if (started->outcome.message) {
-        view.ShowMessage(*started->outcome.message);
+        view_.ShowMessage(*started->outcome.message);
     }
-    CarryOutAfterMessage(started->outcome, *started->binding, view);
-    EXPECT_EQ(view.calls, GetParam().calls);
+    CarryOutAfterMessage(started->outcome, *started->binding, view_);
+    EXPECT_EQ(view_.calls, GetParam().calls);
 }
 
 TEST(CarryOut, OtherCommandsAreNoConversions) {
