@@ -48,6 +48,7 @@ struct CutWeights {
     // estimate of r / L(2p) is a multiplication and a shift.
     Integer reciprocal;
     std::size_t shift = 0;
+    std::size_t dropped = 0;  // the bits of r the estimate ignores
 };
 
 // About 2^(n + m) / d, n the bit width of d > 0: within 2 of it, by Newton's
@@ -197,13 +198,14 @@ private:
         const Integer f0 = f1 - f2;  // F(2p - 3)
         const Integer fEven = f1 + f2;
         const Integer fNext = fEven + f1;  // F(2p + 1)
-        CutWeights<Integer> w{f1 + fNext, f2 + fEven, f0 + f1, 0, f1, fEven, 0, 0};
+        CutWeights<Integer> w{f1 + fNext, f2 + fEven, f0 + f1, 0, f1, fEven, 0, 0, 0};
         w.topBound = h == p ? w.weight + w.upper : w.upper;  // L(2p + 1) or L(2p - 1)
         if constexpr (!std::is_integral_v<Integer>) {
             // |r| <= L(2k + 1) < 2·L(2p)·L(2h + 1), below 2^(shift - 3).
             const std::size_t m = boost::multiprecision::msb(w.topBound) + 5;
             w.reciprocal = Reciprocal(w.weight, m);
             w.shift = boost::multiprecision::msb(w.weight) + 1 + m;
+            w.dropped = boost::multiprecision::msb(w.weight) > 4 ? boost::multiprecision::msb(w.weight) - 4 : 0;
         }
         return weights_.emplace(key, std::move(w)).first->second;
     }
@@ -234,19 +236,20 @@ private:
         return {Integer(x + y), Integer(x + 2 * y)};
     }
 
-    // Lemma 2 at the cells [cell, cell + h], with the changes of rho and Y.
-    bool MoveUp(std::size_t cell, int h, Integer& rho, ZPhi<Integer>& scaledTop, const CutWeights<Integer>& w) {
+    // Lemma 2 at the cells [cell, cell + h], with the changes of rho and of Y
+    // (the top's digits scaled down by b^p), the latter summed in `moved`.
+    bool MoveUp(std::size_t cell, int h, Integer& rho, ZPhi<std::int64_t>& moved, const CutWeights<Integer>& w) {
         switch (NextTile(&Cell(cell), static_cast<std::size_t>(h) + 1)) {
             case Move::None:
                 return false;
             case Move::ByWeight:
                 rho -= w.weight;
-                scaledTop.x += 1;
+                moved.x += 1;
                 return true;
             case Move::ByUpper:
                 rho -= w.upper;
-                scaledTop.x -= 1;  // φ - 1
-                scaledTop.y += 1;
+                moved.x -= 1;  // φ - 1
+                moved.y += 1;
                 return true;
         }
         return false;
@@ -267,7 +270,7 @@ private:
         // I, lies below every remainder, so exactness never rests on the
         // estimate.
         Integer q = EstimateQuotient(r, w) + skew_;
-        ZPhi<Integer> scaled;
+        ZPhi<Integer> a;  // b^p·Y, Y the candidate's digits scaled down by b^p
         Integer rho;
         for (Integer drop = 4;; drop *= 4) {
             if (q < -w.topBound) {
@@ -276,20 +279,26 @@ private:
                 q = w.topBound;
             }
             const ZPhi<Integer> topA = Process(h, q, cell);
-            scaled = {topA.x + static_cast<int>(Cell(cell + static_cast<std::size_t>(h))), topA.y};
-            rho = r - Trace(TimesPowerOfB(scaled, w));
+            a = TimesPowerOfB({topA.x + static_cast<int>(Cell(cell + static_cast<std::size_t>(h))), topA.y}, w);
+            rho = r - Trace(a);
             if (PlaceInTile(&Cell(cell), static_cast<std::size_t>(h) + 1, rho, w.upper, w.lower) != Place::Below) {
                 break;
             }
             q -= drop;
         }
-        // Up, tile by tile (Lemma 2), to the tile that holds r.
+        // Up, tile by tile (Lemma 2), to the tile that holds r; b^p times the
+        // change of Y is added after.
+        ZPhi<std::int64_t> moved{0, 0};
         while (PlaceInTile(&Cell(cell), static_cast<std::size_t>(h) + 1, rho, w.upper, w.lower) == Place::Above) {
-            if (!MoveUp(cell, h, rho, scaled, w)) {
+            if (!MoveUp(cell, h, rho, moved, w)) {
                 throw std::logic_error("ternary by halves: a remainder above the largest tile");
             }
         }
-        ZPhi<Integer> a = TimesPowerOfB(scaled, w);
+        if (moved.x != 0 || moved.y != 0) {
+            const ZPhi<Integer> change = TimesPowerOfB({Integer(moved.x), Integer(moved.y)}, w);
+            a.x += change.x;
+            a.y += change.y;
+        }
         const ZPhi<Integer> bottom = Process(p - 1, rho, cell + static_cast<std::size_t>(h) + 1);
         a.x += bottom.x;
         a.y += bottom.y;
@@ -302,9 +311,11 @@ private:
             // Rounded towards zero: up for a negative r.
             return r / w.weight - (r < 0 ? 3 : 2);
         } else {
-            // Within 1 of |r| / L(2p) before the lowering.
+            // Within 1 of |r| / L(2p) before the lowering. The bits of |r|
+            // below L(2p)'s top four add less than 1/8 to the quotient, so a
+            // product of two halves does.
             const Integer magnitude = r < 0 ? Integer(-r) : r;
-            const Integer u = (magnitude * w.reciprocal) >> w.shift;
+            const Integer u = ((magnitude >> w.dropped) * w.reciprocal) >> (w.shift - w.dropped);
             return r < 0 ? Integer(-u - 5) : Integer(u - 4);
         }
     }
