@@ -1,7 +1,8 @@
 // Conversions of any size: the text is read and measured first, then the
-// value goes through the steps of DirectDigits (or the sum of its weights):
-// for a 64-bit magnitude in the kernel of small_conversion.h, with
-// BigInteger and DirectDigits itself above.
+// value is converted: for a 64-bit magnitude in the kernel of
+// small_conversion.h; above, to ternary by halves (ternary_by_halves.h, the
+// digits of the top-down steps of direct_digits.h) and to decimal by halves
+// (ternary_value.h, decimal_text.h).
 #include "core/any_size_conversion.h"
 
 #include <array>
@@ -14,10 +15,10 @@
 
 #include "core/big_integer.h"
 #include "core/decimal_text.h"
-#include "core/direct_digits.h"
 #include "core/lucas.h"
 #include "core/lucas_window.h"
 #include "core/small_conversion.h"
+#include "core/ternary_by_halves.h"
 #include "core/ternary_symbols.h"
 #include "core/ternary_value.h"
 
@@ -123,9 +124,8 @@ void AppendWeights(std::string_view digits, std::string& out) {
 
 // The digits of ±magnitude in `form`, appended: for a 64-bit magnitude in a
 // buffer of its own first, so that the output grows once.
-template <typename Integer, typename Lucas>
-void AppendRepresentation(const Integer& magnitude, bool negative, Lucas&& lucas, TernaryForm form,
-                          std::string& out) {
+template <typename Integer>
+void AppendRepresentation(const Integer& magnitude, bool negative, TernaryForm form, std::string& out) {
     const std::size_t start = out.size();
     const int sign = negative ? -1 : 1;
     std::size_t count = 0;
@@ -134,7 +134,15 @@ void AppendRepresentation(const Integer& magnitude, bool negative, Lucas&& lucas
         count = SmallDigits(magnitude, negative, text.data());
         out.append(text.data(), form == TernaryForm::IntegerPart ? count : WriteMirror(text.data(), count));
     } else {
-        DirectDigits(magnitude, lucas, [&](int, int digit) { out += SymbolOf(sign * digit); });
+        // By halves: the digits of the top-down steps, at the cost of a few
+        // products per level.
+        const std::string digits = TernaryDigitsByHalves(magnitude);
+        out += digits;
+        if (sign < 0) {
+            for (std::size_t i = start; i < out.size(); ++i) {
+                out[i] = SymbolOf(-DigitOf(out[i]));
+            }
+        }
         count = out.size() - start;
         if (form != TernaryForm::IntegerPart) {
             AppendMirror(start, out);
@@ -187,9 +195,9 @@ std::optional<InputError> AppendTernary(std::string_view text, TernaryForm form,
     }
     const auto& integer = std::get<IntegerText>(read);
     if (const auto small = SmallMagnitude(integer)) {
-        AppendRepresentation(*small, integer.negative, SmallLucasOf, form, out);
+        AppendRepresentation(*small, integer.negative, form, out);
     } else {
-        AppendRepresentation(BigMagnitude(integer), integer.negative, LucasWindow<BigInteger>{}, form, out);
+        AppendRepresentation(BigMagnitude(integer), integer.negative, form, out);
     }
     return std::nullopt;
 }

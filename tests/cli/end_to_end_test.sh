@@ -58,11 +58,11 @@ pass
 
 # Every error named with its line number and text; an empty output line
 # for each, so output line N answers input line N; status 1.
-printf '5\n\nabc\n%s\n1I1\n   \n-5\n' "$(printf '9%.0s' {1..100001})" |
+printf '5\n\nabc\n%s\n1I1\n   \n-5\n' "$(printf '9%.0s' {1..1000001})" |
     expect 1 $'1I1,I1\n\n\n\n\n\nI1I,1I\n' \
         "trisym-convert: line 2: empty line
 trisym-convert: line 3: not an integer: \"abc\"
-trisym-convert: line 4: more than 100000 digits: \"9999999999999999999999999999999999999999\"…
+trisym-convert: line 4: more than 1000000 digits: \"9999999999999999999999999999999999999999\"…
 trisym-convert: line 5: not an integer: \"1I1\"
 trisym-convert: line 6: empty line
 "
@@ -133,7 +133,7 @@ pass
 # A line of 300 MB, then a good one: refused by its number, and the next
 # line converts.
 { head -c 300000000 /dev/zero; printf '\n5\n'; } |
-    expect 1 $'\n1I1,I1\n' 'trisym-convert: line 1: too long: more than 101025 characters: "\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00"…
+    expect 1 $'\n1I1,I1\n' 'trisym-convert: line 1: too long: more than 1001025 characters: "\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00"…
 '
 pass
 
