@@ -345,6 +345,40 @@ def case_clicks_keep_the_focus():
     expect_state("closed", form2=False)
 
 
+FOCUS_MARK = """
+const e = document.activeElement, s = getComputedStyle(e);
+return {name: e.dataset.name || e.dataset.part, outline: [s.outlineStyle, parseFloat(s.outlineWidth), s.outlineColor],
+        background: s.backgroundColor, color: s.color};
+"""
+
+
+def case_focus_mark():
+    """The field, button or menu command with the focus is marked, in the
+    form's navy: a ring round a field or button, the menu command drawn
+    navy with white text."""
+    start()
+    marks = {}
+    for name, keys in (("ENum", []), ("EF", [Keys.TAB]), ("Panel3", [Keys.TAB]), ("Panel2", [Keys.TAB] * 3)):
+        for key in keys:
+            browser.keys(key)
+        mark = browser.js(FOCUS_MARK)
+        expect_equal(mark["name"], name, "the focus")
+        marks[name] = mark["outline"]
+    bad = {name: outline for name, outline in marks.items()
+           if outline[0] in ("none", "hidden") or outline[1] < 2 or outline[2] != "rgb(0, 0, 128)"}
+    expect_equal(bad, {}, "focus marks missing or not navy")
+    browser.keys(Keys.F10)
+    mark = browser.js(FOCUS_MARK)
+    expect_equal((mark["name"], mark["background"], mark["color"]), ("F", "rgb(0, 0, 128)", "rgb(255, 255, 255)"),
+                 "the menu command's focus mark")
+    browser.keys(Keys.ESCAPE)
+    # Unfocused, the same controls have no ring.
+    browser.js("document.activeElement.blur()")
+    plain = browser.js("const s = getComputedStyle(document.querySelector('#Form1 [data-name=ENum]'));"
+                       "return s.outlineStyle;")
+    expect_equal(plain, "none", "an unfocused field's outline")
+
+
 def field_value(name):
     return browser.js(f"return document.querySelector('#Form1 [data-name={name}]').value")
 
@@ -390,6 +424,7 @@ try:
         ("the explanation window from the keyboard", case_explanation_by_keys),
         ("«Закрыть» from the keyboard", case_close_by_keys),
         ("clicks beside the fields keep the focus", case_clicks_keep_the_focus),
+        ("the focus mark", case_focus_mark),
         ("undo after a paste, a drop of two lines", case_paste_and_drop),
         ("no request leaves the page's origin", session.expect_nothing_beyond_the_folder),
     ])
