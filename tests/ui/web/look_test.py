@@ -4,8 +4,9 @@ no text outside its control (each text's extent measured in the page
 against its control's box) for the longest results and every box, the
 faces drawn from the page's own files, the form centred at its size on a
 wide screen; the captions of panels, buttons and title bars in the middle
-of their height; the help page on a phone at the phone's width. On phones (360 x 640 and 412 x 915, touch), at 200 % and
-400 % zoom and in a 1024 x 200 window: the one-column layout where the form
+of their height; the help page on a phone at the phone's width. On phones
+(360 x 640 and 412 x 915, touch), at 200 % and 400 % zoom and in a
+1024 x 200 window: the one-column layout where the form
 does not fit (16 CSS px text, 44 x 44 targets), nothing off the sides or
 cut, the longest result wrapped at its comma, a tap keeping the focus, the
 boxes and the explanation window within the window with their buttons in
