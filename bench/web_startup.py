@@ -19,10 +19,14 @@ served from one copy of the folder by the same server, which sends
 no-store: every load fetches, compiles and runs everything again, as a
 first visit does.
 
-Usage: bench/web_startup.py [SITE_FOLDER [ROUNDS]]
+Then, under Chromium's "Fast 3G" and a CPU four times slower, the page's
+ready against the static help page's load event (target: at most 1.5
+times), each load a first visit (no service worker answers).
+
+Usage: bench/web_startup.py [SITE_FOLDER [ROUNDS [SLOW_ROUNDS]]]
 (default build/web-ci/ui/web/site, 21 rounds, each a load of both in turn,
-after one round not counted). Prints the median time to ready of each, the
-ratio (the target is at most 2), and the medians of the first paint.
+after one round not counted; 7 throttled rounds). Prints the median time to
+ready of each, the ratios, and the medians of the first paint.
 """
 
 import re
@@ -81,9 +85,47 @@ def load(session, page):
     return ready, paint
 
 
+# Chromium DevTools' "Fast 3G" (bytes per second, ms) and a CPU four times
+# slower: a phone on a poor network.
+FAST_3G = {"offline": False, "latency": 562.5, "downloadThroughput": 180000, "uploadThroughput": 84375}
+CPU_SLOWDOWN = 4
+
+
+def load_help(session):
+    """One load of the static help page: ms to its load event (all it has
+    drawn and fetched)."""
+    browser = session.browser
+    browser.driver.get(session.server.url("help/index.html"))
+    return wait_for(lambda: browser.js("const n = performance.getEntriesByType('navigation')[0];"
+                                       "return n && n.loadEventEnd"), "the help page: loaded")
+
+
+def throttled(session, rounds):
+    """Medians of the page's ready and the help page's load under Fast 3G
+    and a 4x slower CPU, loaded in turn."""
+    browser = session.browser
+    browser.cdp("Network.enable")
+    browser.cdp("Network.emulateNetworkConditions", FAST_3G)
+    browser.cdp("Emulation.setCPUThrottlingRate", {"rate": CPU_SLOWDOWN})
+    try:
+        page, help_page = [], []
+        for round_number in range(rounds + 1):
+            ready = load(session, "index.html")[0]
+            loaded = load_help(session)
+            if round_number > 0:
+                page.append(ready)
+                help_page.append(loaded)
+        return page, help_page
+    finally:
+        browser.cdp("Emulation.setCPUThrottlingRate", {"rate": 1})
+        browser.cdp("Network.emulateNetworkConditions",
+                    {"offline": False, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+
+
 def main():
     site = Path(sys.argv[1] if len(sys.argv) > 1 else "build/web-ci/ui/web/site")
     rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 21
+    slow_rounds = int(sys.argv[3]) if len(sys.argv) > 3 else 7
     scratch = Path(tempfile.mkdtemp(prefix="trisym-web-bench-"))
     folder = scratch / "site"
     shutil.copytree(site, folder)
@@ -91,6 +133,9 @@ def main():
     try:
         session.browser.cdp("Page.enable")
         session.browser.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": OBSERVER})
+        # Every load a first visit: no service worker answers.
+        session.browser.cdp("Network.enable")
+        session.browser.cdp("Network.setBypassServiceWorker", {"bypass": True})
         session.open()
         faces = session.browser.js("return window.__trisymFaces")
         check(faces, "the page asked for no faces")
@@ -110,6 +155,7 @@ def main():
                 measured = load(session, page)
                 if round_number > 0:
                     times[page].append(measured)
+        slow_page, slow_help = throttled(session, slow_rounds)
         strays = session.off_origin_requests()
         check(not strays, f"requests beyond the page's origin: {strays}")
     finally:
@@ -127,6 +173,11 @@ def main():
         print(f"  {label:20} ready {median(page, 0):7.1f} ({min(ready):.1f} .. {max(ready):.1f})"
               f"   first paint {median(page, 1):7.1f}")
     print(f"ratio page / floor (ready): {page_ready / floor_ready:.2f} (target at most 2)")
+    slow_ready, help_loaded = statistics.median(slow_page), statistics.median(slow_help)
+    print(f"Fast 3G and a {CPU_SLOWDOWN}x slower CPU, {slow_rounds} loads each, medians (min .. max):")
+    print(f"  page ready         {slow_ready:7.1f} ({min(slow_page):.1f} .. {max(slow_page):.1f})")
+    print(f"  help page loaded   {help_loaded:7.1f} ({min(slow_help):.1f} .. {max(slow_help):.1f})")
+    print(f"ratio page / help page: {slow_ready / help_loaded:.2f} (target at most 1.5)")
 
 
 if __name__ == "__main__":

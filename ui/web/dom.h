@@ -43,7 +43,8 @@ void SendToBack(std::string_view id);
 [[nodiscard]] int SelectionEnd(std::string_view id);
 void SetSelection(std::string_view id, int start, int end);
 void SelectAll(std::string_view id);
-// Replaces the field's selection with `text` as a paste does.
+// Replaces the field's selection with `text` through the browser's
+// editing, as typing does (undone by Ctrl+Z).
 void PasteText(std::string_view id, std::u16string_view text);
 
 void Focus(std::string_view id);
@@ -95,7 +96,8 @@ void OnClose(std::string_view dialog, Listener listener);
 // A dialog's own cancel (Escape), and Tab inside the element, refused.
 void RefuseCancel(std::string_view dialog);
 void RefuseTab(std::string_view id);
-// Every paste into the field, its text handed to `listener` instead.
+// Every paste into the field and drop of text on it, its text handed to
+// `listener` instead.
 void OnPaste(std::string_view field, std::function<void(std::u16string_view)> listener);
 // Every key of the page goes to TrisymKeyDown; every resize to TrisymResized.
 void OnKeys();

@@ -121,14 +121,19 @@ mergeInto(LibraryManager.library, {
         DomElement(id).select();
     },
 
-    // Replaces the field's selection with `length` UTF-16 units at `text`,
-    // as a paste does, and tells the field's listeners.
+    // Replaces the field's selection with `length` UTF-16 units at `text`
+    // through the browser's editing (so that Ctrl+Z undoes it), as typing
+    // does; the field has the focus.
     DomPasteText__deps: ['$DomElement'],
     DomPasteText: function (id, text, length) {
         const field = DomElement(id);
         const kept = UTF16ToString(text, 2 * length);
-        field.setRangeText(kept, field.selectionStart, field.selectionEnd, 'end');
-        field.dispatchEvent(new InputEvent('input', {inputType: 'insertFromPaste', data: kept}));
+        if (document.activeElement !== field) field.focus();
+        if (kept) {
+            document.execCommand('insertText', false, kept);
+        } else {
+            document.execCommand('delete');
+        }
     },
 
     DomFocus__deps: ['$DomElement'],
@@ -306,16 +311,25 @@ mergeInto(LibraryManager.library, {
         });
     },
 
-    // Every paste into the field is taken from the browser and handed to
-    // TrisymPasted with the text's UTF-16 units in the buffer it asks for.
+    // Every paste into the field, and every drop of text on it, is taken
+    // from the browser and handed to TrisymPasted with the text's UTF-16
+    // units in the buffer it asks for (a drop goes in at the caret).
     DomOnPaste__deps: ['$DomElement'],
     DomOnPaste: function (id, code) {
-        DomElement(id).addEventListener('paste', (event) => {
-            const text = event.clipboardData ? event.clipboardData.getData('text/plain') : '';
-            event.preventDefault();
+        const field = DomElement(id);
+        const take = (text) => {
             const buffer = _TrisymPasteBuffer(text.length) >> 1;
             for (let i = 0; i < text.length; ++i) HEAPU16[buffer + i] = text.charCodeAt(i);
             _TrisymPasted(code, text.length);
+        };
+        field.addEventListener('paste', (event) => {
+            event.preventDefault();
+            take(event.clipboardData ? event.clipboardData.getData('text/plain') : '');
+        });
+        field.addEventListener('drop', (event) => {
+            event.preventDefault();
+            field.focus();
+            take(event.dataTransfer ? event.dataTransfer.getData('text/plain') : '');
         });
     },
 

@@ -1,6 +1,7 @@
-// A paste into a field: what the field keeps of the pasted text is the
-// shared rule's (its first line, within the room the field has left beside
-// its selection); the page puts that in place of the selection.
+// A paste into a field, or a drop of text on it: what the field keeps of
+// the text is the shared rule's (its first line, within the room the field
+// has left beside its selection); the page puts that in place of the
+// selection through the browser's editing, so that Ctrl+Z undoes it.
 #pragma once
 
 #include <string_view>

@@ -345,6 +345,77 @@ def case_clicks_keep_the_focus():
     expect_state("closed", form2=False)
 
 
+FOCUS_MARK = """
+const e = document.activeElement, s = getComputedStyle(e);
+return {name: e.dataset.name || e.dataset.part, outline: [s.outlineStyle, parseFloat(s.outlineWidth), s.outlineColor],
+        background: s.backgroundColor, color: s.color};
+"""
+
+
+def case_focus_mark():
+    """The field, button or menu command with the focus is marked, in the
+    form's navy: a ring round a field or button, the menu command drawn
+    navy with white text."""
+    start()
+    marks = {}
+    for name, keys in (("ENum", []), ("EF", [Keys.TAB]), ("Panel3", [Keys.TAB]), ("Panel2", [Keys.TAB] * 3)):
+        for key in keys:
+            browser.keys(key)
+        mark = browser.js(FOCUS_MARK)
+        expect_equal(mark["name"], name, "the focus")
+        marks[name] = mark["outline"]
+    bad = {name: outline for name, outline in marks.items()
+           if outline[0] in ("none", "hidden") or outline[1] < 2 or outline[2] != "rgb(0, 0, 128)"}
+    expect_equal(bad, {}, "focus marks missing or not navy")
+    browser.keys(Keys.F10)
+    mark = browser.js(FOCUS_MARK)
+    expect_equal((mark["name"], mark["background"], mark["color"]), ("F", "rgb(0, 0, 128)", "rgb(255, 255, 255)"),
+                 "the menu command's focus mark")
+    browser.keys(Keys.ESCAPE)
+    # Unfocused, the same controls have no ring.
+    browser.js("document.activeElement.blur()")
+    plain = browser.js("const s = getComputedStyle(document.querySelector('#Form1 [data-name=ENum]'));"
+                       "return s.outlineStyle;")
+    expect_equal(plain, "none", "an unfocused field's outline")
+
+
+def field_value(name):
+    return browser.js(f"return document.querySelector('#Form1 [data-name={name}]').value")
+
+
+def case_paste_and_drop():
+    """A paste goes through the browser's editing: Ctrl+Z undoes it, then
+    the typing before it; a paste and a drop of two lines keep the first;
+    the phone keyboard's hints on both fields."""
+    start()
+    browser.keys("12")
+    browser.js_async("await navigator.clipboard.writeText('34\\n56'); return true;")
+    browser.chord(Keys.CONTROL, "v")
+    wait_for(lambda: field_value("ENum") == "1234", "the paste's first line")
+    # Ctrl+Z takes the paste back, and the typing before it (with the
+    # paste, where the browser keeps them as one step).
+    browser.chord(Keys.CONTROL, "z")
+    wait_for(lambda: field_value("ENum") in ("12", ""), "Ctrl+Z: the paste undone")
+    browser.chord(Keys.CONTROL, "z")
+    wait_for(lambda: field_value("ENum") in ("1", ""), "Ctrl+Z again: the typing undone")
+    # A drop of two lines: the first, as a paste keeps it.
+    browser.chord(Keys.CONTROL, "a")
+    browser.keys(Keys.DELETE)
+    browser.js("const field = document.querySelector('#Form1 [data-name=ENum]');"
+               "const data = new DataTransfer(); data.setData('text/plain', '5\\n6');"
+               "field.dispatchEvent(new DragEvent('drop', {dataTransfer: data, bubbles: true, cancelable: true}));")
+    wait_for(lambda: field_value("ENum") == "5", "the drop's first line")
+    browser.keys(Keys.ENTER)
+    expect_state("the dropped 5 converted", PTri="  =   1I1,I1", box=False)
+    browser.chord(Keys.CONTROL, "z")
+    wait_for(lambda: field_value("ENum") == "", "Ctrl+Z: the drop undone")
+    hints = browser.js("return [...document.querySelectorAll('#Form1 input:not(.carrier)')].map(f => "
+                       "[f.dataset.name, f.getAttribute('autocapitalize'), f.getAttribute('autocorrect'), "
+                       "f.spellcheck, f.getAttribute('enterkeyhint')])")
+    expect_equal(sorted(hints), [["EF", "off", "off", False, "go"], ["ENum", "off", "off", False, "go"]],
+                 "the fields' hints to a phone's keyboard")
+
+
 try:
     run_cases([
         ("the menu bar by Alt and by F10", case_menu_bar),
@@ -353,6 +424,8 @@ try:
         ("the explanation window from the keyboard", case_explanation_by_keys),
         ("«Закрыть» from the keyboard", case_close_by_keys),
         ("clicks beside the fields keep the focus", case_clicks_keep_the_focus),
+        ("the focus mark", case_focus_mark),
+        ("undo after a paste, a drop of two lines", case_paste_and_drop),
         ("no request leaves the page's origin", session.expect_nothing_beyond_the_folder),
     ])
 except Failure as failure:

@@ -4,8 +4,9 @@ no text outside its control (each text's extent measured in the page
 against its control's box) for the longest results and every box, the
 faces drawn from the page's own files, the form centred at its size on a
 wide screen; the captions of panels, buttons and title bars in the middle
-of their height. On phones (360 x 640 and 412 x 915, touch), at 200 % and
-400 % zoom and in a 1024 x 200 window: the one-column layout where the form
+of their height; the help page on a phone at the phone's width. On phones
+(360 x 640 and 412 x 915, touch), at 200 % and 400 % zoom and in a
+1024 x 200 window: the one-column layout where the form
 does not fit (16 CSS px text, 44 x 44 targets), nothing off the sides or
 cut, the longest result wrapped at its comma, a tap keeping the focus, the
 boxes and the explanation window within the window with their buttons in
@@ -396,12 +397,28 @@ def case_sizes():
     set_screen(*WIDE, 1)
 
 
+def case_help_page_on_a_phone():
+    """The help page laid out to a phone's width (its viewport), its text
+    at 16 CSS px, nothing wider than the screen."""
+    set_screen(360, 640, 3, True)
+    browser.driver.get(session.server.url("help/index.html"))
+    wait_for(lambda: browser.js("return document.readyState") == "complete", "the help page")
+    found = browser.js("return [window.innerWidth, document.documentElement.scrollWidth,"
+                       " parseFloat(getComputedStyle(document.body).fontSize)]")
+    expect_equal(found[0], 360, "the help page's layout width on a phone")
+    check(found[1] <= 360, f"the help page scrolls sideways: {found[1]} CSS px")
+    check(found[2] >= 16, f"the help page's text: {found[2]} CSS px")
+    screenshot("help_phone_360x640", (1080, 1920))
+    set_screen(*WIDE, 1)
+
+
 try:
     run_cases([
         ("the layout and texts inside their controls at ratio 1", case_layout_and_texts(1)),
         ("the layout and texts inside their controls at ratio 2", case_layout_and_texts(2)),
         ("the bundled faces", case_faces),
         ("phones, zoom and a short window", case_sizes),
+        ("the help page on a phone", case_help_page_on_a_phone),
         ("no request leaves the page's origin", session.expect_nothing_beyond_the_folder),
     ])
 except Failure as failure:
