@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Under a real window manager (openbox), which frames a window only after
 # it is shown: the main window and the explanation window end up with their
-# frames, not their client areas, centred on the screen.
+# frames, not their client areas, centred on the screen. The explanation
+# window, modal, is offered no minimising by the window manager, and
+# minimising the main window while it is open hides both; restored, both
+# come back.
 # Usage: frame_centring_test.sh PATH_TO_TRISYM   (exits 77 without openbox)
 set -euo pipefail
 # shellcheck source=tests/support/x11_window.sh
@@ -57,4 +60,23 @@ focus_window "$window"
 xdotool mousemove --window "$window" 404 106 click 1
 explanation=$(wait_for_window_named Пояснение "the explanation window")
 expect_frame_centred "$explanation" "the explanation window"
-echo "1 passed, 0 failed"
+
+# What the window asks of any window manager (its Motif hints: flags,
+# functions, decorations): a title bar with a close button and no minimise
+# button, and no minimising.
+hints=$(xprop -id "$explanation" _MOTIF_WM_HINTS 2>/dev/null | sed -n 's/^_MOTIF_WM_HINTS([^)]*) = //p')
+IFS=', ' read -r flags functions decorations _ <<<"$hints"
+[ -n "$decorations" ] || fail "the explanation window has no Motif hints: '$hints'"
+(( (flags & 3) == 3 )) || fail "the explanation window's hints leave its functions and decorations to the window manager: $hints"
+(( (functions & 0x20) && (decorations & 0x08) )) || fail "the explanation window has no close function or no title bar: $hints"
+(( !(functions & 0x08) && !(decorations & 0x20) )) || fail "the explanation window can be minimised: $hints"
+# Viewable: mapped on screen (a minimised window is unmapped).
+viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+hidden() { ! viewable "$1"; }
+both_hidden() { hidden "$window" && hidden "$explanation"; }
+both_viewable() { viewable "$window" && viewable "$explanation"; }
+xdotool windowminimize "$window"
+wait_until 10 both_hidden || fail "minimising the main window left the explanation window on screen"
+xdotool windowactivate "$window" 2>/dev/null || xdotool windowmap "$window"
+wait_until 10 both_viewable || fail "restoring the main window did not bring both back"
+echo "2 passed, 0 failed"

@@ -8,12 +8,15 @@
 # a message box's caption and text once each and then its button, "where
 # am I" with the field's text and its mode's last result, a review of the
 # window with nothing of the area behind, the explanation line by line.
-# Usage: orca_speech_test.sh PATH_TO_TRISYM   (exits 77 without Orca)
+# The menu bar is opened with MENU_KEY, alt (the default) or F10, each
+# time by one press.
+# Usage: orca_speech_test.sh PATH_TO_TRISYM [MENU_KEY]   (exits 77 without Orca)
 set -euo pipefail
 # shellcheck source=tests/support/accessibility_session.sh
 source "$(dirname "$0")/../../support/accessibility_session.sh"
 
 program=$1
+menu_key=${2:-alt}
 for command in orca speech-dispatcher openbox xdotool /usr/libexec/at-spi-bus-launcher; do
     command -v "$command" >/dev/null || skip "$command is not installed"
 done
@@ -94,20 +97,18 @@ type_into() {
     wait_until 30 /usr/bin/python3 "$tree" holds "$1" || fail "the field did not get '$1'"
 }
 
-# The menu bar takes Alt once its release comes unmixed with other input;
-# Orca's own handling of the key may now and then keep it from the window,
-# as it may for a user, who presses Alt again.
+# One press of the menu key opens the menu bar, every time; Orca names
+# the key (Alt by its side), then the first item.
 open_menu() {
-    local presses=()
-    for _ in 1 2 3; do
-        keys alt
-        presses+=('left alt')
-        if wait_until 10 step_has_said "$1"; then
-            expect_step "$1" "${presses[@]}" "$1"
-            return 0
-        fi
-    done
-    fail "the menu bar did not open; Orca said: $(said_in_step | paste -sd '|')"
+    local named
+    case $menu_key in
+        alt) named='left alt' ;;
+        F10) named=F10 ;;
+        *) fail "no menu key '$menu_key' (alt or F10)" ;;
+    esac
+    keys "$menu_key"
+    wait_until 20 step_has_said "$1" || fail "$menu_key did not open the menu bar; Orca said: $(said_in_step | paste -sd '|')"
+    expect_step "$1" "$named" "$1"
 }
 
 integer_prompt='Введите целое число и нажмите Enter'

@@ -2,9 +2,11 @@
 // window lies inside the work area whatever the DPI (at the DPI the forms
 // were drawn for it keeps its described size, centred); the explanation
 // window, modal, has no minimise button and goes and comes back with the
-// main window. Run at 96 dpi and at 144 dpi on a screen too small for the
-// explanation window's described size (TRISYM_EXPECT_DPI names the DPI the
-// prefix was given, so a run that did not get it fails).
+// main window; and the main window's first focus comes when it is first
+// seen, after a minimised start too. Run at 96 dpi and at 144 dpi on a
+// screen too small for the explanation window's described size
+// (TRISYM_EXPECT_DPI names the DPI the prefix was given, so a run that did
+// not get it fails).
 #include <gtest/gtest.h>
 
 #include <algorithm>

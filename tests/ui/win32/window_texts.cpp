@@ -10,7 +10,9 @@
 // "&" aside) in the visible window that also shows SHOWING somewhere, as a
 // person's click would, and fails when there is none: a box is answered
 // whatever has the keyboard focus.
-// Usage: window_texts.exe [--click TEXT SHOWING]
+// With --restore CAPTION it restores the minimised window of that caption
+// as the taskbar does (the system command "Restore").
+// Usage: window_texts.exe [--click TEXT SHOWING | --restore CAPTION]
 #include <string>
 #include <string_view>
 
@@ -157,6 +159,15 @@ int wmain(int argc, wchar_t** argv) {
             return 1;
         }
         PostMessageW(click.found, BM_CLICK, 0, 0);
+        return 0;
+    }
+    if (argc == 3 && std::wstring_view(argv[1]) == L"--restore") {
+        const HWND window = FindWindowW(nullptr, argv[2]);
+        if (window == nullptr || !IsIconic(window)) {
+            Write(window == nullptr ? "no such window" : "not minimised");
+            return 1;
+        }
+        PostMessageW(window, WM_SYSCOMMAND, SC_RESTORE, 0);
         return 0;
     }
     EnumWindows(PrintWindow, 0);
