@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (digits.size() <= trisym::WindowTernaryDigits) {
         const trisym::TernaryOutcome back = trisym::TernaryToInteger(digits);
         FUZZ_CHECK(std::holds_alternative<trisym::Value>(back));
-        FUZZ_CHECK(std::get<trisym::Value>(back).Sum == n);
+        FUZZ_CHECK(std::get<trisym::Value>(back).sum == n);
     } else {
         FUZZ_CHECK(std::holds_alternative<trisym::TooBig>(trisym::TernaryToInteger(digits)));
     }

@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(count < expected.size());
         FUZZ_CHECK(line->text.size() <= limit);
         FUZZ_CHECK(line->number == expected[count].number);
-        FUZZ_CHECK(line->too_long == expected[count].too_long);
+        FUZZ_CHECK(line->tooLong == expected[count].tooLong);
         FUZZ_CHECK(line->text == expected[count].text);
         ++count;
     }

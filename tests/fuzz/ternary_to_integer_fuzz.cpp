@@ -46,10 +46,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         before = weight;
         weight = next;
     }
-    FUZZ_CHECK(value.Sum == sum);
+    FUZZ_CHECK(value.sum == sum);
 
-    const std::string& decimal = value.Text.ClipboardText;
-    FUZZ_CHECK(value.Text.ResultLine == "      " + decimal);
+    const std::string& decimal = value.text.ClipboardText;
+    FUZZ_CHECK(value.text.ResultLine == "      " + decimal);
     std::int64_t readBack = 0;
     const auto [end, error] = std::from_chars(decimal.data(), decimal.data() + decimal.size(), readBack);
     FUZZ_CHECK(error == std::errc() && end == decimal.data() + decimal.size() && readBack == sum);

@@ -8,6 +8,7 @@
 #include "ui/qt/button_panel.h"
 #include "ui/qt/form_builder.h"
 #include "ui/qt/qt_conversions.h"
+#include "ui/qt/window_placement.h"
 #include "ui/shared/control_names.h"
 #include "ui/shared/form_description.h"
 #include "ui/shared/text_fit.h"

@@ -21,14 +21,6 @@ void PaintBackground(QWidget* widget, ui::Rgb colour);
 // Sets the window's title, font, background and size.
 void ApplyFormLook(QWidget* window, const ui::FormDescription& form);
 
-// Places the window so its frame (the client area where it has none) is
-// centred on its screen's available area.
-void CentreOnScreen(QWidget* window);
-
-// Centres the window when it is first shown, and again once the window
-// manager has framed it.
-void KeepCentredByFrame(QWidget* window);
-
 // Creates every control of `form` under `client` in creation order (so later
 // ones lie in front); returns them by name.
 QHash<QString, QWidget*> BuildControls(const ui::FormDescription& form, QWidget* client);

@@ -21,6 +21,7 @@
 #include "ui/qt/menu_bar_keys.h"
 #include "ui/qt/qt_conversions.h"
 #include "ui/qt/trisym_application.h"
+#include "ui/qt/window_placement.h"
 #include "ui/shared/carry_out.h"
 #include "ui/shared/control_names.h"
 #include "ui/shared/exception_display.h"
