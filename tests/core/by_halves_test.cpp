@@ -7,6 +7,7 @@
 // runs of ones), at and around every size where a leaf or a level ends.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -16,9 +17,11 @@
 #include "core/big_integer.h"
 #include "core/decimal_text.h"
 #include "core/fast_multiplication.h"
+#include "core/limb_multiplication.h"
 #include "core/lucas_window.h"
 #include "core/newton_division.h"
 #include "core/ternary_value.h"
+#include "core/transform_multiplication.h"
 #include "tests/support/zphi.h"
 
 namespace trisym::any_size {
@@ -204,6 +207,94 @@ TEST(ThirdsMultiplication, EqualsBigIntegersProduct) {
     const BigInteger shorter = randomOf(40'000);
     EXPECT_EQ(Multiply(longer, shorter), longer * shorter);
     EXPECT_EQ(Multiply(BigInteger(-shorter), longer), -(longer * shorter));
+}
+
+// The limb kernels against BigInteger's own product, an independent oracle,
+// at every size where a case of theirs changes (the schoolbook's 4-limb
+// steps, Karatsuba's threshold, odd halves, pieces of a long operand) and on
+// limb patterns whose carries and borrows run the whole length.
+BigInteger FromLimbs(const std::vector<Limb>& limbs) {
+    BigInteger value;
+    import_bits(value, limbs.begin(), limbs.end(), 64, false);
+    return value;
+}
+
+TEST(LimbMultiplication, EqualsBigIntegersProductOnEveryPatternAndSize) {
+    std::mt19937_64 random(29);
+    enum class Pattern { Random, AllOnes, ZeroLimbs, TopAndBottom, HighBitsOnly };
+    const auto limbsOf = [&](std::size_t size, Pattern pattern) {
+        std::vector<Limb> limbs(size);
+        for (std::size_t i = 0; i < size; ++i) {
+            switch (pattern) {
+                case Pattern::Random:
+                    limbs[i] = random();
+                    break;
+                case Pattern::AllOnes:
+                    limbs[i] = ~Limb{0};
+                    break;
+                case Pattern::ZeroLimbs:
+                    limbs[i] = random() % 3 == 0 ? ~Limb{0} : 0;
+                    break;
+                case Pattern::TopAndBottom:
+                    limbs[i] = i == 0 || i + 1 == size ? 1 : 0;
+                    break;
+                case Pattern::HighBitsOnly:
+                    limbs[i] = Limb{1} << 63;
+                    break;
+            }
+        }
+        return limbs;
+    };
+    const std::vector<std::size_t> sizes{1,  2,  3,  4,  5,  31,  32,  33,  34,  63,
+                                         64, 65, 66, 67, 97, 128, 129, 255, 300, 1031};
+    const std::vector<Pattern> patterns{Pattern::Random, Pattern::AllOnes, Pattern::ZeroLimbs,
+                                        Pattern::TopAndBottom, Pattern::HighBitsOnly};
+    for (const std::size_t xSize : sizes) {
+        for (const std::size_t ySize : sizes) {
+            for (const Pattern xPattern : patterns) {
+                const Pattern yPattern =
+                    patterns[(xSize + ySize + static_cast<std::size_t>(xPattern)) % patterns.size()];
+                SCOPED_TRACE(std::to_string(xSize) + " x " + std::to_string(ySize) + " limbs, patterns " +
+                             std::to_string(static_cast<int>(xPattern)) + ", " +
+                             std::to_string(static_cast<int>(yPattern)));
+                const std::vector<Limb> x = limbsOf(xSize, xPattern);
+                const std::vector<Limb> y = limbsOf(ySize, yPattern);
+                std::vector<Limb> product(xSize + ySize, 0x5A5A'5A5A'5A5A'5A5AULL);
+                MultiplyLimbs(product, x, y);
+                ASSERT_EQ(FromLimbs(product), FromLimbs(x) * FromLimbs(y));
+                std::vector<Limb> schoolbook(xSize + ySize, 0xA5A5'A5A5'A5A5'A5A5ULL);
+                MultiplyLimbsBySchoolbook(schoolbook, x, y);
+                ASSERT_EQ(schoolbook, product);
+                std::vector<Limb> transformed(xSize + ySize, 0x5A5A'5A5A'5A5A'5A5AULL);
+                MultiplyLimbsByTransform(transformed, x, y);
+                ASSERT_EQ(transformed, product);
+                std::vector<Limb> square(2 * xSize);
+                MultiplyLimbsByTransform(square, x, x);
+                ASSERT_EQ(FromLimbs(square), FromLimbs(x) * FromLimbs(x));
+            }
+        }
+    }
+}
+
+TEST(LimbMultiplication, LargeAndUnbalancedProductsThroughBigInteger) {
+    std::mt19937_64 random(31);
+    const auto randomOf = [&](std::size_t limbs) {
+        std::vector<Limb> value(limbs);
+        std::generate(value.begin(), value.end(), [&] { return random(); });
+        return FromLimbs(value);
+    };
+    for (const auto& [xLimbs, yLimbs] : std::vector<std::pair<std::size_t, std::size_t>>{
+             {4000, 4000}, {4097, 3001}, {10'000, 129}, {9000, 4500}, {9000, 4501}, {20'011, 6007}}) {
+        SCOPED_TRACE(std::to_string(xLimbs) + " x " + std::to_string(yLimbs));
+        const BigInteger x = randomOf(xLimbs);
+        const BigInteger y = randomOf(yLimbs);
+        EXPECT_EQ(Multiply(x, y), x * y);
+        EXPECT_EQ(Multiply(BigInteger(-y), x), -(x * y));
+        EXPECT_EQ(Multiply(x, x), x * x);
+        const BigInteger ones = (BigInteger(1) << (64 * xLimbs)) - 1;
+        EXPECT_EQ(Multiply(ones, ones), ones * ones);
+        EXPECT_EQ(Multiply(ones, BigInteger(ones - 1)), ones * (ones - 1));
+    }
 }
 
 }  // namespace
