@@ -160,15 +160,11 @@ std::vector<Residue> PiecesOf(std::span<const Limb> x, std::size_t size) {
     return pieces;
 }
 
-}  // namespace
-
-void MultiplyLimbsByTransform(std::span<Limb> product, std::span<const Limb> x, std::span<const Limb> y) {
+// The convolution of x's and y's pieces, cyclic of length `size`, scaled
+// by 1 / size: exact coefficients, each a sum of at most size products of
+// 16-bit pieces, below p.
+std::vector<Residue> Convolution(std::span<const Limb> x, std::span<const Limb> y, std::size_t size) {
     const bool square = x.data() == y.data() && x.size() == y.size();
-    const std::size_t pieces = product.size() * PiecesPerLimb;
-    std::size_t size = 1;
-    while (size < pieces) {
-        size *= 2;
-    }
     const Residue* roots = RootsOf(size, false);
     std::vector<Residue> a = PiecesOf(x, size);
     Forward(a.data(), size, roots);
@@ -184,19 +180,50 @@ void MultiplyLimbsByTransform(std::span<Limb> product, std::span<const Limb> x, 
         }
     }
     Backward(a.data(), size, RootsOf(size, true));
-    // Each coefficient times 1 / size, then its carries: a coefficient is
-    // below 2^63, the carry after each shift below 2^48, their sum below
-    // 2^64.
     const Residue scale = Power(size, Prime - 2);
+    for (Residue& value : a) {
+        value = Multiply(value, scale);
+    }
+    return a;
+}
+
+// The coefficients' carries into product's limbs, 4 pieces to a limb;
+// returns the carry out of the top (below 2^48: a coefficient is below 2^63,
+// the carry after each shift below 2^48, their sum below 2^64).
+std::uint64_t Carried(const std::vector<Residue>& coefficients, std::span<Limb> product) {
     std::uint64_t carry = 0;
     for (std::size_t i = 0; i < product.size(); ++i) {
         Limb limb = 0;
         for (unsigned k = 0; k < PiecesPerLimb; ++k) {
-            carry += Multiply(a[i * PiecesPerLimb + k], scale);
+            carry += coefficients[i * PiecesPerLimb + k];
             limb |= (carry & 0xFFFFU) << (k * PieceBits);
             carry >>= PieceBits;
         }
         product[i] = limb;
+    }
+    return carry;
+}
+
+}  // namespace
+
+void MultiplyLimbsByTransform(std::span<Limb> product, std::span<const Limb> x, std::span<const Limb> y) {
+    const std::size_t pieces = product.size() * PiecesPerLimb;
+    std::size_t size = 1;
+    while (size < pieces) {
+        size *= 2;
+    }
+    Carried(Convolution(x, y, size), product);
+}
+
+void MultiplyLimbsModuloMersenne(std::span<Limb> product, std::span<const Limb> x, std::span<const Limb> y) {
+    // 2^(64 n) = 1: the carry out of the top goes on at the bottom, until
+    // none is left (twice at most).
+    std::uint64_t carry = Carried(Convolution(x, y, product.size() * PiecesPerLimb), product);
+    while (carry != 0) {
+        for (std::size_t i = 0; i < product.size() && carry != 0; ++i) {
+            product[i] += carry;
+            carry = product[i] < carry ? 1 : 0;
+        }
     }
 }
 

@@ -21,6 +21,12 @@ namespace trisym::any_size {
 // the same span (a square: one transform fewer).
 void MultiplyLimbsByTransform(std::span<Limb> product, std::span<const Limb> x, std::span<const Limb> y);
 
+// product = x y mod (2^(64 n) - 1) for n = product.size(), a power of two,
+// and x.size(), y.size() <= n: the cyclic convolution alone, its carry out
+// of the top added back at the bottom, half the length of the whole
+// product's. Any representative of the residue in [0, 2^(64 n) - 1].
+void MultiplyLimbsModuloMersenne(std::span<Limb> product, std::span<const Limb> x, std::span<const Limb> y);
+
 // Below this many limbs in the shorter operand Karatsuba's halves always win.
 inline constexpr std::size_t TransformLimbs = 2000;
 

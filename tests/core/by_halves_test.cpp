@@ -150,7 +150,9 @@ TEST(ByHalves, DecimalsWithLongRunsOfZerosAndNines) {
 
 TEST(NewtonDivision, QuotientAndRemainderAreExact) {
     std::mt19937_64 random(7);
-    for (const unsigned bits : {1U, 64U, 4000U, 4097U, 9000U, 30000U, 100000U}) {
+    // From 128,000 bits on the remainder comes modulo 2^(64 n) - 1, n the
+    // power of two with 64 n >= bits + 128: at and just past such an n.
+    for (const unsigned bits : {1U, 64U, 4000U, 4097U, 9000U, 30000U, 100000U, 130000U, 262016U, 262017U}) {
         SCOPED_TRACE(bits);
         BigInteger divisor = 0;
         while (msb(divisor | 1) + 1 < bits) {
@@ -272,6 +274,43 @@ TEST(LimbMultiplication, EqualsBigIntegersProductOnEveryPatternAndSize) {
                 MultiplyLimbsByTransform(square, x, x);
                 ASSERT_EQ(FromLimbs(square), FromLimbs(x) * FromLimbs(x));
             }
+        }
+    }
+}
+
+// Digits of an integer of half a million bits, whose top divisions take
+// their remainders modulo 2^(64 n) - 1, against BigInteger's own.
+TEST(ByHalves, DecimalDigitsOfHalfAMillionBits) {
+    std::mt19937_64 random(41);
+    std::vector<Limb> limbs(7817);
+    std::generate(limbs.begin(), limbs.end(), [&] { return random(); });
+    for (const BigInteger& value : {FromLimbs(limbs), BigInteger(pow(BigInteger(10), 150'001) - 1)}) {
+        std::string digits;
+        AppendDecimalDigitsByHalves(value, digits);
+        EXPECT_EQ(digits, value.str());
+    }
+}
+
+TEST(LimbMultiplication, CyclicProductIsTheProductModuloTheMersenneNumber) {
+    std::mt19937_64 random(37);
+    for (const std::size_t n : {1U, 2U, 64U, 1024U, 4096U}) {
+        const BigInteger modulus = (BigInteger(1) << (64 * n)) - 1;
+        for (const std::size_t xSize : {std::size_t{1}, n / 2 + 1, n}) {
+            SCOPED_TRACE(std::to_string(n) + " limbs, " + std::to_string(xSize));
+            std::vector<Limb> x(xSize);
+            std::generate(x.begin(), x.end(), [&] { return random(); });
+            const std::vector<Limb> ones(n, ~Limb{0});
+            std::vector<Limb> product(n);
+            MultiplyLimbsModuloMersenne(product, x, x);
+            EXPECT_EQ(FromLimbs(product) % modulus, FromLimbs(x) * FromLimbs(x) % modulus);
+            MultiplyLimbsModuloMersenne(product, x, ones);
+            EXPECT_EQ(FromLimbs(product) % modulus, 0);
+            std::vector<Limb> y(n);
+            std::generate(y.begin(), y.end(), [&] { return random(); });
+            y[0] = ~Limb{0};
+            MultiplyLimbsModuloMersenne(product, y, x);
+            EXPECT_EQ(FromLimbs(product) % modulus, FromLimbs(x) * FromLimbs(y) % modulus);
+            EXPECT_LE(FromLimbs(product), modulus);
         }
     }
 }
