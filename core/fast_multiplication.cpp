@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <span>
 #include <type_traits>
+#include <utility>
 
 #include "core/limb_multiplication.h"
 
@@ -81,6 +82,33 @@ BigInteger Multiply(const BigInteger& x, const BigInteger& y) {
         }
     }
     return x * y;
+}
+
+FixedFactor::FixedFactor(BigInteger value) : value_(std::move(value)) {
+    if constexpr (std::is_same_v<boost::multiprecision::limb_type, Limb>) {
+        if (value_.backend().size() >= TransformedFactorLimbs) {
+            transformed_.emplace(std::span<const Limb>(value_.backend().limbs(), value_.backend().size()));
+        }
+    }
+}
+
+BigInteger FixedFactor::Times(const BigInteger& x) const {
+    if constexpr (std::is_same_v<boost::multiprecision::limb_type, Limb>) {
+        const auto& xBackend = x.backend();
+        const std::size_t factorSize = value_.backend().size();
+        if (transformed_ && 2 * std::size_t{xBackend.size()} >= factorSize) {
+            const std::size_t size = std::size_t{xBackend.size()} + factorSize;
+            BigInteger product;
+            auto& backend = product.backend();
+            backend.resize(static_cast<unsigned>(size), static_cast<unsigned>(size));
+            transformed_->Multiply(std::span<Limb>(backend.limbs(), size),
+                                   std::span<const Limb>(xBackend.limbs(), xBackend.size()));
+            backend.normalize();
+            backend.sign(xBackend.sign() != value_.backend().sign());
+            return product;
+        }
+    }
+    return Multiply(x, value_);
 }
 
 }  // namespace trisym::any_size

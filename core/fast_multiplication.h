@@ -6,14 +6,39 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 
 #include "core/big_integer.h"
+#include "core/transform_multiplication.h"
 
 namespace trisym::any_size {
 
 // x y: on the limbs (limb_multiplication.h) when both have at least
 // KaratsubaLimbs limbs, else by BigInteger's own.
 BigInteger Multiply(const BigInteger& x, const BigInteger& y);
+
+// A factor of many products (a divisor, a reciprocal, a power), kept with
+// its transforms when it is large enough for them: each product by it then
+// takes one forward transform fewer. Not for use by two threads at once.
+class FixedFactor {
+public:
+    explicit FixedFactor(BigInteger value);
+
+    // x value, equal to Multiply(x, Value()).
+    [[nodiscard]] BigInteger Times(const BigInteger& x) const;
+
+    [[nodiscard]] const BigInteger& Value() const { return value_; }
+    // Its transforms, or none below TransformedFactorLimbs limbs.
+    [[nodiscard]] const TransformedOperand* Transformed() const { return transformed_ ? &*transformed_ : nullptr; }
+
+private:
+    BigInteger value_;
+    std::optional<TransformedOperand> transformed_;
+};
+
+// From this size on a factor keeps its transforms, and a product by it of
+// an operand of half its size or more goes by them.
+inline constexpr std::size_t TransformedFactorLimbs = 2000;
 
 // x y by thirds at the top whatever the size (its tests compare it with
 // BigInteger's own).

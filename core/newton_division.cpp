@@ -30,13 +30,17 @@ constexpr std::size_t WrappedRemainderBits = 64 * TransformLimbs;
 // product quotient divisor mod m by a cyclic transform of half the length of
 // the whole product's, the dividend folded in pieces of n limbs (2^(64 n) =
 // 1), the difference taken to the representative of least magnitude.
-BigInteger WrappedRemainder(const BigInteger& dividend, const BigInteger& quotient, const BigInteger& divisor,
+BigInteger WrappedRemainder(const BigInteger& dividend, const BigInteger& quotient, const FixedFactor& divisor,
                             std::size_t n) {
     const auto limbsOf = [](const BigInteger& v) {
         return std::span<const Limb>(v.backend().limbs(), v.backend().size());
     };
     std::vector<Limb> product(n);
-    MultiplyLimbsModuloMersenne(product, limbsOf(quotient), limbsOf(divisor));
+    if (const TransformedOperand* transformed = divisor.Transformed(); transformed != nullptr) {
+        transformed->MultiplyModuloMersenne(product, limbsOf(quotient));
+    } else {
+        MultiplyLimbsModuloMersenne(product, limbsOf(quotient), limbsOf(divisor.Value()));
+    }
     // residue = dividend + (m - product) mod m, m - product = ~product.
     std::vector<Limb> residue(n);
     for (std::size_t i = 0; i < n; ++i) {
@@ -102,15 +106,15 @@ BigInteger ApproximateReciprocal(const BigInteger& divisor, std::size_t bits) {
 
 NewtonDivisor::NewtonDivisor(BigInteger divisor)
     : divisor_(std::move(divisor)),
-      bits_(msb(divisor_) + 1),
-      reciprocal_(ApproximateReciprocal(divisor_, bits_)) {}
+      bits_(msb(divisor_.Value()) + 1),
+      reciprocal_(ApproximateReciprocal(divisor_.Value(), bits_)) {}
 
 void NewtonDivisor::Divide(const BigInteger& dividend, BigInteger& quotient, BigInteger& remainder) const {
     // dividend / divisor = dividend r / 2^(2 bits), where only the dividend's
     // top bits count: the estimate is off by a few units, the corrections
     // below take it to the quotient.
     const std::size_t dropped = bits_ - 1;
-    quotient = Multiply(BigInteger(dividend >> dropped), reciprocal_) >> (bits_ + 1);
+    quotient = reciprocal_.Times(BigInteger(dividend >> dropped)) >> (bits_ + 1);
     // The estimate is a few units off at most (ApproximateReciprocal's
     // error and the two truncations', see its tests), so the remainder
     // lies within a few divisors of zero: below 2^(bits + 64) in magnitude,
@@ -123,23 +127,24 @@ void NewtonDivisor::Divide(const BigInteger& dividend, BigInteger& quotient, Big
             }
             remainder = WrappedRemainder(dividend, quotient, divisor_, n);
         } else {
-            remainder = dividend - Multiply(quotient, divisor_);
+            remainder = dividend - divisor_.Times(quotient);
         }
     } else {
-        remainder = dividend - Multiply(quotient, divisor_);
+        remainder = dividend - divisor_.Times(quotient);
     }
+    const BigInteger& divisor = divisor_.Value();
     for (int correction = 0; correction < MaxCorrections && remainder < 0; ++correction) {
         --quotient;
-        remainder += divisor_;
+        remainder += divisor;
     }
-    for (int correction = 0; correction < MaxCorrections && remainder >= divisor_; ++correction) {
+    for (int correction = 0; correction < MaxCorrections && remainder >= divisor; ++correction) {
         ++quotient;
-        remainder -= divisor_;
+        remainder -= divisor;
     }
     // Never needed with a reciprocal as close as ApproximateReciprocal's;
     // exact whatever the estimate was.
-    if (remainder < 0 || remainder >= divisor_) {
-        divide_qr(dividend, divisor_, quotient, remainder);
+    if (remainder < 0 || remainder >= divisor) {
+        divide_qr(dividend, divisor, quotient, remainder);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace trisym::any_size {
@@ -160,31 +161,34 @@ std::vector<Residue> PiecesOf(std::span<const Limb> x, std::size_t size) {
     return pieces;
 }
 
-// The convolution of x's and y's pieces, cyclic of length `size`, scaled
-// by 1 / size: exact coefficients, each a sum of at most size products of
-// 16-bit pieces, below p.
-std::vector<Residue> Convolution(std::span<const Limb> x, std::span<const Limb> y, std::size_t size) {
-    const bool square = x.data() == y.data() && x.size() == y.size();
-    const Residue* roots = RootsOf(size, false);
+// The forward transform of x's pieces, of length `size`.
+std::vector<Residue> TransformOf(std::span<const Limb> x, std::size_t size) {
     std::vector<Residue> a = PiecesOf(x, size);
-    Forward(a.data(), size, roots);
-    if (square) {
-        for (Residue& value : a) {
-            value = Multiply(value, value);
-        }
-    } else {
-        std::vector<Residue> b = PiecesOf(y, size);
-        Forward(b.data(), size, roots);
-        for (std::size_t i = 0; i < size; ++i) {
-            a[i] = Multiply(a[i], b[i]);
-        }
+    Forward(a.data(), size, RootsOf(size, false));
+    return a;
+}
+
+// The cyclic convolution of length a.size() whose transforms are a (taken
+// over) and b, scaled by 1 / size: exact coefficients, each a sum of at most
+// size products of 16-bit pieces, below p.
+std::vector<Residue> Convolution(std::vector<Residue> a, const std::vector<Residue>& b) {
+    const std::size_t size = a.size();
+    // The scale 1 / size rides on the pointwise products.
+    const Residue scale = Power(size, Prime - 2);
+    for (std::size_t i = 0; i < size; ++i) {
+        a[i] = Multiply(Multiply(a[i], b[i]), scale);
     }
     Backward(a.data(), size, RootsOf(size, true));
-    const Residue scale = Power(size, Prime - 2);
-    for (Residue& value : a) {
-        value = Multiply(value, scale);
-    }
     return a;
+}
+
+std::vector<Residue> Convolution(std::span<const Limb> x, std::span<const Limb> y, std::size_t size) {
+    std::vector<Residue> a = TransformOf(x, size);
+    if (x.data() == y.data() && x.size() == y.size()) {
+        const std::vector<Residue> copy = a;
+        return Convolution(std::move(a), copy);
+    }
+    return Convolution(std::move(a), TransformOf(y, size));
 }
 
 // The coefficients' carries into product's limbs, 4 pieces to a limb;
@@ -204,27 +208,55 @@ std::uint64_t Carried(const std::vector<Residue>& coefficients, std::span<Limb> 
     return carry;
 }
 
-}  // namespace
-
-void MultiplyLimbsByTransform(std::span<Limb> product, std::span<const Limb> x, std::span<const Limb> y) {
-    const std::size_t pieces = product.size() * PiecesPerLimb;
+// The transform's length for a product of `limbs` limbs.
+std::size_t LengthFor(std::size_t limbs) {
     std::size_t size = 1;
-    while (size < pieces) {
+    while (size < limbs * PiecesPerLimb) {
         size *= 2;
     }
-    Carried(Convolution(x, y, size), product);
+    return size;
 }
 
-void MultiplyLimbsModuloMersenne(std::span<Limb> product, std::span<const Limb> x, std::span<const Limb> y) {
-    // 2^(64 n) = 1: the carry out of the top goes on at the bottom, until
-    // none is left (twice at most).
-    std::uint64_t carry = Carried(Convolution(x, y, product.size() * PiecesPerLimb), product);
+// 2^(64 n) = 1 for n = product.size(): the carry out of the top goes on at
+// the bottom, until none is left (twice at most).
+void CarriedAround(const std::vector<Residue>& coefficients, std::span<Limb> product) {
+    std::uint64_t carry = Carried(coefficients, product);
     while (carry != 0) {
         for (std::size_t i = 0; i < product.size() && carry != 0; ++i) {
             product[i] += carry;
             carry = product[i] < carry ? 1 : 0;
         }
     }
+}
+
+}  // namespace
+
+void MultiplyLimbsByTransform(std::span<Limb> product, std::span<const Limb> x, std::span<const Limb> y) {
+    Carried(Convolution(x, y, LengthFor(product.size())), product);
+}
+
+void MultiplyLimbsModuloMersenne(std::span<Limb> product, std::span<const Limb> x, std::span<const Limb> y) {
+    CarriedAround(Convolution(x, y, product.size() * PiecesPerLimb), product);
+}
+
+TransformedOperand::TransformedOperand(std::span<const Limb> limbs) : limbs_(limbs.begin(), limbs.end()) {}
+
+const std::vector<std::uint64_t>& TransformedOperand::TransformAt(std::size_t size) const {
+    auto found = transforms_.find(size);
+    if (found == transforms_.end()) {
+        found = transforms_.emplace(size, TransformOf(limbs_, size)).first;
+    }
+    return found->second;
+}
+
+void TransformedOperand::Multiply(std::span<Limb> product, std::span<const Limb> x) const {
+    const std::size_t size = LengthFor(product.size());
+    Carried(Convolution(TransformOf(x, size), TransformAt(size)), product);
+}
+
+void TransformedOperand::MultiplyModuloMersenne(std::span<Limb> product, std::span<const Limb> x) const {
+    const std::size_t size = product.size() * PiecesPerLimb;
+    CarriedAround(Convolution(TransformOf(x, size), TransformAt(size)), product);
 }
 
 }  // namespace trisym::any_size

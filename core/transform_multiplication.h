@@ -10,7 +10,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <map>
 #include <span>
+#include <vector>
 
 #include "core/limb_multiplication.h"
 
@@ -26,6 +29,27 @@ void MultiplyLimbsByTransform(std::span<Limb> product, std::span<const Limb> x, 
 // of the top added back at the bottom, half the length of the whole
 // product's. Any representative of the residue in [0, 2^(64 n) - 1].
 void MultiplyLimbsModuloMersenne(std::span<Limb> product, std::span<const Limb> x, std::span<const Limb> y);
+
+// One operand kept with its transforms for the many products by it (a
+// divisor, a reciprocal, a power): each product then takes one forward
+// transform fewer. Not for use by two threads at once.
+class TransformedOperand {
+public:
+    explicit TransformedOperand(std::span<const Limb> limbs);
+
+    // product = x operand, product.size() == x.size() + Limbs().size().
+    void Multiply(std::span<Limb> product, std::span<const Limb> x) const;
+    // product = x operand mod (2^(64 n) - 1) as MultiplyLimbsModuloMersenne.
+    void MultiplyModuloMersenne(std::span<Limb> product, std::span<const Limb> x) const;
+
+    [[nodiscard]] std::span<const Limb> Limbs() const { return limbs_; }
+
+private:
+    const std::vector<std::uint64_t>& TransformAt(std::size_t size) const;
+
+    std::vector<Limb> limbs_;
+    mutable std::map<std::size_t, std::vector<std::uint64_t>> transforms_;  // by length
+};
 
 // Below this many limbs in the shorter operand Karatsuba's halves always win.
 inline constexpr std::size_t TransformLimbs = 2000;
