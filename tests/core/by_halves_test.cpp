@@ -291,6 +291,44 @@ TEST(ByHalves, DecimalDigitsOfHalfAMillionBits) {
     }
 }
 
+// A factor kept with its transforms against BigInteger's product: both
+// signs, operands whose products take transforms of different lengths (each
+// length its own), operands too short for them, zero.
+TEST(LimbMultiplication, FixedFactorTimesEqualsBigIntegersProduct) {
+    std::mt19937_64 random(43);
+    const auto randomOf = [&](std::size_t limbs) {
+        std::vector<Limb> value(limbs);
+        std::generate(value.begin(), value.end(), [&] { return random(); });
+        return FromLimbs(value);
+    };
+    for (const BigInteger& value : {randomOf(TransformedFactorLimbs), BigInteger(-randomOf(3001))}) {
+        const FixedFactor factor(value);
+        ASSERT_NE(factor.Transformed(), nullptr);
+        for (const std::size_t limbs : {std::size_t{1500}, std::size_t{3000}, std::size_t{1500}, std::size_t{9000},
+                                        std::size_t{700}, std::size_t{3000}}) {
+            SCOPED_TRACE(limbs);
+            const BigInteger x = randomOf(limbs);
+            EXPECT_EQ(factor.Times(x), x * value);
+            EXPECT_EQ(factor.Times(BigInteger(-x)), -(x * value));
+        }
+        EXPECT_EQ(factor.Times(0), 0);
+    }
+}
+
+// Ternary values of 200,000 digits, whose top powers keep their transforms,
+// against the sum of their weights.
+TEST(ByHalves, TernaryValuesOfTwoHundredThousandDigits) {
+    std::mt19937_64 random(47);
+    for (const char top : {'1', 'I'}) {
+        std::string digits(200'000, '0');
+        for (char& digit : digits) {
+            digit = "I01"[random() % 3];
+        }
+        digits.front() = top;
+        EXPECT_EQ(TernaryValueByHalves(digits), TernaryValueByWeights(digits));
+    }
+}
+
 TEST(LimbMultiplication, CyclicProductIsTheProductModuloTheMersenneNumber) {
     std::mt19937_64 random(37);
     for (const std::size_t n : {1U, 2U, 64U, 1024U, 4096U}) {
