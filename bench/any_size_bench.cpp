@@ -5,7 +5,8 @@
 // (about 2 for a cost of n log n, 4 for one that grows with the square of
 // the digits); each of the ways chosen by size (the value by weights or by
 // halves, the decimal digits directly or by halves, the product by
-// BigInteger or by thirds) beside the other around its threshold; then
+// BigInteger or by thirds, on the limbs by schoolbook or as the programs
+// take it) beside the other around its threshold; then
 // lines of 32-bit integers, as the command line converts them, beside a floor
 // of std::from_chars and std::to_chars doing the least a conversion of such
 // lines does. GMP is only here, never in the programs.
@@ -26,6 +27,7 @@
 #include "core/big_integer.h"
 #include "core/decimal_text.h"
 #include "core/fast_multiplication.h"
+#include "core/limb_multiplication.h"
 #include "core/ternary_value.h"
 
 namespace {
@@ -171,6 +173,35 @@ void BM_ProductByThirds(benchmark::State& state) {
     }
 }
 
+// The same products on the limbs: by schoolbook rows alone, and as the
+// programs take them (schoolbook, Karatsuba's halves or the transform, as
+// their sizes have it).
+std::vector<trisym::any_size::Limb> LimbsOf(const BigInteger& value) {
+    return {value.backend().limbs(), value.backend().limbs() + value.backend().size()};
+}
+
+void BM_ProductBySchoolbook(benchmark::State& state) {
+    const BigInteger magnitude = Magnitude(static_cast<int>(state.range(0)));
+    const auto x = LimbsOf(magnitude);
+    const auto y = LimbsOf(magnitude + 1);
+    std::vector<trisym::any_size::Limb> product(x.size() + y.size());
+    for (auto _ : state) {
+        trisym::any_size::MultiplyLimbsBySchoolbook(product, x, y);
+        benchmark::DoNotOptimize(product.data());
+    }
+}
+
+void BM_ProductOnLimbs(benchmark::State& state) {
+    const BigInteger magnitude = Magnitude(static_cast<int>(state.range(0)));
+    const auto x = LimbsOf(magnitude);
+    const auto y = LimbsOf(magnitude + 1);
+    std::vector<trisym::any_size::Limb> product(x.size() + y.size());
+    for (auto _ : state) {
+        trisym::any_size::MultiplyLimbs(product, x, y);
+        benchmark::DoNotOptimize(product.data());
+    }
+}
+
 // Lines of random 32-bit integers, each ending in a line feed.
 constexpr std::size_t LineCount = 1 << 16;
 
@@ -311,6 +342,7 @@ public:
         {"BM_ValueByWeights", "BM_ValueByHalves", {20, 25, 30, 40, 50, 100}},
         {"BM_DigitsDirectly", "BM_DigitsByHalves", {1'000, 2'000, 4'000, 8'000, 16'000, 32'000}},
         {"BM_ProductByBigInteger", "BM_ProductByThirds", {2'500, 5'000, 10'000, 20'000, 40'000}},
+        {"BM_ProductBySchoolbook", "BM_ProductOnLimbs", {300, 600, 1'200, 2'400, 40'000, 80'000, 160'000}},
     };
 
 private:
@@ -353,7 +385,8 @@ int main(int argc, char** argv) {
     add("BM_GmpSetStr", BM_GmpSetStr, TableReporter::Headline, false);
     const std::vector<std::pair<Function, Function>> pairs{{BM_ValueByWeights, BM_ValueByHalves},
                                                            {BM_DigitsDirectly, BM_DigitsByHalves},
-                                                           {BM_ProductByBigInteger, BM_ProductByThirds}};
+                                                           {BM_ProductByBigInteger, BM_ProductByThirds},
+                                                           {BM_ProductBySchoolbook, BM_ProductOnLimbs}};
     for (std::size_t i = 0; i < pairs.size(); ++i) {
         const auto& threshold = TableReporter::Thresholds[i];
         add(threshold.former, pairs[i].first, threshold.sizes, false);

@@ -5,17 +5,13 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <span>
+#include <type_traits>
+#include <utility>
+
+#include "core/limb_multiplication.h"
 
 namespace trisym::any_size {
-
-namespace {
-
-// The size in bits of the words BigInteger stores, a bound of the width.
-std::size_t WidthOf(const BigInteger& v) {
-    return std::size_t{v.backend().size()} * sizeof(boost::multiprecision::limb_type) * 8;
-}
-
-}  // namespace
 
 BigInteger MultiplyByThirds(const BigInteger& x, const BigInteger& y) {
     if (x == 0 || y == 0) {
@@ -62,34 +58,57 @@ BigInteger MultiplyByThirds(const BigInteger& x, const BigInteger& y) {
     return (x < 0) != (y < 0) ? BigInteger(-product) : product;
 }
 
-// x y for |y| much the shorter: x cut into pieces as long as y, each piece's
-// product by thirds (or Karatsuba's halves), added in place.
-BigInteger MultiplyUnbalanced(const BigInteger& x, const BigInteger& y) {
-    const BigInteger xMagnitude = abs(x);
-    const std::size_t piece = msb(abs(y)) + 1;
-    const BigInteger mask = (BigInteger(1) << piece) - 1;
-    BigInteger product = 0;
-    std::size_t shift = 0;
-    for (BigInteger rest = xMagnitude; rest != 0; rest >>= piece, shift += piece) {
-        product += Multiply(BigInteger(rest & mask), y) << shift;
-    }
-    return x < 0 ? BigInteger(-product) : product;
+BigInteger MultiplyByLimbs(const BigInteger& x, const BigInteger& y) {
+    const auto& xBackend = x.backend();
+    const auto& yBackend = y.backend();
+    const std::size_t size = std::size_t{xBackend.size()} + yBackend.size();
+    BigInteger product;
+    auto& backend = product.backend();
+    backend.resize(static_cast<unsigned>(size), static_cast<unsigned>(size));
+    const std::span<const Limb> xLimbs(xBackend.limbs(), xBackend.size());
+    // A square passes the same limbs twice: one transform fewer.
+    const std::span<const Limb> yLimbs =
+        &x == &y ? xLimbs : std::span<const Limb>(yBackend.limbs(), yBackend.size());
+    MultiplyLimbs(std::span<Limb>(backend.limbs(), size), xLimbs, yLimbs);
+    backend.normalize();
+    backend.sign(xBackend.sign() != yBackend.sign());
+    return product;
 }
 
 BigInteger Multiply(const BigInteger& x, const BigInteger& y) {
-    const std::size_t xWidth = WidthOf(x);
-    const std::size_t yWidth = WidthOf(y);
-    if (std::min(xWidth, yWidth) < ThirdsMultiplicationBits) {
-        return x * y;
+    if constexpr (std::is_same_v<boost::multiprecision::limb_type, Limb>) {
+        if (std::min(x.backend().size(), y.backend().size()) >= KaratsubaLimbs) {
+            return MultiplyByLimbs(x, y);
+        }
     }
-    // Thirds of operands of about the same size; a longer one in pieces.
-    if (xWidth >= 2 * yWidth) {
-        return MultiplyUnbalanced(x, y);
+    return x * y;
+}
+
+FixedFactor::FixedFactor(BigInteger value) : value_(std::move(value)) {
+    if constexpr (std::is_same_v<boost::multiprecision::limb_type, Limb>) {
+        if (value_.backend().size() >= TransformedFactorLimbs) {
+            transformed_.emplace(std::span<const Limb>(value_.backend().limbs(), value_.backend().size()));
+        }
     }
-    if (yWidth >= 2 * xWidth) {
-        return MultiplyUnbalanced(y, x);
+}
+
+BigInteger FixedFactor::Times(const BigInteger& x) const {
+    if constexpr (std::is_same_v<boost::multiprecision::limb_type, Limb>) {
+        const auto& xBackend = x.backend();
+        const std::size_t factorSize = value_.backend().size();
+        if (transformed_ && 2 * std::size_t{xBackend.size()} >= factorSize) {
+            const std::size_t size = std::size_t{xBackend.size()} + factorSize;
+            BigInteger product;
+            auto& backend = product.backend();
+            backend.resize(static_cast<unsigned>(size), static_cast<unsigned>(size));
+            transformed_->Multiply(std::span<Limb>(backend.limbs(), size),
+                                   std::span<const Limb>(xBackend.limbs(), xBackend.size()));
+            backend.normalize();
+            backend.sign(xBackend.sign() != value_.backend().sign());
+            return product;
+        }
     }
-    return MultiplyByThirds(x, y);
+    return Multiply(x, value_);
 }
 
 }  // namespace trisym::any_size

@@ -1,22 +1,44 @@
-// Multiplication of large integers by thirds. BigInteger (Boost's cpp_int)
-// multiplies by Karatsuba's method, three products of half the size, a cost
-// of n^1.58; Toom and Cook's method of degree 3 takes five products of a
-// third of the size, n^1.46, and wins from about ThirdsMultiplicationBits
-// bits on (bench/any_size_bench measures both). Each of the five products is
-// again a Multiply, so the thirds go on down to that size.
+// Multiplication of large integers. BigInteger (Boost's cpp_int) multiplies
+// by Karatsuba's method over a slow base case, allocating at every step: large
+// products go to limb_multiplication.h's kernels on its limbs instead. Toom
+// and Cook's method of degree 3 on BigInteger is kept beside them, five
+// products of a third of the size, each again a Multiply.
 #pragma once
 
 #include <cstddef>
+#include <optional>
 
 #include "core/big_integer.h"
+#include "core/transform_multiplication.h"
 
 namespace trisym::any_size {
 
-// x y: by thirds when both have at least ThirdsMultiplicationBits bits and
-// neither is twice the other; one twice the other or longer is cut into
-// pieces as long as the shorter, each multiplied so; else by BigInteger's
-// own.
+// x y: on the limbs (limb_multiplication.h) when both have at least
+// KaratsubaLimbs limbs, else by BigInteger's own.
 BigInteger Multiply(const BigInteger& x, const BigInteger& y);
+
+// A factor of many products (a divisor, a reciprocal, a power), kept with
+// its transforms when it is large enough for them: each product by it then
+// takes one forward transform fewer. Not for use by two threads at once.
+class FixedFactor {
+public:
+    explicit FixedFactor(BigInteger value);
+
+    // x value, equal to Multiply(x, Value()).
+    [[nodiscard]] BigInteger Times(const BigInteger& x) const;
+
+    [[nodiscard]] const BigInteger& Value() const { return value_; }
+    // Its transforms, or none below TransformedFactorLimbs limbs.
+    [[nodiscard]] const TransformedOperand* Transformed() const { return transformed_ ? &*transformed_ : nullptr; }
+
+private:
+    BigInteger value_;
+    std::optional<TransformedOperand> transformed_;
+};
+
+// From this size on a factor keeps its transforms, and a product by it of
+// an operand of half its size or more goes by them.
+inline constexpr std::size_t TransformedFactorLimbs = 2000;
 
 // x y by thirds at the top whatever the size (its tests compare it with
 // BigInteger's own).

@@ -1,9 +1,15 @@
 // Newton's iteration for the reciprocal, and the division it makes quick.
 #include "core/newton_division.h"
 
+#include <algorithm>
+#include <span>
+#include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "core/fast_multiplication.h"
+#include "core/limb_multiplication.h"
+#include "core/transform_multiplication.h"
 
 namespace trisym::any_size {
 
@@ -15,6 +21,61 @@ constexpr int MaxCorrections = 16;
 
 // Below this size the reciprocal comes from one schoolbook division.
 constexpr std::size_t DirectReciprocalBits = 4096;
+
+// From this divisor size on, the remainder comes modulo 2^(64 n) - 1.
+constexpr std::size_t WrappedRemainderBits = 64 * TransformLimbs;
+
+// dividend - quotient divisor, known to lie in (-2^(64 n - 1), 2^(64 n - 1)),
+// from residues modulo m = 2^(64 n) - 1 alone, n a power of two: the
+// product quotient divisor mod m by a cyclic transform of half the length of
+// the whole product's, the dividend folded in pieces of n limbs (2^(64 n) =
+// 1), the difference taken to the representative of least magnitude.
+BigInteger WrappedRemainder(const BigInteger& dividend, const BigInteger& quotient, const FixedFactor& divisor,
+                            std::size_t n) {
+    const auto limbsOf = [](const BigInteger& v) {
+        return std::span<const Limb>(v.backend().limbs(), v.backend().size());
+    };
+    std::vector<Limb> product(n);
+    if (const TransformedOperand* transformed = divisor.Transformed(); transformed != nullptr) {
+        transformed->MultiplyModuloMersenne(product, limbsOf(quotient));
+    } else {
+        MultiplyLimbsModuloMersenne(product, limbsOf(quotient), limbsOf(divisor.Value()));
+    }
+    // residue = dividend + (m - product) mod m, m - product = ~product.
+    std::vector<Limb> residue(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        residue[i] = ~product[i];
+    }
+    const auto addFolded = [&](std::span<const Limb> addend) {
+        Limb carry = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            const Limb term = i < addend.size() ? addend[i] : 0;
+            const Limb sum = residue[i] + term;
+            const Limb overflow = sum < term ? 1 : 0;
+            residue[i] = sum + carry;
+            carry = overflow | (residue[i] < sum ? 1 : 0);
+        }
+        // 2^(64 n) = 1.
+        for (std::size_t i = 0; i < n && carry != 0; ++i) {
+            residue[i] += carry;
+            carry = residue[i] < carry ? 1 : 0;
+        }
+    };
+    const std::span<const Limb> dividendLimbs = limbsOf(dividend);
+    for (std::size_t offset = 0; offset < dividendLimbs.size(); offset += n) {
+        addFolded(dividendLimbs.subspan(offset, std::min(n, dividendLimbs.size() - offset)));
+    }
+    BigInteger remainder;
+    auto& backend = remainder.backend();
+    backend.resize(static_cast<unsigned>(n), static_cast<unsigned>(n));
+    std::copy(residue.begin(), residue.end(), backend.limbs());
+    backend.normalize();
+    // At or above 2^(64 n - 1): the difference was negative, residue - m.
+    if ((residue[n - 1] >> 63) != 0) {
+        remainder -= (BigInteger(1) << (64 * n)) - 1;
+    }
+    return remainder;
+}
 
 BigInteger PowerOfTwo(std::size_t exponent) {
     BigInteger power = 1;
@@ -45,28 +106,45 @@ BigInteger ApproximateReciprocal(const BigInteger& divisor, std::size_t bits) {
 
 NewtonDivisor::NewtonDivisor(BigInteger divisor)
     : divisor_(std::move(divisor)),
-      bits_(msb(divisor_) + 1),
-      reciprocal_(ApproximateReciprocal(divisor_, bits_)) {}
+      bits_(msb(divisor_.Value()) + 1),
+      reciprocal_(ApproximateReciprocal(divisor_.Value(), bits_)) {}
 
 void NewtonDivisor::Divide(const BigInteger& dividend, BigInteger& quotient, BigInteger& remainder) const {
     // dividend / divisor = dividend r / 2^(2 bits), where only the dividend's
     // top bits count: the estimate is off by a few units, the corrections
     // below take it to the quotient.
     const std::size_t dropped = bits_ - 1;
-    quotient = Multiply(BigInteger(dividend >> dropped), reciprocal_) >> (bits_ + 1);
-    remainder = dividend - Multiply(quotient, divisor_);
+    quotient = reciprocal_.Times(BigInteger(dividend >> dropped)) >> (bits_ + 1);
+    // The estimate is a few units off at most (ApproximateReciprocal's
+    // error and the two truncations', see its tests), so the remainder
+    // lies within a few divisors of zero: below 2^(bits + 64) in magnitude,
+    // and 64 n >= bits + 128 leaves room for an error of 2^63 units.
+    if constexpr (std::is_same_v<boost::multiprecision::limb_type, Limb>) {
+        if (bits_ >= WrappedRemainderBits && dividend >= 0 && quotient >= 0) {
+            std::size_t n = 1;
+            while (64 * n < bits_ + 128) {
+                n *= 2;
+            }
+            remainder = WrappedRemainder(dividend, quotient, divisor_, n);
+        } else {
+            remainder = dividend - divisor_.Times(quotient);
+        }
+    } else {
+        remainder = dividend - divisor_.Times(quotient);
+    }
+    const BigInteger& divisor = divisor_.Value();
     for (int correction = 0; correction < MaxCorrections && remainder < 0; ++correction) {
         --quotient;
-        remainder += divisor_;
+        remainder += divisor;
     }
-    for (int correction = 0; correction < MaxCorrections && remainder >= divisor_; ++correction) {
+    for (int correction = 0; correction < MaxCorrections && remainder >= divisor; ++correction) {
         ++quotient;
-        remainder -= divisor_;
+        remainder -= divisor;
     }
     // Never needed with a reciprocal as close as ApproximateReciprocal's;
     // exact whatever the estimate was.
-    if (remainder < 0 || remainder >= divisor_) {
-        divide_qr(dividend, divisor_, quotient, remainder);
+    if (remainder < 0 || remainder >= divisor) {
+        divide_qr(dividend, divisor, quotient, remainder);
     }
 }
 

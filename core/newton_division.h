@@ -9,6 +9,7 @@
 #include <cstddef>
 
 #include "core/big_integer.h"
+#include "core/fast_multiplication.h"
 
 namespace trisym::any_size {
 
@@ -21,12 +22,12 @@ public:
     // 0 <= dividend < divisor^2.
     void Divide(const BigInteger& dividend, BigInteger& quotient, BigInteger& remainder) const;
 
-    [[nodiscard]] const BigInteger& Divisor() const { return divisor_; }
+    [[nodiscard]] const BigInteger& Divisor() const { return divisor_.Value(); }
 
 private:
-    BigInteger divisor_;
-    std::size_t bits_ = 0;   // of the divisor: 2^(bits - 1) <= divisor < 2^bits
-    BigInteger reciprocal_;  // about 2^(2 bits) / divisor, a few units off at most
+    FixedFactor divisor_;
+    std::size_t bits_ = 0;    // of the divisor: 2^(bits - 1) <= divisor < 2^bits
+    FixedFactor reciprocal_;  // about 2^(2 bits) / divisor, a few units off at most
 };
 
 // About 2^(2 bits) / divisor for a divisor of `bits` bits, a few units off at

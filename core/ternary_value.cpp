@@ -29,11 +29,32 @@ GoldenInteger Product(const GoldenInteger& x, const GoldenInteger& y) {
     return {std::move(ap), std::move(sums)};
 }
 
-// Tr(x y) in two: with x = (X + U sqrt5) / 2 for X = Tr(x) = 2a + c and
-// U = c (and y alike), Tr(x y) = (X Y + 5 U V) / 2.
-BigInteger TraceOfProduct(const GoldenInteger& x, const GoldenInteger& y) {
-    BigInteger traces = Multiply(BigInteger(2 * x.a + x.c), BigInteger(2 * y.a + y.c));
-    traces += 5 * Multiply(x.c, y.c);
+// b^h with the factors its products take kept with their transforms (when
+// large enough): a, c and a + c for a product, 2a + c and c for a trace.
+struct PowerFactors {
+    explicit PowerFactors(const GoldenInteger& power)
+        : a(power.a), c(power.c), sum(power.a + power.c), trace(2 * power.a + power.c) {}
+
+    FixedFactor a;
+    FixedFactor c;
+    FixedFactor sum;
+    FixedFactor trace;
+};
+
+// Product with x the power; and Tr(x y) in two: with x = (X + U sqrt5) / 2
+// for X = Tr(x) = 2a + c and U = c (and y alike), Tr(x y) = (X Y + 5 U V) / 2.
+GoldenInteger ProductByPower(const PowerFactors& x, const GoldenInteger& y) {
+    BigInteger ap = x.a.Times(y.a);
+    BigInteger cs = x.c.Times(y.c);
+    BigInteger sums = x.sum.Times(BigInteger(y.a + y.c));
+    sums -= ap;
+    ap += cs;
+    return {std::move(ap), std::move(sums)};
+}
+
+BigInteger TraceOfProductByPower(const PowerFactors& x, const GoldenInteger& y) {
+    BigInteger traces = x.trace.Times(BigInteger(2 * y.a + y.c));
+    traces += 5 * x.c.Times(y.c);
     return traces / 2;
 }
 
@@ -54,6 +75,10 @@ public:
             powers_.push_back(powers_.empty()
                                   ? GoldenInteger{BigInteger(6'557'470'319'842), BigInteger(10'610'209'857'723)}
                                   : Product(powers_.back(), powers_.back()));
+        }
+        factors_.reserve(powers_.size());
+        for (const GoldenInteger& power : powers_) {
+            factors_.emplace_back(power);
         }
         return BigInteger(DigitAt(0)) + Trace(0, level);
     }
@@ -88,7 +113,7 @@ private:
             return Evaluate(first, level - 1);
         }
         GoldenInteger low = Evaluate(first, level - 1);
-        const GoldenInteger high = Product(powers_[level - 1], Evaluate(first + half, level - 1));
+        const GoldenInteger high = ProductByPower(factors_[level - 1], Evaluate(first + half, level - 1));
         low.a += high.a;
         low.c += high.c;
         return low;
@@ -105,12 +130,13 @@ private:
             return Trace(first, level - 1);
         }
         BigInteger low = Trace(first, level - 1);
-        low += TraceOfProduct(powers_[level - 1], Evaluate(first + half, level - 1));
+        low += TraceOfProductByPower(factors_[level - 1], Evaluate(first + half, level - 1));
         return low;
     }
 
     std::string_view digits_;
     std::vector<GoldenInteger> powers_;
+    std::vector<PowerFactors> factors_;  // of the same powers
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 // runs of ones), at and around every size where a leaf or a level ends.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -16,9 +17,11 @@
 #include "core/big_integer.h"
 #include "core/decimal_text.h"
 #include "core/fast_multiplication.h"
+#include "core/limb_multiplication.h"
 #include "core/lucas_window.h"
 #include "core/newton_division.h"
 #include "core/ternary_value.h"
+#include "core/transform_multiplication.h"
 #include "tests/support/zphi.h"
 
 namespace trisym::any_size {
@@ -147,7 +150,9 @@ TEST(ByHalves, DecimalsWithLongRunsOfZerosAndNines) {
 
 TEST(NewtonDivision, QuotientAndRemainderAreExact) {
     std::mt19937_64 random(7);
-    for (const unsigned bits : {1U, 64U, 4000U, 4097U, 9000U, 30000U, 100000U}) {
+    // From 128,000 bits on the remainder comes modulo 2^(64 n) - 1, n the
+    // power of two with 64 n >= bits + 128: at and just past such an n.
+    for (const unsigned bits : {1U, 64U, 4000U, 4097U, 9000U, 30000U, 100000U, 130000U, 262016U, 262017U}) {
         SCOPED_TRACE(bits);
         BigInteger divisor = 0;
         while (msb(divisor | 1) + 1 < bits) {
@@ -204,6 +209,169 @@ TEST(ThirdsMultiplication, EqualsBigIntegersProduct) {
     const BigInteger shorter = randomOf(40'000);
     EXPECT_EQ(Multiply(longer, shorter), longer * shorter);
     EXPECT_EQ(Multiply(BigInteger(-shorter), longer), -(longer * shorter));
+}
+
+// The limb kernels against BigInteger's own product, an independent oracle,
+// at every size where a case of theirs changes (the schoolbook's 4-limb
+// steps, Karatsuba's threshold, odd halves, pieces of a long operand) and on
+// limb patterns whose carries and borrows run the whole length.
+BigInteger FromLimbs(const std::vector<Limb>& limbs) {
+    BigInteger value;
+    import_bits(value, limbs.begin(), limbs.end(), 64, false);
+    return value;
+}
+
+TEST(LimbMultiplication, EqualsBigIntegersProductOnEveryPatternAndSize) {
+    std::mt19937_64 random(29);
+    enum class Pattern { Random, AllOnes, ZeroLimbs, TopAndBottom, HighBitsOnly };
+    const auto limbsOf = [&](std::size_t size, Pattern pattern) {
+        std::vector<Limb> limbs(size);
+        for (std::size_t i = 0; i < size; ++i) {
+            switch (pattern) {
+                case Pattern::Random:
+                    limbs[i] = random();
+                    break;
+                case Pattern::AllOnes:
+                    limbs[i] = ~Limb{0};
+                    break;
+                case Pattern::ZeroLimbs:
+                    limbs[i] = random() % 3 == 0 ? ~Limb{0} : 0;
+                    break;
+                case Pattern::TopAndBottom:
+                    limbs[i] = i == 0 || i + 1 == size ? 1 : 0;
+                    break;
+                case Pattern::HighBitsOnly:
+                    limbs[i] = Limb{1} << 63;
+                    break;
+            }
+        }
+        return limbs;
+    };
+    const std::vector<std::size_t> sizes{1,  2,  3,  4,  5,  31,  32,  33,  34,  63,
+                                         64, 65, 66, 67, 97, 128, 129, 255, 300, 1031};
+    const std::vector<Pattern> patterns{Pattern::Random, Pattern::AllOnes, Pattern::ZeroLimbs,
+                                        Pattern::TopAndBottom, Pattern::HighBitsOnly};
+    for (const std::size_t xSize : sizes) {
+        for (const std::size_t ySize : sizes) {
+            for (const Pattern xPattern : patterns) {
+                const Pattern yPattern =
+                    patterns[(xSize + ySize + static_cast<std::size_t>(xPattern)) % patterns.size()];
+                SCOPED_TRACE(std::to_string(xSize) + " x " + std::to_string(ySize) + " limbs, patterns " +
+                             std::to_string(static_cast<int>(xPattern)) + ", " +
+                             std::to_string(static_cast<int>(yPattern)));
+                const std::vector<Limb> x = limbsOf(xSize, xPattern);
+                const std::vector<Limb> y = limbsOf(ySize, yPattern);
+                std::vector<Limb> product(xSize + ySize, 0x5A5A'5A5A'5A5A'5A5AULL);
+                MultiplyLimbs(product, x, y);
+                ASSERT_EQ(FromLimbs(product), FromLimbs(x) * FromLimbs(y));
+                std::vector<Limb> schoolbook(xSize + ySize, 0xA5A5'A5A5'A5A5'A5A5ULL);
+                MultiplyLimbsBySchoolbook(schoolbook, x, y);
+                ASSERT_EQ(schoolbook, product);
+                std::vector<Limb> transformed(xSize + ySize, 0x5A5A'5A5A'5A5A'5A5AULL);
+                MultiplyLimbsByTransform(transformed, x, y);
+                ASSERT_EQ(transformed, product);
+                std::vector<Limb> square(2 * xSize);
+                MultiplyLimbsByTransform(square, x, x);
+                ASSERT_EQ(FromLimbs(square), FromLimbs(x) * FromLimbs(x));
+            }
+        }
+    }
+}
+
+// Digits of an integer of half a million bits, whose top divisions take
+// their remainders modulo 2^(64 n) - 1, against BigInteger's own.
+TEST(ByHalves, DecimalDigitsOfHalfAMillionBits) {
+    std::mt19937_64 random(41);
+    std::vector<Limb> limbs(7817);
+    std::generate(limbs.begin(), limbs.end(), [&] { return random(); });
+    for (const BigInteger& value : {FromLimbs(limbs), BigInteger(pow(BigInteger(10), 150'001) - 1)}) {
+        std::string digits;
+        AppendDecimalDigitsByHalves(value, digits);
+        EXPECT_EQ(digits, value.str());
+    }
+}
+
+// A factor kept with its transforms against BigInteger's product: both
+// signs, operands whose products take transforms of different lengths (each
+// length its own), operands too short for them, zero.
+TEST(LimbMultiplication, FixedFactorTimesEqualsBigIntegersProduct) {
+    std::mt19937_64 random(43);
+    const auto randomOf = [&](std::size_t limbs) {
+        std::vector<Limb> value(limbs);
+        std::generate(value.begin(), value.end(), [&] { return random(); });
+        return FromLimbs(value);
+    };
+    for (const BigInteger& value : {randomOf(TransformedFactorLimbs), BigInteger(-randomOf(3001))}) {
+        const FixedFactor factor(value);
+        ASSERT_NE(factor.Transformed(), nullptr);
+        for (const std::size_t limbs : {std::size_t{1500}, std::size_t{3000}, std::size_t{1500}, std::size_t{9000},
+                                        std::size_t{700}, std::size_t{3000}}) {
+            SCOPED_TRACE(limbs);
+            const BigInteger x = randomOf(limbs);
+            EXPECT_EQ(factor.Times(x), x * value);
+            EXPECT_EQ(factor.Times(BigInteger(-x)), -(x * value));
+        }
+        EXPECT_EQ(factor.Times(0), 0);
+    }
+}
+
+// Ternary values of 200,000 digits, whose top powers keep their transforms,
+// against the sum of their weights.
+TEST(ByHalves, TernaryValuesOfTwoHundredThousandDigits) {
+    std::mt19937_64 random(47);
+    for (const char top : {'1', 'I'}) {
+        std::string digits(200'000, '0');
+        for (char& digit : digits) {
+            digit = "I01"[random() % 3];
+        }
+        digits.front() = top;
+        EXPECT_EQ(TernaryValueByHalves(digits), TernaryValueByWeights(digits));
+    }
+}
+
+TEST(LimbMultiplication, CyclicProductIsTheProductModuloTheMersenneNumber) {
+    std::mt19937_64 random(37);
+    for (const std::size_t n : {1U, 2U, 64U, 1024U, 4096U}) {
+        const BigInteger modulus = (BigInteger(1) << (64 * n)) - 1;
+        for (const std::size_t xSize : {std::size_t{1}, n / 2 + 1, n}) {
+            SCOPED_TRACE(std::to_string(n) + " limbs, " + std::to_string(xSize));
+            std::vector<Limb> x(xSize);
+            std::generate(x.begin(), x.end(), [&] { return random(); });
+            const std::vector<Limb> ones(n, ~Limb{0});
+            std::vector<Limb> product(n);
+            MultiplyLimbsModuloMersenne(product, x, x);
+            EXPECT_EQ(FromLimbs(product) % modulus, FromLimbs(x) * FromLimbs(x) % modulus);
+            MultiplyLimbsModuloMersenne(product, x, ones);
+            EXPECT_EQ(FromLimbs(product) % modulus, 0);
+            std::vector<Limb> y(n);
+            std::generate(y.begin(), y.end(), [&] { return random(); });
+            y[0] = ~Limb{0};
+            MultiplyLimbsModuloMersenne(product, y, x);
+            EXPECT_EQ(FromLimbs(product) % modulus, FromLimbs(x) * FromLimbs(y) % modulus);
+            EXPECT_LE(FromLimbs(product), modulus);
+        }
+    }
+}
+
+TEST(LimbMultiplication, LargeAndUnbalancedProductsThroughBigInteger) {
+    std::mt19937_64 random(31);
+    const auto randomOf = [&](std::size_t limbs) {
+        std::vector<Limb> value(limbs);
+        std::generate(value.begin(), value.end(), [&] { return random(); });
+        return FromLimbs(value);
+    };
+    for (const auto& [xLimbs, yLimbs] : std::vector<std::pair<std::size_t, std::size_t>>{
+             {4000, 4000}, {4097, 3001}, {10'000, 129}, {9000, 4500}, {9000, 4501}, {20'011, 6007}}) {
+        SCOPED_TRACE(std::to_string(xLimbs) + " x " + std::to_string(yLimbs));
+        const BigInteger x = randomOf(xLimbs);
+        const BigInteger y = randomOf(yLimbs);
+        EXPECT_EQ(Multiply(x, y), x * y);
+        EXPECT_EQ(Multiply(BigInteger(-y), x), -(x * y));
+        EXPECT_EQ(Multiply(x, x), x * x);
+        const BigInteger ones = (BigInteger(1) << (64 * xLimbs)) - 1;
+        EXPECT_EQ(Multiply(ones, ones), ones * ones);
+        EXPECT_EQ(Multiply(ones, BigInteger(ones - 1)), ones * (ones - 1));
+    }
 }
 
 }  // namespace

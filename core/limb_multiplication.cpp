@@ -1,0 +1,263 @@
+// Products of limb arrays: schoolbook rows, Karatsuba's halves with the
+// difference form (|x0 - x1| |y0 - y1|, whose halves never grow a limb), and
+// a long operand cut into pieces as long as the short one; products of
+// operands of TransformLimbs limbs and more by the transform.
+#include "core/limb_multiplication.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "core/transform_multiplication.h"
+
+namespace trisym::any_size {
+
+namespace {
+
+constexpr unsigned LimbBits = 64;
+
+// a m + addend + other, at most 2^128 - 1: the low limb returned, the high
+// one in `high`.
+#if defined(__SIZEOF_INT128__)
+__extension__ typedef unsigned __int128 Wide;
+
+inline Limb MultiplyAdd(Limb a, Limb m, Limb addend, Limb other, Limb& high) {
+    const Wide p = static_cast<Wide>(a) * m + addend + other;
+    high = static_cast<Limb>(p >> LimbBits);
+    return static_cast<Limb>(p);
+}
+#else
+inline Limb MultiplyAdd(Limb a, Limb m, Limb addend, Limb other, Limb& high) {
+    constexpr Limb Mask = 0xFFFF'FFFFULL;
+    const Limb lowLow = (a & Mask) * (m & Mask);
+    const Limb lowHigh = (a & Mask) * (m >> 32);
+    const Limb highLow = (a >> 32) * (m & Mask);
+    const Limb highHigh = (a >> 32) * (m >> 32);
+    const Limb cross = (lowLow >> 32) + (lowHigh & Mask) + (highLow & Mask);
+    Limb low = (cross << 32) | (lowLow & Mask);
+    high = highHigh + (lowHigh >> 32) + (highLow >> 32) + (cross >> 32);
+    low += addend;
+    high += low < addend ? 1 : 0;
+    low += other;
+    high += low < other ? 1 : 0;
+    return low;
+}
+#endif
+
+// r[0, n) = a[0, n) m; returns the limb above.
+Limb MultiplyRow(Limb* r, const Limb* a, std::size_t n, Limb m) {
+    Limb carry = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        r[i] = MultiplyAdd(a[i], m, carry, 0, carry);
+    }
+    return carry;
+}
+
+// r[0, n) += a[0, n) m; returns the limb above. Each step's sum is at most
+// (2^64 - 1)^2 + 2 (2^64 - 1) = 2^128 - 1: it fits.
+Limb AddMultipliedRow(Limb* r, const Limb* a, std::size_t n, Limb m) {
+    Limb carry = 0;
+    std::size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        r[i] = MultiplyAdd(a[i], m, r[i], carry, carry);
+        r[i + 1] = MultiplyAdd(a[i + 1], m, r[i + 1], carry, carry);
+        r[i + 2] = MultiplyAdd(a[i + 2], m, r[i + 2], carry, carry);
+        r[i + 3] = MultiplyAdd(a[i + 3], m, r[i + 3], carry, carry);
+    }
+    for (; i < n; ++i) {
+        r[i] = MultiplyAdd(a[i], m, r[i], carry, carry);
+    }
+    return carry;
+}
+
+// r[0, n) = a[0, n) + b[0, m), m <= n; returns the carry out. r may be a.
+Limb Add(Limb* r, const Limb* a, std::size_t n, const Limb* b, std::size_t m) {
+    Limb carry = 0;
+    std::size_t i = 0;
+    for (; i < m; ++i) {
+        const Limb sum = a[i] + b[i];
+        const Limb overflow = sum < b[i] ? 1 : 0;
+        r[i] = sum + carry;
+        carry = overflow | (r[i] < sum ? 1 : 0);
+    }
+    for (; i < n && carry != 0; ++i) {
+        const Limb limb = a[i];
+        r[i] = limb + 1;
+        carry = r[i] == 0 ? 1 : 0;
+    }
+    if (r != a) {
+        std::copy(a + i, a + n, r + i);
+    }
+    return carry;
+}
+
+// r[0, n) = a[0, n) - b[0, m), m <= n; returns the borrow out. r may be a.
+Limb Subtract(Limb* r, const Limb* a, std::size_t n, const Limb* b, std::size_t m) {
+    Limb borrow = 0;
+    std::size_t i = 0;
+    for (; i < m; ++i) {
+        const Limb difference = a[i] - b[i];
+        const Limb underflow = a[i] < b[i] ? 1 : 0;
+        r[i] = difference - borrow;
+        borrow = underflow | (difference < borrow ? 1 : 0);
+    }
+    for (; i < n && borrow != 0; ++i) {
+        const Limb limb = a[i];
+        r[i] = limb - 1;
+        borrow = limb == 0 ? 1 : 0;
+    }
+    if (r != a) {
+        std::copy(a + i, a + n, r + i);
+    }
+    return borrow;
+}
+
+// a[0, n) against b[0, m), m <= n: negative, zero or positive.
+int Compare(const Limb* a, std::size_t n, const Limb* b, std::size_t m) {
+    for (std::size_t i = n; i > m; --i) {
+        if (a[i - 1] != 0) {
+            return 1;
+        }
+    }
+    for (std::size_t i = m; i > 0; --i) {
+        if (a[i - 1] != b[i - 1]) {
+            return a[i - 1] < b[i - 1] ? -1 : 1;
+        }
+    }
+    return 0;
+}
+
+// r[0, n) = |a[0, n) - b[0, m)|, m <= n; true when a < b.
+bool AbsoluteDifference(Limb* r, const Limb* a, std::size_t n, const Limb* b, std::size_t m) {
+    if (Compare(a, n, b, m) >= 0) {
+        Subtract(r, a, n, b, m);
+        return false;
+    }
+    // a < b: a's limbs from m on are zero.
+    Subtract(r, b, m, a, m);
+    std::fill(r + m, r + n, Limb{0});
+    return true;
+}
+
+void Schoolbook(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn) {
+    r[an] = MultiplyRow(r, a, an, b[0]);
+    for (std::size_t j = 1; j < bn; ++j) {
+        r[an + j] = AddMultipliedRow(r + j, a, an, b[j]);
+    }
+}
+
+// Whether the transform is the quicker way to a product of an by bn limbs,
+// an >= bn > an / 2, by the costs bench/any_size_bench measured: Karatsuba's
+// grows as an bn^0.585, the transform's as N log N for N the power of two
+// at or above its number of pieces, and equal costs came at
+// N log N = 2.15 an bn^0.585 (its length doubles at each power of two, so
+// the ratio of the two zigzags with the size).
+bool ByTransform(std::size_t an, std::size_t bn) {
+    if (bn < TransformLimbs) {
+        return false;
+    }
+    const std::size_t pieces = (an + bn) * 4;
+    double size = 1;
+    double logarithm = 0;
+    while (size < static_cast<double>(pieces)) {
+        size *= 2;
+        logarithm += 1;
+    }
+    return size * logarithm < 2.15 * static_cast<double>(an) * std::pow(static_cast<double>(bn), 0.585);
+}
+
+// The scratch limbs Product(an, bn) uses, the same cases as it.
+std::size_t ScratchFor(std::size_t an, std::size_t bn) {
+    if (bn < KaratsubaLimbs) {
+        return 0;
+    }
+    const std::size_t low = (an + 1) / 2;
+    if (bn > low && ByTransform(an, bn)) {
+        return 0;
+    }
+    if (bn > low) {
+        return 4 * low + std::max({ScratchFor(low, low), ScratchFor(an - low, bn - low), 2 * low + 1});
+    }
+    const std::size_t last = an % bn;
+    return 2 * bn + std::max(ScratchFor(bn, bn), last == 0 ? 0 : ScratchFor(bn, last));
+}
+
+void Product(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn, Limb* scratch);
+
+// an >= bn > low = ceil(an / 2): a = a0 + a1 B^low, b = b0 + b1 B^low, and
+// a0 b1 + a1 b0 = a0 b0 + a1 b1 - (a0 - a1)(b0 - b1).
+void Karatsuba(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn, Limb* scratch) {
+    const std::size_t low = (an + 1) / 2;
+    const std::size_t aHigh = an - low;
+    const std::size_t bHigh = bn - low;
+    Limb* aDifference = scratch;
+    Limb* bDifference = scratch + low;
+    Limb* differences = scratch + 2 * low;
+    Limb* rest = scratch + 4 * low;
+    const bool aNegative = AbsoluteDifference(aDifference, a, low, a + low, aHigh);
+    const bool bNegative = AbsoluteDifference(bDifference, b, low, b + low, bHigh);
+    Product(differences, aDifference, low, bDifference, low, rest);
+    Product(r, a, low, b, low, rest);
+    Product(r + 2 * low, a + low, aHigh, b + low, bHigh, rest);
+    // The middle, a0 b1 + a1 b0 < B^(2 low + 1), then added at B^low.
+    Limb* middle = rest;
+    middle[2 * low] = Add(middle, r, 2 * low, r + 2 * low, aHigh + bHigh);
+    if (aNegative == bNegative) {
+        Subtract(middle, middle, 2 * low + 1, differences, 2 * low);
+    } else {
+        Add(middle, middle, 2 * low + 1, differences, 2 * low);
+    }
+    std::size_t middleSize = 2 * low + 1;
+    while (middleSize > 0 && middle[middleSize - 1] == 0) {
+        --middleSize;
+    }
+    Add(r + low, r + low, an + bn - low, middle, middleSize);
+}
+
+// bn <= ceil(an / 2): a in pieces of bn limbs, each product added at its
+// place.
+void ByPieces(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn, Limb* scratch) {
+    Product(r, a, bn, b, bn, scratch);
+    std::fill(r + 2 * bn, r + an + bn, Limb{0});
+    Limb* piece = scratch;
+    Limb* rest = scratch + 2 * bn;
+    for (std::size_t offset = bn; offset < an; offset += bn) {
+        const std::size_t length = std::min(bn, an - offset);
+        Product(piece, b, bn, a + offset, length, rest);
+        Add(r + offset, r + offset, an + bn - offset, piece, bn + length);
+    }
+}
+
+// r[0, an + bn) = a b, an >= bn >= 1.
+void Product(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn, Limb* scratch) {
+    if (bn < KaratsubaLimbs) {
+        Schoolbook(r, a, an, b, bn);
+    } else if (bn > (an + 1) / 2 && ByTransform(an, bn)) {
+        MultiplyLimbsByTransform(std::span<Limb>(r, an + bn), std::span<const Limb>(a, an),
+                                 std::span<const Limb>(b, bn));
+    } else if (bn > (an + 1) / 2) {
+        Karatsuba(r, a, an, b, bn, scratch);
+    } else {
+        ByPieces(r, a, an, b, bn, scratch);
+    }
+}
+
+}  // namespace
+
+void MultiplyLimbs(std::span<Limb> product, std::span<const Limb> x, std::span<const Limb> y) {
+    if (x.size() < y.size()) {
+        std::swap(x, y);
+    }
+    std::vector<Limb> scratch(ScratchFor(x.size(), y.size()));
+    Product(product.data(), x.data(), x.size(), y.data(), y.size(), scratch.data());
+}
+
+void MultiplyLimbsBySchoolbook(std::span<Limb> product, std::span<const Limb> x, std::span<const Limb> y) {
+    if (x.size() < y.size()) {
+        std::swap(x, y);
+    }
+    Schoolbook(product.data(), x.data(), x.size(), y.data(), y.size());
+}
+
+}  // namespace trisym::any_size

@@ -1,0 +1,30 @@
+// Multiplication of natural numbers held as arrays of 64-bit limbs, the
+// lowest first: a schoolbook base case on 128-bit products, and Karatsuba's
+// halves over it, all in one scratch area taken once at the top, so that the
+// recursion neither allocates nor converts. BigInteger's own product spends
+// most of its time in a slower base case and in additions that allocate;
+// fast_multiplication.h hands it large products through these.
+#pragma once
+
+#include <cstddef>
+#include <span>
+
+namespace trisym::any_size {
+
+// Boost's limb where it has 64 bits (Linux, Windows): its arrays pass
+// straight through.
+using Limb = unsigned long long;
+static_assert(sizeof(Limb) == 8);
+
+// product = x y, product.size() == x.size() + y.size(), x and y not empty
+// and neither overlapping product.
+void MultiplyLimbs(std::span<Limb> product, std::span<const Limb> x, std::span<const Limb> y);
+
+// The same by schoolbook whatever the size (its tests compare the two).
+void MultiplyLimbsBySchoolbook(std::span<Limb> product, std::span<const Limb> x, std::span<const Limb> y);
+
+// Below this many limbs in the shorter operand the schoolbook product wins
+// (bench/any_size_bench measures both).
+inline constexpr std::size_t KaratsubaLimbs = 32;
+
+}  // namespace trisym::any_size

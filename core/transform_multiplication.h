@@ -1,0 +1,57 @@
+// Multiplication of limb arrays by a number-theoretic transform: the
+// operands cut into 16-bit pieces, the pieces' cyclic convolution computed
+// exactly modulo the prime p = 2^64 - 2^32 + 1 (whose group of units has
+// elements of every order 2^k up to 2^32, and whose products reduce with
+// shifts and additions), then the carries propagated. A coefficient of the
+// convolution is a sum of at most min(pieces) products below 2^32, below p
+// for any operand of fewer than 2^29 limbs: the result is exact. Its cost,
+// O(n log n), beats Karatsuba's n^1.58 from a few thousand limbs on
+// (limb_multiplication.cpp chooses by the costs measured).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <span>
+#include <vector>
+
+#include "core/limb_multiplication.h"
+
+namespace trisym::any_size {
+
+// product = x y, product.size() == x.size() + y.size(), x and y not empty,
+// neither overlapping product, each of fewer than 2^29 limbs. x and y may be
+// the same span (a square: one transform fewer).
+void MultiplyLimbsByTransform(std::span<Limb> product, std::span<const Limb> x, std::span<const Limb> y);
+
+// product = x y mod (2^(64 n) - 1) for n = product.size(), a power of two,
+// and x.size(), y.size() <= n: the cyclic convolution alone, its carry out
+// of the top added back at the bottom, half the length of the whole
+// product's. Any representative of the residue in [0, 2^(64 n) - 1].
+void MultiplyLimbsModuloMersenne(std::span<Limb> product, std::span<const Limb> x, std::span<const Limb> y);
+
+// One operand kept with its transforms for the many products by it (a
+// divisor, a reciprocal, a power): each product then takes one forward
+// transform fewer. Not for use by two threads at once.
+class TransformedOperand {
+public:
+    explicit TransformedOperand(std::span<const Limb> limbs);
+
+    // product = x operand, product.size() == x.size() + Limbs().size().
+    void Multiply(std::span<Limb> product, std::span<const Limb> x) const;
+    // product = x operand mod (2^(64 n) - 1) as MultiplyLimbsModuloMersenne.
+    void MultiplyModuloMersenne(std::span<Limb> product, std::span<const Limb> x) const;
+
+    [[nodiscard]] std::span<const Limb> Limbs() const { return limbs_; }
+
+private:
+    const std::vector<std::uint64_t>& TransformAt(std::size_t size) const;
+
+    std::vector<Limb> limbs_;
+    mutable std::map<std::size_t, std::vector<std::uint64_t>> transforms_;  // by length
+};
+
+// Below this many limbs in the shorter operand Karatsuba's halves always win.
+inline constexpr std::size_t TransformLimbs = 2000;
+
+}  // namespace trisym::any_size
