@@ -55,6 +55,16 @@ step_has_said() { said_in_step | grep -qxF -- "$1"; }
 # out and hold every other utterance to its place.
 without_echo() { grep -vxE '.|return|tab|left (shift|control|alt)' || true; }
 
+# A step that ends on what it waited for may be followed by Orca saying the
+# last notification once more (its "where am I" presents the field's
+# description, the last result, and on a loaded machine that can come after
+# the step has ended). `late_repeat` names that one utterance: at the start
+# of the next step it is left out, once; anywhere else it still counts.
+late_repeat=''
+without_late_repeat() {
+    awk -v repeat="$late_repeat" 'NR == 1 && repeat != "" && $0 == repeat { next } { print }'
+}
+
 # expect_step LAST [EVERYTHING...]: waits up to a minute for LAST, then
 # the step must have said exactly EVERYTHING in that order (LAST alone when
 # none is given). The next step starts after it.
@@ -64,9 +74,10 @@ expect_step() {
     [ $# -gt 0 ] || set -- "$last"
     wait_until 60 step_has_said "$last" || fail "Orca did not say '$last'; it said: $(said_in_step | paste -sd '|')"
     local heard expected
-    heard=$(said_in_step | without_echo)
+    heard=$(said_in_step | without_echo | without_late_repeat)
     expected=$(printf '%s\n' "$@" | without_echo)
     [ "$heard" = "$expected" ] || fail "Orca said '$(paste -sd '|' <<<"$heard")', expected '$(paste -sd '|' <<<"$expected")'"
+    late_repeat=''
     step
 }
 
@@ -128,6 +139,7 @@ keys Return
 expect_step 'notification = 1I1,I1.' 5 return 'notification = 1I1,I1.'
 keys KP_Enter  # where am I
 expect_step '= 1I1,I1.' return "$integer_prompt text." 5. '= 1I1,I1.'
+late_repeat='notification = 1I1,I1.'
 
 # A message box: its caption, its text once, its button; closed, the
 # restored prompt once.
@@ -156,6 +168,7 @@ keys Return
 expect_step 'notification 5.' 1 'left shift' I 1 return 'notification 5.'
 keys KP_Enter
 expect_step 5. return "$ternary_prompt text." 1I1. 5.
+late_repeat='notification 5.'
 
 # A review of the window, line by line: only the area in front.
 keys KP_Up
