@@ -431,6 +431,14 @@ class PageSession:
         self.server.close()
         self.trap.close()
 
+    def run(self, cases):
+        """run_cases over `cases`, the browser and the servers closed after
+        them whatever happens."""
+        try:
+            run_cases(cases)
+        finally:
+            self.close()
+
 
 def run_cases(cases):
     """Runs each (name, function) in order, reporting each failure with its

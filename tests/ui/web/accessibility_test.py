@@ -18,7 +18,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "support"))
 
 from web_page import (  # noqa: E402 (after the path it is found by)
-    Keys, PageSession, check, expect_equal, expected_texts, run_cases, wait_for)
+    Keys, PageSession, check, expect_equal, expected_texts, wait_for)
 
 site, scratch = sys.argv[1:3]
 session = PageSession(site, scratch)
@@ -204,13 +204,10 @@ def case_explanation_window():
     check("Form1.Panel3" not in found, "the main form reachable under the explanation window")
 
 
-try:
-    run_cases([
-        ("the main form's buttons, menu, fields and prompts", case_main_form),
-        ("the result lines describe their fields", case_result_lines),
-        ("message boxes are alert dialogs that read their text", case_message_boxes),
-        ("the explanation window", case_explanation_window),
-        ("no request leaves the page's origin", session.expect_nothing_beyond_the_folder),
-    ])
-finally:
-    session.close()
+session.run([
+    ("the main form's buttons, menu, fields and prompts", case_main_form),
+    ("the result lines describe their fields", case_result_lines),
+    ("message boxes are alert dialogs that read their text", case_message_boxes),
+    ("the explanation window", case_explanation_window),
+    ("no request leaves the page's origin", session.expect_nothing_beyond_the_folder),
+])

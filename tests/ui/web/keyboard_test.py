@@ -15,7 +15,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "support"))
 
 from web_page import (  # noqa: E402 (after the path it is found by)
-    Failure, Keys, PageSession, check, expect_equal, expected_texts, run_cases, wait_for)
+    Failure, Keys, PageSession, check, expect_equal, expected_texts, wait_for)
 
 site, scratch = sys.argv[1:3]
 session = PageSession(site, scratch)
@@ -416,20 +416,14 @@ def case_paste_and_drop():
                  "the fields' hints to a phone's keyboard")
 
 
-try:
-    run_cases([
-        ("the menu bar by Alt and by F10", case_menu_bar),
-        ("Tab through the fields and buttons and out of the page", case_tab_order),
-        ("every button by Enter and Space", case_buttons_by_keys),
-        ("the explanation window from the keyboard", case_explanation_by_keys),
-        ("«Закрыть» from the keyboard", case_close_by_keys),
-        ("clicks beside the fields keep the focus", case_clicks_keep_the_focus),
-        ("the focus mark", case_focus_mark),
-        ("undo after a paste, a drop of two lines", case_paste_and_drop),
-        ("no request leaves the page's origin", session.expect_nothing_beyond_the_folder),
-    ])
-except Failure as failure:
-    print(f"FAIL: {failure}")
-    sys.exit(1)
-finally:
-    session.close()
+session.run([
+    ("the menu bar by Alt and by F10", case_menu_bar),
+    ("Tab through the fields and buttons and out of the page", case_tab_order),
+    ("every button by Enter and Space", case_buttons_by_keys),
+    ("the explanation window from the keyboard", case_explanation_by_keys),
+    ("«Закрыть» from the keyboard", case_close_by_keys),
+    ("clicks beside the fields keep the focus", case_clicks_keep_the_focus),
+    ("the focus mark", case_focus_mark),
+    ("undo after a paste, a drop of two lines", case_paste_and_drop),
+    ("no request leaves the page's origin", session.expect_nothing_beyond_the_folder),
+])

@@ -16,7 +16,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "support"))
 
 from web_page import (  # noqa: E402 (after the path it is found by)
-    Failure, Keys, PageSession, check, expect_equal, expected_texts, run_cases, wait_for)
+    Failure, Keys, PageSession, check, expect_equal, expected_texts, wait_for)
 
 site, scratch = sys.argv[1:3]
 session = PageSession(site, scratch)
@@ -137,15 +137,9 @@ def case_address_after_conversion():
     expect_state("the copied address opened", **TERNARY, EF="1I1I", PanelF="      13")
 
 
-try:
-    run_cases([
-        ("?n= and ?t= open with the number converted", case_opened_with_a_number),
-        ("a refused number opens with its box", case_refused_number),
-        ("the address after a conversion, reloaded", case_address_after_conversion),
-        ("no request leaves the page's origin", session.expect_nothing_beyond_the_folder),
-    ])
-except Failure as failure:
-    print(f"FAIL: {failure}")
-    sys.exit(1)
-finally:
-    session.close()
+session.run([
+    ("?n= and ?t= open with the number converted", case_opened_with_a_number),
+    ("a refused number opens with its box", case_refused_number),
+    ("the address after a conversion, reloaded", case_address_after_conversion),
+    ("no request leaves the page's origin", session.expect_nothing_beyond_the_folder),
+])

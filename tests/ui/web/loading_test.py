@@ -15,7 +15,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "support"))
 
 from web_page import (  # noqa: E402 (after the path it is found by)
-    Failure, Keys, PageSession, check, expect_equal, run_cases, wait_for)
+    Keys, PageSession, check, expect_equal, wait_for)
 
 site, scratch = sys.argv[1:3]
 session = PageSession(site, scratch)
@@ -98,15 +98,9 @@ def case_preloaded():
         browser.cdp("Network.setBypassServiceWorker", {"bypass": False})
 
 
-try:
-    run_cases([
-        ("without the WebAssembly: the static form and the notice", case_without_the_webassembly),
-        ("the program's own form in its place", case_static_form_is_the_program_s),
-        ("the first files preloaded, each once", case_preloaded),
-        ("no request leaves the page's origin", session.expect_nothing_beyond_the_folder),
-    ])
-except Failure as failure:
-    print(f"FAIL: {failure}")
-    sys.exit(1)
-finally:
-    session.close()
+session.run([
+    ("without the WebAssembly: the static form and the notice", case_without_the_webassembly),
+    ("the program's own form in its place", case_static_form_is_the_program_s),
+    ("the first files preloaded, each once", case_preloaded),
+    ("no request leaves the page's origin", session.expect_nothing_beyond_the_folder),
+])

@@ -24,7 +24,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "support"))
 
 from web_page import (  # noqa: E402 (after the path it is found by)
-    Failure, Keys, PageSession, check, expect_equal, expected_texts, run_cases, wait_for)
+    Keys, PageSession, check, expect_equal, expected_texts, wait_for)
 
 site, scratch = sys.argv[1:3]
 session = PageSession(site, scratch)
@@ -412,17 +412,11 @@ def case_help_page_on_a_phone():
     set_screen(*WIDE, 1)
 
 
-try:
-    run_cases([
-        ("the layout and texts inside their controls at ratio 1", case_layout_and_texts(1)),
-        ("the layout and texts inside their controls at ratio 2", case_layout_and_texts(2)),
-        ("the bundled faces", case_faces),
-        ("phones, zoom and a short window", case_sizes),
-        ("the help page on a phone", case_help_page_on_a_phone),
-        ("no request leaves the page's origin", session.expect_nothing_beyond_the_folder),
-    ])
-except Failure as failure:
-    print(f"FAIL: {failure}")
-    sys.exit(1)
-finally:
-    session.close()
+session.run([
+    ("the layout and texts inside their controls at ratio 1", case_layout_and_texts(1)),
+    ("the layout and texts inside their controls at ratio 2", case_layout_and_texts(2)),
+    ("the bundled faces", case_faces),
+    ("phones, zoom and a short window", case_sizes),
+    ("the help page on a phone", case_help_page_on_a_phone),
+    ("no request leaves the page's origin", session.expect_nothing_beyond_the_folder),
+])

@@ -17,7 +17,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "support"))
 
 from web_page import (  # noqa: E402 (after the path it is found by)
-    Failure, Keys, PageSession, check, expect_equal, run_cases, wait_for)
+    Keys, PageSession, check, expect_equal, wait_for)
 
 site, scratch = sys.argv[1:3]
 # A copy of the folder, so that a new version can be served in its place.
@@ -147,17 +147,11 @@ def case_from_a_file():
     expect_equal(browser.js("return window.__registered"), [], "from a file: the workers the page registered")
 
 
-try:
-    run_cases([
-        ("installable: the manifest and the worker", case_installable),
-        ("the whole folder kept under the version's cache", case_folder_kept),
-        ("offline: a reload starts and converts", case_offline),
-        ("a new version replaces the cache", case_new_version),
-        ("opened from a file: no worker", case_from_a_file),
-        ("no request leaves the page's origin", session.expect_nothing_beyond_the_folder),
-    ])
-except Failure as failure:
-    print(f"FAIL: {failure}")
-    sys.exit(1)
-finally:
-    session.close()
+session.run([
+    ("installable: the manifest and the worker", case_installable),
+    ("the whole folder kept under the version's cache", case_folder_kept),
+    ("offline: a reload starts and converts", case_offline),
+    ("a new version replaces the cache", case_new_version),
+    ("opened from a file: no worker", case_from_a_file),
+    ("no request leaves the page's origin", session.expect_nothing_beyond_the_folder),
+])
