@@ -14,6 +14,7 @@
 #include "core/big_integer.h"
 #include "core/integer_to_ternary.h"
 #include "tests/support/bulk_counting.h"
+#include "tests/support/random_integers.h"
 #include "tests/support/zphi.h"
 
 namespace trisym::any_size {
@@ -41,24 +42,7 @@ std::string Decimal(std::string_view ternary, bool explained = false) {
     return std::get<std::string>(std::move(result));
 }
 
-// Random integers of 1 to `maxDigits` decimal digits, both signs, the same
-// ones on every run.
-std::vector<BigInteger> RandomIntegers(int count, int maxDigits, std::uint64_t seed) {
-    std::mt19937_64 random(seed);
-    std::vector<BigInteger> integers;
-    for (int i = 0; i < count; ++i) {
-        const int digits = 1 + static_cast<int>(random() % static_cast<std::uint64_t>(maxDigits));
-        std::string text(1, static_cast<char>('1' + random() % 9));
-        for (int d = 1; d < digits; ++d) {
-            text += static_cast<char>('0' + random() % 10);
-        }
-        integers.emplace_back(text);
-        if (random() % 2 == 0) {
-            integers.back() = -integers.back();
-        }
-    }
-    return integers;
-}
+using test_support::RandomIntegers;
 
 // The whole text's two parts around the comma ("" after it when it has none).
 std::pair<std::string, std::string> Parts(const std::string& whole) {

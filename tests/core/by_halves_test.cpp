@@ -22,6 +22,7 @@
 #include "core/newton_division.h"
 #include "core/ternary_value.h"
 #include "core/transform_multiplication.h"
+#include "tests/support/random_integers.h"
 #include "tests/support/zphi.h"
 
 namespace trisym::any_size {
@@ -65,22 +66,7 @@ void ExpectDecimal(const BigInteger& n) {
     EXPECT_EQ(chosen, "x" + expected);
 }
 
-std::vector<BigInteger> RandomIntegers(int count, int maxDigits, std::uint64_t seed) {
-    std::mt19937_64 random(seed);
-    std::vector<BigInteger> integers;
-    for (int i = 0; i < count; ++i) {
-        const int digits = 1 + static_cast<int>(random() % static_cast<std::uint64_t>(maxDigits));
-        std::string text(1, static_cast<char>('1' + random() % 9));
-        for (int d = 1; d < digits; ++d) {
-            text += static_cast<char>('0' + random() % 10);
-        }
-        integers.emplace_back(text);
-        if (random() % 2 == 0) {
-            integers.back() = -integers.back();
-        }
-    }
-    return integers;
-}
+using test_support::RandomIntegers;
 
 BigInteger Power(int base, unsigned exponent) { return pow(BigInteger(base), exponent); }
 
