@@ -440,6 +440,18 @@ class PageSession:
             self.close()
 
 
+def expect_values(what, read, expected, seconds=10):
+    """Waits until the mapping `read()` returns has each of `expected`'s
+    values; fails naming the keys that still differ."""
+    def differences():
+        now = read()
+        return {key: now[key] for key, value in expected.items() if now[key] != value}
+    try:
+        wait_for(lambda: not differences(), what, seconds=seconds)
+    except Failure:
+        raise Failure(f"{what}: {differences()}, expected {expected}") from None
+
+
 def run_cases(cases):
     """Runs each (name, function) in order, reporting each failure with its
     traceback; prints the count and exits 0 when all passed, 1 otherwise."""
@@ -456,4 +468,4 @@ def run_cases(cases):
     sys.exit(1 if failed else 0)
 
 
-__all__ = ["Keys", "Failure", "check", "expect_equal", "wait_for", "expected_texts", "PageSession", "run_cases"]
+__all__ = ["Keys", "Failure", "check", "expect_equal", "wait_for", "expected_texts", "PageSession", "expect_values", "run_cases"]

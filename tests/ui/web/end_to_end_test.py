@@ -16,7 +16,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "support"))
 
 from web_page import (  # noqa: E402 (after the path it is found by)
-    Failure, Keys, PageSession, check, expect_equal, expected_texts, run_cases, wait_for)
+    Failure, Keys, PageSession, check, expect_equal, expect_values, expected_texts, run_cases, wait_for)
 
 site, help_page, scratch = sys.argv[1:4]
 session = PageSession(site, scratch)
@@ -103,13 +103,7 @@ def state():
 def expect_state(what, **expected):
     """Waits until the page's state has each of `expected`'s values (what
     follows a closed box comes a moment after it closes)."""
-    def differences():
-        now = state()
-        return {key: now[key] for key, value in expected.items() if now[key] != value}
-    try:
-        wait_for(lambda: not differences(), what, seconds=10)
-    except Failure:
-        raise Failure(f"{what}: {differences()}, expected {expected}") from None
+    expect_values(what, state, expected)
 
 
 def element(selector):

@@ -16,7 +16,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "support"))
 
 from web_page import (  # noqa: E402 (after the path it is found by)
-    Failure, Keys, PageSession, check, expect_equal, expected_texts, wait_for)
+    Keys, PageSession, check, expect_equal, expect_values, expected_texts, wait_for)
 
 site, scratch = sys.argv[1:3]
 session = PageSession(site, scratch)
@@ -49,13 +49,7 @@ def state():
 
 
 def expect_state(what, **expected):
-    def differences():
-        now = state()
-        return {key: now[key] for key, value in expected.items() if now[key] != value}
-    try:
-        wait_for(lambda: not differences(), what, seconds=10)
-    except Failure:
-        raise Failure(f"{what}: {differences()}, expected {expected}") from None
+    expect_values(what, state, expected)
 
 
 def clipboard():
