@@ -14,14 +14,17 @@ out and the ready state cleared, and one small script of its own that
 waits for the same faces the page waits for (recorded as the page asks for
 them), focuses ENum and sets the state. Its policy allows the style
 attributes that the page's script sets through the CSS object model (the
-same rules, written into the markup); nothing else of it changes. Both are
-served from one copy of the folder by the same server, which sends
-no-store: every load fetches, compiles and runs everything again, as a
-first visit does.
+same rules, written into the markup) and its own script file; nothing else
+of it changes. Both are served from one copy of the folder by the same
+server, which sends no-store: every load fetches, compiles and runs
+everything again, as a first visit does.
 
 Then, under Chromium's "Fast 3G" and a CPU four times slower, the page's
 ready against the static help page's load event (target: at most 1.5
-times), each load a first visit (no service worker answers).
+times), each load a first visit (no service worker answers): once with
+every file sent as it is (as the tests' server sends them), once gzipped
+for the browser that accepts it (as production static hosts send them),
+both pages alike, the two kinds of load in turn within each round.
 
 Usage: bench/web_startup.py [SITE_FOLDER [ROUNDS [SLOW_ROUNDS]]]
 (default build/web-ci/ui/web/site, 21 rounds, each a load of both in turn,
@@ -66,7 +69,11 @@ def floor_page(document, faces):
     """The static variant of the ready page's document."""
     html = re.sub(r"<script\b[^>]*>.*?</script>", "", document, flags=re.S)
     html = re.sub(r'(<html\b[^>]*?)\s+data-state="[^"]*"', r"\1", html, count=1)
-    html = html.replace("style-src 'self'", "style-src 'self' 'unsafe-inline'")
+    # A hash in a directive turns 'unsafe-inline' off: the floor's own
+    # directives, in the page's policy's place.
+    html, replaced = re.subn(r"script-src [^;\"]*", "script-src 'self'", html, count=1)
+    html, styles = re.subn(r"style-src [^;\"]*", "style-src 'unsafe-inline'", html, count=1)
+    check(replaced == styles == 1, "the page's policy has no script-src or no style-src")
     check("<script" not in html and "data-state" not in html, "the floor keeps a script or the state")
     html = html.replace("</head>", '<script src="floor.js" defer></script>\n</head>', 1)
     script = FLOOR_SCRIPT % ("[" + ", ".join('"' + face.replace('"', '\\"') + '"' for face in faces) + "]")
@@ -100,23 +107,37 @@ def load_help(session):
                                        "return n && n.loadEventEnd"), "the help page: loaded")
 
 
+def transferred(session):
+    """The body bytes the page's last load took on the wire (as sent,
+    gzipped or not), from its navigation's timing entry."""
+    return session.browser.js("return performance.getEntriesByType('navigation')[0].encodedBodySize")
+
+
 def throttled(session, rounds):
-    """Medians of the page's ready and the help page's load under Fast 3G
-    and a 4x slower CPU, loaded in turn."""
+    """The page's ready and the help page's load under Fast 3G and a 4x
+    slower CPU, loaded in turn, for each kind of response (plain, gzip):
+    {kind: (page times, help times, page's body bytes on the wire)}."""
     browser = session.browser
     browser.cdp("Network.enable")
     browser.cdp("Network.emulateNetworkConditions", FAST_3G)
     browser.cdp("Emulation.setCPUThrottlingRate", {"rate": CPU_SLOWDOWN})
+    kinds = {"plain": False, "gzip": True}
+    results = {kind: ([], [], 0) for kind in kinds}
     try:
-        page, help_page = [], []
         for round_number in range(rounds + 1):
-            ready = load(session, "index.html")[0]
-            loaded = load_help(session)
-            if round_number > 0:
-                page.append(ready)
-                help_page.append(loaded)
-        return page, help_page
+            for kind, compressed in kinds.items():
+                session.server.set_compressed(compressed)
+                ready = load(session, "index.html")[0]
+                size = transferred(session)
+                loaded = load_help(session)
+                if round_number > 0:
+                    page, help_page, _ = results[kind]
+                    page.append(ready)
+                    help_page.append(loaded)
+                    results[kind] = (page, help_page, size)
+        return results
     finally:
+        session.server.set_compressed(False)
         browser.cdp("Emulation.setCPUThrottlingRate", {"rate": 1})
         browser.cdp("Network.emulateNetworkConditions",
                     {"offline": False, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
@@ -155,7 +176,7 @@ def main():
                 measured = load(session, page)
                 if round_number > 0:
                     times[page].append(measured)
-        slow_page, slow_help = throttled(session, slow_rounds)
+        slow = throttled(session, slow_rounds)
         strays = session.off_origin_requests()
         check(not strays, f"requests beyond the page's origin: {strays}")
     finally:
@@ -173,11 +194,13 @@ def main():
         print(f"  {label:20} ready {median(page, 0):7.1f} ({min(ready):.1f} .. {max(ready):.1f})"
               f"   first paint {median(page, 1):7.1f}")
     print(f"ratio page / floor (ready): {page_ready / floor_ready:.2f} (target at most 2)")
-    slow_ready, help_loaded = statistics.median(slow_page), statistics.median(slow_help)
     print(f"Fast 3G and a {CPU_SLOWDOWN}x slower CPU, {slow_rounds} loads each, medians (min .. max):")
-    print(f"  page ready         {slow_ready:7.1f} ({min(slow_page):.1f} .. {max(slow_page):.1f})")
-    print(f"  help page loaded   {help_loaded:7.1f} ({min(slow_help):.1f} .. {max(slow_help):.1f})")
-    print(f"ratio page / help page: {slow_ready / help_loaded:.2f} (target at most 1.5)")
+    for kind, (slow_page, slow_help, size) in slow.items():
+        slow_ready, help_loaded = statistics.median(slow_page), statistics.median(slow_help)
+        print(f" responses {kind} (index.html: {size} bytes on the wire):")
+        print(f"  page ready         {slow_ready:7.1f} ({min(slow_page):.1f} .. {max(slow_page):.1f})")
+        print(f"  help page loaded   {help_loaded:7.1f} ({min(slow_help):.1f} .. {max(slow_help):.1f})")
+        print(f"  ratio page / help page: {slow_ready / help_loaded:.2f} (target at most 1.5)")
 
 
 if __name__ == "__main__":

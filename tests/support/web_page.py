@@ -12,6 +12,7 @@ ended by the process ids this module saw them start with, and nothing else.
 
 import atexit
 import functools
+import gzip
 import http.server
 import json
 import os
@@ -98,7 +99,27 @@ class _QuietHandler(http.server.SimpleHTTPRequestHandler):
         if getattr(self.server, "offline", False):
             self.close_connection = True
             return
+        if getattr(self.server, "compressed", False) and "gzip" in self.headers.get("Accept-Encoding", ""):
+            self._send_compressed()
+            return
         super().do_GET()
+
+    def _send_compressed(self):
+        """The file gzipped, as a production host sends it to a browser
+        that accepts gzip (only when the server is told to)."""
+        path = Path(self.translate_path(self.path))
+        if path.is_dir():
+            path = path / "index.html"
+        if not path.is_file():
+            self.send_error(404)
+            return
+        body = gzip.compress(path.read_bytes(), 9)
+        self.send_response(200)
+        self.send_header("Content-Type", self.guess_type(str(path)))
+        self.send_header("Content-Encoding", "gzip")
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
 
     def end_headers(self):
         # Each load fetches the files again, as a first visit does.
@@ -147,6 +168,11 @@ class SiteServer(_LocalServer):
     def set_offline(self, offline):
         """The network cut (every request fails) or back."""
         self._server.offline = offline
+
+    def set_compressed(self, compressed):
+        """Responses gzipped for a browser that accepts it, or sent as
+        they are (the default)."""
+        self._server.compressed = compressed
 
     def url(self, path=""):
         return f"{self.origin}/{path}"

@@ -1,21 +1,65 @@
 #!/usr/bin/python3
-"""Puts the static form (static_form.cpp's output: its HTML, a line
-"/* rules */", its CSS rules) into the page: the HTML in place of the
-template's "<!-- the form -->", the rules into a style sheet of their own.
+"""Writes the page, index.html, as one file that holds everything it needs
+to start, so that a browser has it in one response (on a slow network each
+further request costs a round trip), served or opened from a file:
 
-    static_page.py index.html.in FORM_OUTPUT index.html form.css
+- the static form (static_form.cpp's output: its HTML, a line
+  "/* rules */", its CSS rules) in place of the template's
+  "<!-- the form -->";
+- one style element in place of "<!-- the style -->": the page's style
+  sheet, its faces as data: addresses (fonts/NAME.woff2 read from the
+  faces' folder), then the form's rules;
+- one script element in place of "<!-- the script -->": the WebAssembly's
+  bytes, deflated and in base64 (TrisymWasm, which the runtime's loader
+  inflates and compiles), then the runtime;
+- in the policy, "@STYLE_HASH@" and "@SCRIPT_HASH@" replaced by the
+  'sha256-...' sources of those two elements, the only inline style and
+  script it allows.
+
+    static_page.py index.html.in FORM_OUTPUT trisym.css FONT_FOLDER trisym.js trisym.wasm index.html
 """
+import base64
+import hashlib
+import re
 import sys
+import zlib
+from pathlib import Path
 
-template, generated, page, sheet = sys.argv[1:5]
-with open(generated, encoding="utf-8") as output:
-    markup, rules = output.read().split("\n/* rules */\n", 1)
-with open(template, encoding="utf-8") as source:
-    text = source.read()
-if "<!-- the form -->" not in text:
-    sys.exit(f"{template}: no <!-- the form --> to put the form in")
-with open(page, "w", encoding="utf-8") as out:
-    out.write(text.replace("<!-- the form -->", markup.strip()))
-with open(sheet, "w", encoding="utf-8") as out:
-    out.write("/* The main form's places and looks as the program first draws it, for the\n"
-              "   page's first paint (made by the build from the form's description). */\n" + rules)
+template, generated, sheet, fonts, runtime, wasm, page = (Path(argument) for argument in sys.argv[1:8])
+markup, rules = generated.read_text(encoding="utf-8").split("\n/* rules */\n", 1)
+text = template.read_text(encoding="utf-8")
+for mark in ("<!-- the form -->", "<!-- the style -->", "<!-- the script -->", "@STYLE_HASH@", "@SCRIPT_HASH@"):
+    if text.count(mark) != 1:
+        sys.exit(f"{template}: not one {mark}")
+
+
+def face(match):
+    data = base64.b64encode((fonts / match.group(1)).read_bytes()).decode("ascii")
+    return f'url("data:font/woff2;base64,{data}")'
+
+
+style = re.sub(r'url\("fonts/([a-z_]+\.woff2)"\)', face, sheet.read_text(encoding="utf-8"))
+if "url(" in re.sub(r'url\("data:', "", style):
+    sys.exit(f"{sheet}: a url() that is not one of the faces")
+style += ("/* The main form's places and looks as the program first draws it, for the\n"
+          "   page's first paint (made by the build from the form's description). */\n" + rules)
+
+deflater = zlib.compressobj(9, zlib.DEFLATED, -15)
+packed = deflater.compress(wasm.read_bytes()) + deflater.flush()
+script = f'globalThis["TrisymWasm"]="{base64.b64encode(packed).decode("ascii")}";\n' + runtime.read_text(
+    encoding="utf-8")
+for element, content in (("style", style), ("script", script)):
+    if f"</{element}" in content.lower():
+        sys.exit(f"the inline {element} would end early: it holds </{element}")
+
+
+def source(content):
+    return "'sha256-" + base64.b64encode(hashlib.sha256(content.encode("utf-8")).digest()).decode("ascii") + "'"
+
+
+text = (text.replace("<!-- the form -->", markup.strip())
+        .replace("<!-- the style -->", f"<style>{style}</style>")
+        .replace("<!-- the script -->", f"<script>{script}</script>")
+        .replace("@STYLE_HASH@", source(style))
+        .replace("@SCRIPT_HASH@", source(script)))
+page.write_text(text, encoding="utf-8")
