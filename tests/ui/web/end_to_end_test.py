@@ -707,7 +707,7 @@ def case_opened_from_a_file():
 def case_no_request_leaves_the_origin():
     session.expect_nothing_beyond_the_folder()
     asked = {r[1] for r in session.server.requests}
-    check("/trisym.wasm" in asked, f"the WebAssembly was not loaded: {sorted(asked)}")
+    check("/index.html" in asked, f"the page was not asked for: {sorted(asked)}")
 
 
 try:

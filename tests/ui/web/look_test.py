@@ -240,9 +240,13 @@ def case_faces():
                              "f.weight, f.status]);")
     for family, weight in (("Tahoma", "normal"), ("Tahoma", "bold"), ("MS Sans Serif", "normal")):
         check([family, weight, "loaded"] in faces, f"{family} {weight} not loaded: {faces}")
-    fetched = {path for _, path, status in session.server.requests if status == 200}
-    for face in ("tahoma", "tahomabd", "ms_sans_serif"):
-        check(f"/fonts/{face}.woff2" in fetched, f"fonts/{face}.woff2 not fetched from the page's folder")
+    # The faces are the page's own, inside it: no face from anywhere else.
+    sources = browser.js("return [...document.styleSheets].flatMap(sheet => [...sheet.cssRules])"
+                         ".filter(rule => rule instanceof CSSFontFaceRule)"
+                         ".map(rule => [rule.style.fontFamily.replace(/\"/g, ''), rule.style.getPropertyValue('src')]);")
+    expect_equal(sorted(family for family, _ in sources), ["MS Sans Serif", "Tahoma", "Tahoma"], "the page's faces")
+    for family, source in sources:
+        check(source.startswith('url("data:font/woff2;base64,d09GMg'), f"{family}: not a WOFF2 of the page: {source[:60]}")
 
 
 # What a user must be able to read and press on any screen: the texts'

@@ -12,6 +12,7 @@ import json
 import re
 import shutil
 import sys
+import urllib.request
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "support"))
@@ -106,8 +107,13 @@ def case_offline():
     session.server.set_offline(True)
     try:
         # The network is gone: what the cache does not hold fails.
-        expect_equal(browser.js_async("try { await fetch('not-kept.txt', {cache: 'no-store'}); return 'online'; }"
-                                      " catch (e) { return 'offline'; }"), "offline", "the network cut")
+        # (Asked from here: the page's policy lets it connect nowhere.)
+        try:
+            urllib.request.urlopen(session.server.url("index.html"), timeout=10).close()
+            reached = "online"
+        except OSError:
+            reached = "offline"
+        expect_equal(reached, "offline", "the network cut")
         for query, text, line in (("", "5", "  =   1I1,I1"), ("?n=7", None, "  =   100,01")):
             driver.get(session.server.url("index.html" + query))
             wait_for(ready, f"offline{query}: started")
