@@ -19,7 +19,6 @@ namespace {
 // 1e21 the integer's digits, below 1e-6 twenty decimals (their trailing
 // zeros cut by the caller). Returns its length (at most size - 1, written
 // with its NUL).
-// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables,modernize-use-trailing-return-type)
 EM_JS(int, TrisymCssNumber, (double value, char* text, int size), {
     let written = String(value);
     if (written.includes("e")) {

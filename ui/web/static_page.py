@@ -8,7 +8,8 @@ further request costs a round trip), served or opened from a file:
   "<!-- the form -->";
 - one style element in place of "<!-- the style -->": the page's style
   sheet, its faces as data: addresses (fonts/NAME.woff2 read from the
-  faces' folder), then the form's rules;
+  faces' folder), then the form's rules (the main form's places and looks
+  as the program first draws it, for the page's first paint), compacted;
 - one script element in place of "<!-- the script -->": the WebAssembly's
   bytes, deflated and in base64 (TrisymWasm, which the runtime's loader
   inflates and compiles), then the runtime;
@@ -33,6 +34,17 @@ for mark in ("<!-- the form -->", "<!-- the style -->", "<!-- the script -->", "
         sys.exit(f"{template}: not one {mark}")
 
 
+def compact(css):
+    """The style sheet without its comments and its runs of white space
+    (spaces around a brace or a semicolon mean nothing in CSS; a space
+    elsewhere, as between a selector's parts, stays a space)."""
+    if '"/*' in css or "'/*" in css:
+        sys.exit("a comment's mark inside a CSS string: the style cannot be compacted")
+    css = re.sub(r"/\*.*?\*/", "", css, flags=re.S)
+    css = re.sub(r"\s+", " ", css)
+    return re.sub(r" ?([{};]) ?", r"\1", css).strip()
+
+
 def face(match):
     data = base64.b64encode((fonts / match.group(1)).read_bytes()).decode("ascii")
     return f'url("data:font/woff2;base64,{data}")'
@@ -41,8 +53,7 @@ def face(match):
 style = re.sub(r'url\("fonts/([a-z_]+\.woff2)"\)', face, sheet.read_text(encoding="utf-8"))
 if "url(" in re.sub(r'url\("data:', "", style):
     sys.exit(f"{sheet}: a url() that is not one of the faces")
-style += ("/* The main form's places and looks as the program first draws it, for the\n"
-          "   page's first paint (made by the build from the form's description). */\n" + rules)
+style = compact(style + rules)
 
 deflater = zlib.compressobj(9, zlib.DEFLATED, -15)
 packed = deflater.compress(wasm.read_bytes()) + deflater.flush()
