@@ -72,7 +72,7 @@ def floor_page(document, faces):
     # A hash in a directive turns 'unsafe-inline' off: the floor's own
     # directives, in the page's policy's place.
     html, replaced = re.subn(r"script-src [^;\"]*", "script-src 'self'", html, count=1)
-    html, styles = re.subn(r"style-src [^;\"]*", "style-src 'unsafe-inline'", html, count=1)
+    html, styles = re.subn(r"style-src [^;\"]*", "style-src 'self' 'unsafe-inline'", html, count=1)
     check(replaced == styles == 1, "the page's policy has no script-src or no style-src")
     check("<script" not in html and "data-state" not in html, "the floor keeps a script or the state")
     html = html.replace("</head>", '<script src="floor.js" defer></script>\n</head>', 1)
