@@ -124,7 +124,7 @@ mergeInto(LibraryManager.library, {
     // Replaces the field's selection with `length` UTF-16 units at `text`
     // through the browser's editing (so that Ctrl+Z undoes it), as typing
     // does; the field has the focus.
-    DomPasteText__deps: ['$DomElement'],
+    DomPasteText__deps: ['$DomElement', '$UTF16ToString'],
     DomPasteText: function (id, text, length) {
         const field = DomElement(id);
         const kept = UTF16ToString(text, 2 * length);

@@ -11,13 +11,15 @@ further request costs a round trip), served or opened from a file:
   faces' folder), then the form's rules (the main form's places and looks
   as the program first draws it, for the page's first paint), compacted;
 - one script element in place of "<!-- the script -->": the WebAssembly's
-  bytes, deflated and in base64 (TrisymWasm, which the runtime's loader
-  inflates and compiles), then the runtime;
+  bytes, deflated and in base64 (TrisymWasm), the runtime (Emscripten's
+  minimal one) as the function TrisymRuntime(Module) that returns its
+  instantiation's promise, then the loader, which inflates the bytes and
+  calls it;
 - in the policy, "@STYLE_HASH@" and "@SCRIPT_HASH@" replaced by the
   'sha256-...' sources of those two elements, the only inline style and
   script it allows.
 
-    static_page.py index.html.in FORM_OUTPUT trisym.css FONT_FOLDER trisym.js trisym.wasm index.html
+    static_page.py index.html.in FORM_OUTPUT trisym.css FONT_FOLDER trisym.js trisym.wasm page_loader.js index.html
 """
 import base64
 import hashlib
@@ -26,7 +28,7 @@ import sys
 import zlib
 from pathlib import Path
 
-template, generated, sheet, fonts, runtime, wasm, page = (Path(argument) for argument in sys.argv[1:8])
+template, generated, sheet, fonts, runtime, wasm, loader, page = (Path(argument) for argument in sys.argv[1:9])
 markup, rules = generated.read_text(encoding="utf-8").split("\n/* rules */\n", 1)
 text = template.read_text(encoding="utf-8")
 for mark in ("<!-- the form -->", "<!-- the style -->", "<!-- the script -->", "@STYLE_HASH@", "@SCRIPT_HASH@"):
@@ -57,8 +59,16 @@ style = compact(style + rules)
 
 deflater = zlib.compressobj(9, zlib.DEFLATED, -15)
 packed = deflater.compress(wasm.read_bytes()) + deflater.flush()
-script = f'globalThis["TrisymWasm"]="{base64.b64encode(packed).decode("ascii")}";\n' + runtime.read_text(
-    encoding="utf-8")
+# The minimal runtime starts as it is read, with its Module["wasm"] given:
+# in a function, it starts when called, and its instantiation's promise
+# (whose failure the loader shows) is returned.
+code = runtime.read_text(encoding="utf-8")
+start = 'WebAssembly.instantiate(Module["wasm"],imports).then('
+if not code.startswith("var Module=Module;") or code.count(start) != 1:
+    sys.exit(f"{runtime}: not the minimal runtime this page wraps")
+code = "function TrisymRuntime(Module){" + code[len("var Module=Module;"):].replace(start, "return " + start) + "}\n"
+script = (f'globalThis["TrisymWasm"]="{base64.b64encode(packed).decode("ascii")}";\n' + code
+          + loader.read_text(encoding="utf-8"))
 for element, content in (("style", style), ("script", script)):
     if f"</{element}" in content.lower():
         sys.exit(f"the inline {element} would end early: it holds </{element}")
