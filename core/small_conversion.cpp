@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstring>
 
+#include "core/byte_swap.h"
 #include "core/hexadecimal_digit.h"
 #include "core/ternary_symbols.h"
 
@@ -24,6 +25,38 @@ constexpr std::array<std::int64_t, SmallTernaryDigits> MakeSmallWeights() {
 }
 
 constexpr std::array<std::int64_t, SmallTernaryDigits> SmallWeights = MakeSmallWeights();
+
+// A small text's value, eight positions at a time: the positions 8g … 8g + 7
+// are eight bytes of a word (position 8g in the lowest byte); one bit per
+// byte says which of them are 1, another which are I ('1' is 0x31, 'I' 0x49,
+// 'i' 0x69, '0' 0x30: bit 0 marks a non-zero digit, bit 3 an I), the eight
+// bits gathered into a byte index a table of the sums of their weights.
+constexpr std::size_t WeightGroups = (SmallTernaryDigits + 7) / 8;
+
+constexpr std::array<std::array<std::int64_t, 256>, WeightGroups> MakeGroupSums() {
+    std::array<std::array<std::int64_t, 256>, WeightGroups> sums{};
+    for (std::size_t g = 0; g < WeightGroups; ++g) {
+        for (std::size_t bits = 0; bits < 256; ++bits) {
+            std::int64_t sum = 0;
+            for (std::size_t i = 0; i < 8; ++i) {
+                const std::size_t k = 8 * g + i;
+                if ((bits >> i & 1U) != 0 && k < SmallTernaryDigits) {
+                    sum += SmallWeights[k];
+                }
+            }
+            sums[g][bits] = sum;
+        }
+    }
+    return sums;
+}
+constexpr std::array<std::array<std::int64_t, 256>, WeightGroups> GroupSums = MakeGroupSums();
+
+// Bit 0 of each byte of `flags` (the others clear) gathered into one byte,
+// byte i's to bit i: the product puts each at bit 56 + i, and no two
+// partial products meet or carry.
+constexpr std::size_t GatheredBits(std::uint64_t flags) {
+    return static_cast<std::size_t>((flags * 0x0102040810204080U) >> 56);
+}
 
 // For a magnitude of bit width w (in [2^(w-1), 2^w)), the smallest top
 // position m of 2^(w-1): L(2m + 1) >= 2^(w-1). A width spans a factor of 2
@@ -120,6 +153,27 @@ void StoreSymbols(char* text, std::uint64_t word) {
 
 }  // namespace
 
+std::optional<SmallInteger> ReadPlainInteger(std::string_view text) {
+    SmallInteger integer;
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+        integer.negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty() || text.size() > PlainDecimalDigits) {
+        return std::nullopt;
+    }
+    std::uint64_t magnitude = 0;
+    for (const char c : text) {
+        const auto digit = static_cast<std::uint64_t>(static_cast<unsigned char>(c)) - '0';
+        if (digit > 9) {
+            return std::nullopt;
+        }
+        magnitude = magnitude * 10 + digit;
+    }
+    integer.magnitude = static_cast<std::int64_t>(magnitude);
+    return integer;
+}
+
 std::optional<std::int64_t> SmallMagnitude(const IntegerText& integer) {
     // Digits that cannot overflow 64 unsigned bits: 16 hexadecimal, 19 decimal.
     if (integer.digits.size() > (integer.hexadecimal ? 16U : 19U)) {
@@ -164,9 +218,24 @@ std::size_t SmallDigits(std::int64_t magnitude, bool negative, char* text) {
 }
 
 std::int64_t SmallValueOf(std::string_view digits) {
+    // The digits right-aligned in zero bytes (which read as 0), position k
+    // at the end less k.
+    constexpr std::size_t Room = 8 * WeightGroups;
+    std::array<char, Room> padded{};
+    std::memcpy(padded.data() + Room - digits.size(), digits.data(), digits.size());
+    constexpr std::uint64_t Low = 0x0101010101010101U;
     std::int64_t sum = 0;
-    for (std::size_t k = 0; k < digits.size(); ++k) {
-        sum += DigitOf(digits[digits.size() - 1 - k]) * SmallWeights[k];
+    const std::size_t groups = (digits.size() + 7) / 8;
+    for (std::size_t g = 0; g < groups; ++g) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, padded.data() + Room - 8 * (g + 1), sizeof word);
+        // The byte of position 8g lowest: the last of the eight in memory.
+        if constexpr (std::endian::native == std::endian::little) {
+            word = ByteSwapped(word);
+        }
+        const std::uint64_t minus = (word >> 3) & Low;
+        const std::uint64_t plus = word & ~(word >> 3) & Low;
+        sum += GroupSums[g][GatheredBits(plus)] - GroupSums[g][GatheredBits(minus)];
     }
     return sum;
 }
