@@ -199,9 +199,11 @@ std::optional<InputError> AppendTernary(std::string_view text, TernaryForm form,
 std::optional<InputError> AppendDecimal(std::string_view text, bool explained, std::string& out) {
     // Nearly every line of a stream: digits alone, their leading zeros
     // weighing nothing.
-    if (!explained && text.size() <= SmallTernaryDigits && IsPlainTernary(text)) {
-        AppendValue(SmallValueOf(text), text, false, out);
-        return std::nullopt;
+    if (!explained) {
+        if (const auto value = PlainSmallValue(text)) {
+            AppendValue(*value, text, false, out);
+            return std::nullopt;
+        }
     }
     const auto read = ReadTernaryText(text, explained);
     if (const auto* error = std::get_if<InputError>(&read)) {

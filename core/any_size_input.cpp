@@ -94,8 +94,6 @@ std::variant<IntegerText, InputError> ReadIntegerText(std::string_view text, boo
     return integer;
 }
 
-bool IsPlainTernary(std::string_view text) { return !text.empty() && AllOfClass(text, Ternary); }
-
 std::variant<TernaryText, InputError> ReadTernaryText(std::string_view text, bool explained) {
     text = Trimmed(text);
     const auto comma = text.find(',');

@@ -75,9 +75,4 @@ struct TernaryText {
 
 std::variant<TernaryText, InputError> ReadTernaryText(std::string_view text, bool explained);
 
-// Whether `text` is nothing but ternary digits, at least one (no blank, no
-// comma): ReadTernaryText then gives those digits without their leading
-// zeros, or TooLong.
-bool IsPlainTernary(std::string_view text);
-
 }  // namespace trisym::any_size

@@ -151,6 +151,29 @@ void StoreSymbols(char* text, std::uint64_t word) {
     }
 }
 
+// The eight characters that end at `end`, the last of them in the lowest
+// byte.
+std::uint64_t WordEndingAt(const char* end) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, end - 8, sizeof word);
+    if constexpr (std::endian::native == std::endian::little) {
+        word = ByteSwapped(word);
+    }
+    return word;
+}
+
+// The top bit of each byte of `word` that is not '1', '0', 'I' or 'i' (0x31,
+// 0x30, 0x49, 0x69), the other bits clear: a byte is 0 or 1 with its lowest
+// bit cleared, or 'I' with bit 5 cleared, when it is one of them. The test
+// of a byte for zero carries into no other byte.
+constexpr std::uint64_t NonTernaryBytes(std::uint64_t word) {
+    constexpr std::uint64_t Seven = 0x7F7F7F7F7F7F7F7FU;
+    constexpr std::uint64_t Top = 0x8080808080808080U;
+    const auto non_zero = [](std::uint64_t x) { return (((x & Seven) + Seven) | x) & Top; };
+    return non_zero((word & 0xFEFEFEFEFEFEFEFEU) ^ 0x3030303030303030U) &
+           non_zero((word & 0xDFDFDFDFDFDFDFDFU) ^ 0x4949494949494949U);
+}
+
 }  // namespace
 
 std::optional<SmallInteger> ReadPlainInteger(std::string_view text) {
@@ -217,27 +240,43 @@ std::size_t SmallDigits(std::int64_t magnitude, bool negative, char* text) {
     return static_cast<std::size_t>(top) + 1;
 }
 
-std::int64_t SmallValueOf(std::string_view digits) {
-    // The digits right-aligned in zero bytes (which read as 0), position k
-    // at the end less k.
-    constexpr std::size_t Room = 8 * WeightGroups;
-    std::array<char, Room> padded{};
-    std::memcpy(padded.data() + Room - digits.size(), digits.data(), digits.size());
+std::optional<std::int64_t> PlainSmallValue(std::string_view text) {
+    const std::size_t size = text.size();
+    if (size == 0 || size > SmallTernaryDigits) {
+        return std::nullopt;
+    }
     constexpr std::uint64_t Low = 0x0101010101010101U;
     std::int64_t sum = 0;
-    const std::size_t groups = (digits.size() + 7) / 8;
-    for (std::size_t g = 0; g < groups; ++g) {
+    std::uint64_t invalid = 0;
+    for (std::size_t g = 0; 8 * g < size; ++g) {
+        // Byte i of the word is position 8g + i, for the bytes of `held`.
+        const std::size_t left = size - 8 * g;
         std::uint64_t word = 0;
-        std::memcpy(&word, padded.data() + Room - 8 * (g + 1), sizeof word);
-        // The byte of position 8g lowest: the last of the eight in memory.
-        if constexpr (std::endian::native == std::endian::little) {
-            word = ByteSwapped(word);
+        std::uint64_t held = ~std::uint64_t{0};
+        if (left >= 8) {
+            word = WordEndingAt(text.data() + left);
+        } else {
+            held >>= 8 * (8 - left);
+            if (size >= 8) {
+                // The first eight characters, less those of the group before.
+                word = WordEndingAt(text.data() + 8) >> (8 * (8 - left));
+            } else {
+                for (std::size_t i = 0; i < left; ++i) {
+                    word |= static_cast<std::uint64_t>(static_cast<unsigned char>(text[left - 1 - i])) << (8 * i);
+                }
+            }
         }
+        invalid |= NonTernaryBytes(word) & held;
         const std::uint64_t minus = (word >> 3) & Low;
         const std::uint64_t plus = word & ~(word >> 3) & Low;
         sum += GroupSums[g][GatheredBits(plus)] - GroupSums[g][GatheredBits(minus)];
     }
+    if (invalid != 0) {
+        return std::nullopt;
+    }
     return sum;
 }
+
+std::int64_t SmallValueOf(std::string_view digits) { return digits.empty() ? 0 : *PlainSmallValue(digits); }
 
 }  // namespace trisym::any_size

@@ -43,6 +43,11 @@ std::optional<std::int64_t> SmallMagnitude(const IntegerText& integer);
 // into `text` (room for SmallDigitsRoom); returns how many.
 std::size_t SmallDigits(std::int64_t magnitude, bool negative, char* text);
 
+// The sum of the weights of `text` when it is nothing but 1 … SmallTernaryDigits
+// ternary digits ("1", "0", "I", "i"; leading zeros weigh nothing), the
+// value ReadTernaryText and SmallValueOf give it; nullopt for any other text.
+std::optional<std::int64_t> PlainSmallValue(std::string_view text);
+
 // The sum of the weights of `digits` (significant digits before the comma,
 // the top first, at most SmallTernaryDigits of them).
 std::int64_t SmallValueOf(std::string_view digits);
