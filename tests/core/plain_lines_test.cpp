@@ -43,8 +43,9 @@ BigInteger WeightsOf(std::string_view digits) {
 }
 
 std::string Text(const std::variant<std::string, InputError>& result) {
-    return std::holds_alternative<std::string>(result) ? std::get<std::string>(result)
-                                                       : "error " + std::to_string(static_cast<int>(std::get<InputError>(result)));
+    return std::holds_alternative<std::string>(result)
+               ? std::get<std::string>(result)
+               : "error " + std::to_string(static_cast<int>(std::get<InputError>(result)));
 }
 
 TEST(PlainTernary, WeighsEveryTextOfUpToEightDigitsAndRandomOnesOfEveryLength) {
@@ -91,7 +92,8 @@ TEST(PlainTernary, RefusesEveryOtherByteAnywhereAndTooManyDigits) {
         if (c == '1' || c == '0' || c == 'I' || c == 'i') {
             continue;
         }
-        for (const std::size_t length : {std::size_t{1}, std::size_t{7}, std::size_t{8}, std::size_t{9}, digits.size()}) {
+        for (const std::size_t length :
+             {std::size_t{1}, std::size_t{7}, std::size_t{8}, std::size_t{9}, digits.size()}) {
             for (std::size_t at = 0; at < length; ++at) {
                 std::string text = digits.substr(0, length);
                 text[at] = c;
@@ -123,8 +125,9 @@ std::optional<SmallInteger> FullyRead(std::string_view text) {
 }
 
 TEST(PlainDecimal, ReadsWhatTheFullReaderReadsAndLeavesTheRestToIt) {
-    std::vector<std::string> texts = {"0", "-0", "+0", "007", "-007", "+5", "999999999999999999",
-                                      "-999999999999999999", "2147483647", "-2147483648"};
+    std::vector<std::string> texts = {
+        "0",          "-0",         "+0", "007", "-007", "+5", "999999999999999999", "-999999999999999999",
+        "2147483647", "-2147483648"};
     std::mt19937_64 random(18);
     for (int i = 0; i < 100000; ++i) {
         const auto digits = static_cast<int>(random() % PlainDecimalDigits) + 1;
@@ -146,7 +149,7 @@ TEST(PlainDecimal, ReadsWhatTheFullReaderReadsAndLeavesTheRestToIt) {
     // signs alone or doubled, other characters).
     for (const std::string_view text :
          {"", "-", "+", "--5", "+-5", " 5", "5 ", "5\r", "0x10", "1000000000000000000", "-1000000000000000000",
-          "12a", "1/2", "1:2", "\xef\xbb\xbf" "5", "5,0"}) {
+          "12a", "1/2", "1:2", "\xef\xbb\xbf\x35", "5,0"}) {
         EXPECT_FALSE(ReadPlainInteger(text).has_value()) << text;
     }
 }
