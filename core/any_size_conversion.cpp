@@ -14,6 +14,7 @@
 #include <type_traits>
 
 #include "core/big_integer.h"
+#include "core/byte_swap.h"
 #include "core/decimal_text.h"
 #include "core/lucas.h"
 #include "core/lucas_window.h"
@@ -40,18 +41,6 @@ void AppendSigned(const Integer& magnitude, bool negative, std::string& out) {
         out += '-';
     }
     AppendMagnitude(magnitude, out);
-}
-
-constexpr std::uint64_t ByteSwapped(std::uint64_t word) {
-#if defined(__GNUC__) || defined(__clang__)
-    return __builtin_bswap64(word);
-#else
-    std::uint64_t swapped = 0;
-    for (std::size_t i = 0; i < sizeof word; ++i, word >>= 8) {
-        swapped = (swapped << 8) | (word & 0xFFU);
-    }
-    return swapped;
-#endif
 }
 
 // Writes a comma and the mirror after the `count` digits before the comma at
@@ -189,6 +178,11 @@ void AppendValue(const Integer& value, std::string_view digits, bool explained, 
 }  // namespace
 
 std::optional<InputError> AppendTernary(std::string_view text, TernaryForm form, std::string& out) {
+    // Nearly every line of a stream: read in one pass.
+    if (const auto plain = ReadPlainInteger(text)) {
+        AppendRepresentation(plain->magnitude, plain->negative, form, out);
+        return std::nullopt;
+    }
     const auto read = ReadIntegerText(text, form == TernaryForm::Explained);
     if (const auto* error = std::get_if<InputError>(&read)) {
         return *error;
@@ -203,6 +197,14 @@ std::optional<InputError> AppendTernary(std::string_view text, TernaryForm form,
 }
 
 std::optional<InputError> AppendDecimal(std::string_view text, bool explained, std::string& out) {
+    // Nearly every line of a stream: digits alone, their leading zeros
+    // weighing nothing.
+    if (!explained) {
+        if (const auto value = PlainSmallValue(text)) {
+            AppendValue(*value, text, false, out);
+            return std::nullopt;
+        }
+    }
     const auto read = ReadTernaryText(text, explained);
     if (const auto* error = std::get_if<InputError>(&read)) {
         return *error;

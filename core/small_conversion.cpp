@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstring>
 
+#include "core/byte_swap.h"
 #include "core/hexadecimal_digit.h"
 #include "core/ternary_symbols.h"
 
@@ -24,6 +25,38 @@ constexpr std::array<std::int64_t, SmallTernaryDigits> MakeSmallWeights() {
 }
 
 constexpr std::array<std::int64_t, SmallTernaryDigits> SmallWeights = MakeSmallWeights();
+
+// A small text's value, eight positions at a time: the positions 8g … 8g + 7
+// are eight bytes of a word (position 8g in the lowest byte); one bit per
+// byte says which of them are 1, another which are I ('1' is 0x31, 'I' 0x49,
+// 'i' 0x69, '0' 0x30: bit 0 marks a non-zero digit, bit 3 an I), the eight
+// bits gathered into a byte index a table of the sums of their weights.
+constexpr std::size_t WeightGroups = (SmallTernaryDigits + 7) / 8;
+
+constexpr std::array<std::array<std::int64_t, 256>, WeightGroups> MakeGroupSums() {
+    std::array<std::array<std::int64_t, 256>, WeightGroups> sums{};
+    for (std::size_t g = 0; g < WeightGroups; ++g) {
+        for (std::size_t bits = 0; bits < 256; ++bits) {
+            std::int64_t sum = 0;
+            for (std::size_t i = 0; i < 8; ++i) {
+                const std::size_t k = 8 * g + i;
+                if ((bits >> i & 1U) != 0 && k < SmallTernaryDigits) {
+                    sum += SmallWeights[k];
+                }
+            }
+            sums[g][bits] = sum;
+        }
+    }
+    return sums;
+}
+constexpr std::array<std::array<std::int64_t, 256>, WeightGroups> GroupSums = MakeGroupSums();
+
+// Bit 0 of each byte of `flags` (the others clear) gathered into one byte,
+// byte i's to bit i: the product puts each at bit 56 + i, and no two
+// partial products meet or carry.
+constexpr std::size_t GatheredBits(std::uint64_t flags) {
+    return static_cast<std::size_t>((flags * 0x0102040810204080U) >> 56);
+}
 
 // For a magnitude of bit width w (in [2^(w-1), 2^w)), the smallest top
 // position m of 2^(w-1): L(2m + 1) >= 2^(w-1). A width spans a factor of 2
@@ -118,7 +151,51 @@ void StoreSymbols(char* text, std::uint64_t word) {
     }
 }
 
+// The eight characters that end at `end`, the last of them in the lowest
+// byte.
+std::uint64_t WordEndingAt(const char* end) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, end - 8, sizeof word);
+    if constexpr (std::endian::native == std::endian::little) {
+        word = ByteSwapped(word);
+    }
+    return word;
+}
+
+// The top bit of each byte of `word` that is not '1', '0', 'I' or 'i' (0x31,
+// 0x30, 0x49, 0x69), the other bits clear: a byte is 0 or 1 with its lowest
+// bit cleared, or 'I' with bit 5 cleared, when it is one of them. The test
+// of a byte for zero carries into no other byte.
+constexpr std::uint64_t NonTernaryBytes(std::uint64_t word) {
+    constexpr std::uint64_t Seven = 0x7F7F7F7F7F7F7F7FU;
+    constexpr std::uint64_t Top = 0x8080808080808080U;
+    const auto non_zero = [](std::uint64_t x) { return (((x & Seven) + Seven) | x) & Top; };
+    return non_zero((word & 0xFEFEFEFEFEFEFEFEU) ^ 0x3030303030303030U) &
+           non_zero((word & 0xDFDFDFDFDFDFDFDFU) ^ 0x4949494949494949U);
+}
+
 }  // namespace
+
+std::optional<SmallInteger> ReadPlainInteger(std::string_view text) {
+    SmallInteger integer;
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+        integer.negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty() || text.size() > PlainDecimalDigits) {
+        return std::nullopt;
+    }
+    std::uint64_t magnitude = 0;
+    for (const char c : text) {
+        const auto digit = static_cast<std::uint64_t>(static_cast<unsigned char>(c)) - '0';
+        if (digit > 9) {
+            return std::nullopt;
+        }
+        magnitude = magnitude * 10 + digit;
+    }
+    integer.magnitude = static_cast<std::int64_t>(magnitude);
+    return integer;
+}
 
 std::optional<std::int64_t> SmallMagnitude(const IntegerText& integer) {
     // Digits that cannot overflow 64 unsigned bits: 16 hexadecimal, 19 decimal.
@@ -163,12 +240,43 @@ std::size_t SmallDigits(std::int64_t magnitude, bool negative, char* text) {
     return static_cast<std::size_t>(top) + 1;
 }
 
-std::int64_t SmallValueOf(std::string_view digits) {
+std::optional<std::int64_t> PlainSmallValue(std::string_view text) {
+    const std::size_t size = text.size();
+    if (size == 0 || size > SmallTernaryDigits) {
+        return std::nullopt;
+    }
+    constexpr std::uint64_t Low = 0x0101010101010101U;
     std::int64_t sum = 0;
-    for (std::size_t k = 0; k < digits.size(); ++k) {
-        sum += DigitOf(digits[digits.size() - 1 - k]) * SmallWeights[k];
+    std::uint64_t invalid = 0;
+    for (std::size_t g = 0; 8 * g < size; ++g) {
+        // Byte i of the word is position 8g + i, for the bytes of `held`.
+        const std::size_t left = size - 8 * g;
+        std::uint64_t word = 0;
+        std::uint64_t held = ~std::uint64_t{0};
+        if (left >= 8) {
+            word = WordEndingAt(text.data() + left);
+        } else {
+            held >>= 8 * (8 - left);
+            if (size >= 8) {
+                // The first eight characters, less those of the group before.
+                word = WordEndingAt(text.data() + 8) >> (8 * (8 - left));
+            } else {
+                for (std::size_t i = 0; i < left; ++i) {
+                    word |= static_cast<std::uint64_t>(static_cast<unsigned char>(text[left - 1 - i])) << (8 * i);
+                }
+            }
+        }
+        invalid |= NonTernaryBytes(word) & held;
+        const std::uint64_t minus = (word >> 3) & Low;
+        const std::uint64_t plus = word & ~(word >> 3) & Low;
+        sum += GroupSums[g][GatheredBits(plus)] - GroupSums[g][GatheredBits(minus)];
+    }
+    if (invalid != 0) {
+        return std::nullopt;
     }
     return sum;
 }
+
+std::int64_t SmallValueOf(std::string_view digits) { return digits.empty() ? 0 : *PlainSmallValue(digits); }
 
 }  // namespace trisym::any_size
