@@ -157,14 +157,8 @@ bool ByTransform(std::size_t an, std::size_t bn) {
     if (bn < TransformLimbs) {
         return false;
     }
-    const std::size_t pieces = (an + bn) * 4;
-    double size = 1;
-    double logarithm = 0;
-    while (size < static_cast<double>(pieces)) {
-        size *= 2;
-        logarithm += 1;
-    }
-    return size * logarithm < 2.15 * static_cast<double>(an) * std::pow(static_cast<double>(bn), 0.585);
+    const auto size = static_cast<double>(TransformLayout(an, bn).size);
+    return size * std::log2(size) < 2.15 * static_cast<double>(an) * std::pow(static_cast<double>(bn), 0.585);
 }
 
 // The scratch limbs Product(an, bn) uses, the same cases as it.

@@ -14,6 +14,7 @@ namespace trisym::any_size {
 namespace {
 
 using Residue = std::uint64_t;
+__extension__ typedef unsigned __int128 Wide;
 
 constexpr Residue Prime = 0xFFFF'FFFF'0000'0001ULL;
 // 2^64 mod p.
@@ -21,27 +22,23 @@ constexpr Residue Epsilon = 0xFFFF'FFFFULL;
 // 7 generates the units modulo p.
 constexpr Residue Generator = 7;
 
-constexpr unsigned PieceBits = 16;
-constexpr unsigned PiecesPerLimb = 64 / PieceBits;
-
 // Every step below is free of branches: their conditions are random on
 // random operands, and mispredicted jumps would cost more than the
 // arithmetic. Mask(c) is all ones when c holds.
-Residue Mask(bool condition) { return Residue{0} - static_cast<Residue>(condition); }
+[[gnu::always_inline]] inline Residue Mask(bool condition) { return Residue{0} - static_cast<Residue>(condition); }
 
-Residue Add(Residue a, Residue b) {
+[[gnu::always_inline]] inline Residue Add(Residue a, Residue b) {
     Residue sum = 0;
     const bool carry = __builtin_add_overflow(a, b, &sum);
     // With a carry the sum is sum + 2^64, and sum + 2^64 - p = sum + Epsilon.
     return sum - (Prime & Mask(carry | (sum >= Prime)));
 }
 
-Residue Subtract(Residue a, Residue b) { return a - b + (Prime & Mask(a < b)); }
+[[gnu::always_inline]] inline Residue Subtract(Residue a, Residue b) { return a - b + (Prime & Mask(a < b)); }
 
 // a b mod p, for a, b < p: with a b = h 2^64 + l and h = h1 2^32 + h0,
 // 2^64 = 2^32 - 1 and 2^96 = -1 modulo p give l - h1 + h0 (2^32 - 1).
-Residue Multiply(Residue a, Residue b) {
-    __extension__ typedef unsigned __int128 Wide;
+[[gnu::always_inline]] inline Residue Multiply(Residue a, Residue b) {
     const Wide product = static_cast<Wide>(a) * b;
     const auto low = static_cast<Residue>(product);
     const auto high = static_cast<Residue>(product >> 64);
@@ -150,27 +147,34 @@ void Backward(Residue* a, std::size_t size, const Residue* roots) {
     }
 }
 
-// The 16-bit pieces of x, the lowest first, padded with zeros to `size`.
-std::vector<Residue> PiecesOf(std::span<const Limb> x, std::size_t size) {
+// The `bits`-bit pieces of x, the lowest first, padded with zeros to `size`.
+std::vector<Residue> PiecesOf(std::span<const Limb> x, std::size_t size, unsigned bits) {
     std::vector<Residue> pieces(size, 0);
-    for (std::size_t i = 0; i < x.size(); ++i) {
-        for (unsigned k = 0; k < PiecesPerLimb; ++k) {
-            pieces[i * PiecesPerLimb + k] = (x[i] >> (k * PieceBits)) & 0xFFFFU;
+    const Residue mask = (Residue{1} << bits) - 1;
+    const std::size_t count = (64 * x.size() + bits - 1) / bits;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t position = i * bits;
+        const std::size_t limb = position / 64;
+        const auto offset = static_cast<unsigned>(position % 64);
+        Limb piece = x[limb] >> offset;
+        if (offset + bits > 64 && limb + 1 < x.size()) {
+            piece |= x[limb + 1] << (64 - offset);  // offset > 32 here
         }
+        pieces[i] = piece & mask;
     }
     return pieces;
 }
 
 // The forward transform of x's pieces, of length `size`.
-std::vector<Residue> TransformOf(std::span<const Limb> x, std::size_t size) {
-    std::vector<Residue> a = PiecesOf(x, size);
+std::vector<Residue> TransformOf(std::span<const Limb> x, std::size_t size, unsigned bits) {
+    std::vector<Residue> a = PiecesOf(x, size, bits);
     Forward(a.data(), size, RootsOf(size, false));
     return a;
 }
 
 // The cyclic convolution of length a.size() whose transforms are a (taken
-// over) and b, scaled by 1 / size: exact coefficients, each a sum of at most
-// size products of 16-bit pieces, below p.
+// over) and b, scaled by 1 / size: exact coefficients, each a sum of
+// products of pieces below p (LayoutFor's bound).
 std::vector<Residue> Convolution(std::vector<Residue> a, const std::vector<Residue>& b) {
     const std::size_t size = a.size();
     // The scale 1 / size rides on the pointwise products.
@@ -182,45 +186,69 @@ std::vector<Residue> Convolution(std::vector<Residue> a, const std::vector<Resid
     return a;
 }
 
-std::vector<Residue> Convolution(std::span<const Limb> x, std::span<const Limb> y, std::size_t size) {
-    std::vector<Residue> a = TransformOf(x, size);
+std::vector<Residue> Convolution(std::span<const Limb> x, std::span<const Limb> y, std::size_t size,
+                                 unsigned bits) {
+    std::vector<Residue> a = TransformOf(x, size, bits);
     if (x.data() == y.data() && x.size() == y.size()) {
         const std::vector<Residue> copy = a;
         return Convolution(std::move(a), copy);
     }
-    return Convolution(std::move(a), TransformOf(y, size));
+    return Convolution(std::move(a), TransformOf(y, size, bits));
 }
 
-// The coefficients' carries into product's limbs, 4 pieces to a limb;
-// returns the carry out of the top (below 2^48: a coefficient is below 2^63,
-// the carry after each shift below 2^48, their sum below 2^64).
-std::uint64_t Carried(const std::vector<Residue>& coefficients, std::span<Limb> product) {
-    std::uint64_t carry = 0;
-    for (std::size_t i = 0; i < product.size(); ++i) {
-        Limb limb = 0;
-        for (unsigned k = 0; k < PiecesPerLimb; ++k) {
-            carry += coefficients[i * PiecesPerLimb + k];
-            limb |= (carry & 0xFFFFU) << (k * PieceBits);
-            carry >>= PieceBits;
+// The coefficients of `bits`-bit pieces carried into product's limbs; returns
+// the carry out of the top limb. A coefficient is below p < 2^64, the carry
+// after each shift below 2^(65 - bits): their sum needs the wide type. The
+// coefficients beyond product's limbs are zero (the product fits), and for
+// size bits = 64 product.size() they end exactly at its top.
+Wide Carried(const std::vector<Residue>& coefficients, std::span<Limb> product, unsigned bits) {
+    const Residue mask = (Residue{1} << bits) - 1;
+    Wide carry = 0;
+    Wide held = 0;  // carried bits not yet written, below 2^heldBits
+    unsigned heldBits = 0;
+    std::size_t limb = 0;
+    for (std::size_t i = 0; limb < product.size(); ++i) {
+        carry += i < coefficients.size() ? coefficients[i] : 0;
+        held |= static_cast<Wide>(static_cast<Residue>(carry) & mask) << heldBits;
+        carry >>= bits;
+        heldBits += bits;
+        if (heldBits >= 64) {
+            product[limb++] = static_cast<Limb>(held);
+            held >>= 64;
+            heldBits -= 64;
         }
-        product[i] = limb;
     }
     return carry;
 }
 
-// The transform's length for a product of `limbs` limbs.
-std::size_t LengthFor(std::size_t limbs) {
-    std::size_t size = 1;
-    while (size < limbs * PiecesPerLimb) {
-        size *= 2;
+// The transform's length and piece size for a product of x by y: the
+// shortest length whose cyclic convolution holds all the coefficients
+// (no wrap), with pieces small enough that a coefficient, a sum of at most
+// min(pieces) products below 2^(2 bits), stays below p, so that it is exact.
+Layout LayoutFor(std::size_t xLimbs, std::size_t yLimbs) {
+    Layout best{0, MinPieceBits};
+    for (unsigned bits = MinPieceBits; bits <= MaxPieceBits; ++bits) {
+        const std::size_t xPieces = (64 * xLimbs + bits - 1) / bits;
+        const std::size_t yPieces = (64 * yLimbs + bits - 1) / bits;
+        const Wide largest = (Wide{1} << bits) - 1;
+        if (static_cast<Wide>(std::min(xPieces, yPieces)) * largest * largest >= Prime) {
+            break;  // and for every larger piece
+        }
+        std::size_t size = 1;
+        while (size < xPieces + yPieces - 1) {
+            size *= 2;
+        }
+        if (best.size == 0 || size < best.size) {
+            best = {size, bits};
+        }
     }
-    return size;
+    return best;
 }
 
 // 2^(64 n) = 1 for n = product.size(): the carry out of the top goes on at
 // the bottom, until none is left (twice at most).
 void CarriedAround(const std::vector<Residue>& coefficients, std::span<Limb> product) {
-    std::uint64_t carry = Carried(coefficients, product);
+    auto carry = static_cast<std::uint64_t>(Carried(coefficients, product, MersennePieceBits));
     while (carry != 0) {
         for (std::size_t i = 0; i < product.size() && carry != 0; ++i) {
             product[i] += carry;
@@ -231,32 +259,36 @@ void CarriedAround(const std::vector<Residue>& coefficients, std::span<Limb> pro
 
 }  // namespace
 
+Layout TransformLayout(std::size_t xLimbs, std::size_t yLimbs) { return LayoutFor(xLimbs, yLimbs); }
+
 void MultiplyLimbsByTransform(std::span<Limb> product, std::span<const Limb> x, std::span<const Limb> y) {
-    Carried(Convolution(x, y, LengthFor(product.size())), product);
+    const Layout layout = LayoutFor(x.size(), y.size());
+    Carried(Convolution(x, y, layout.size, layout.bits), product, layout.bits);
 }
 
 void MultiplyLimbsModuloMersenne(std::span<Limb> product, std::span<const Limb> x, std::span<const Limb> y) {
-    CarriedAround(Convolution(x, y, product.size() * PiecesPerLimb), product);
+    CarriedAround(Convolution(x, y, product.size() * (64 / MersennePieceBits), MersennePieceBits), product);
 }
 
 TransformedOperand::TransformedOperand(std::span<const Limb> limbs) : limbs_(limbs.begin(), limbs.end()) {}
 
-const std::vector<std::uint64_t>& TransformedOperand::TransformAt(std::size_t size) const {
-    auto found = transforms_.find(size);
+const std::vector<std::uint64_t>& TransformedOperand::TransformAt(Layout layout) const {
+    const std::pair key(layout.size, layout.bits);
+    auto found = transforms_.find(key);
     if (found == transforms_.end()) {
-        found = transforms_.emplace(size, TransformOf(limbs_, size)).first;
+        found = transforms_.emplace(key, TransformOf(limbs_, layout.size, layout.bits)).first;
     }
     return found->second;
 }
 
 void TransformedOperand::Multiply(std::span<Limb> product, std::span<const Limb> x) const {
-    const std::size_t size = LengthFor(product.size());
-    Carried(Convolution(TransformOf(x, size), TransformAt(size)), product);
+    const Layout layout = LayoutFor(x.size(), limbs_.size());
+    Carried(Convolution(TransformOf(x, layout.size, layout.bits), TransformAt(layout)), product, layout.bits);
 }
 
 void TransformedOperand::MultiplyModuloMersenne(std::span<Limb> product, std::span<const Limb> x) const {
-    const std::size_t size = product.size() * PiecesPerLimb;
-    CarriedAround(Convolution(TransformOf(x, size), TransformAt(size)), product);
+    const Layout layout{product.size() * (64 / MersennePieceBits), MersennePieceBits};
+    CarriedAround(Convolution(TransformOf(x, layout.size, layout.bits), TransformAt(layout)), product);
 }
 
 }  // namespace trisym::any_size
