@@ -147,6 +147,64 @@ void Backward(Residue* a, std::size_t size, const Residue* roots) {
     }
 }
 
+// Whether `size` is 3 2^k (else a power of two).
+bool ThreeTimesPowerOfTwo(std::size_t size) { return size % 3 == 0; }
+
+// The transform of any length the layouts take: a power of two as above;
+// for 3 m, m = 2^k, one stage of three by decimation in frequency, with w
+// of order 3 m and w3 = w^m of order 3 (w3^2 = -1 - w3), block r then
+// (sum over s of a[j + s m] w3^(r s)) w^(r j) and each block's transform
+// of length m (root w^3) after it.
+void Transform(Residue* a, std::size_t size) {
+    if (!ThreeTimesPowerOfTwo(size)) {
+        Forward(a, size, RootsOf(size, false));
+        return;
+    }
+    const std::size_t m = size / 3;
+    const Residue w = Power(Generator, (Prime - 1) / size);
+    const Residue w3 = Power(w, m);
+    Residue twiddle = 1;
+    for (std::size_t j = 0; j < m; ++j) {
+        const Residue a0 = a[j];
+        const Residue a1 = a[j + m];
+        const Residue a2 = a[j + 2 * m];
+        a[j] = Add(Add(a0, a1), a2);
+        a[j + m] = Multiply(Add(Subtract(a0, a2), Multiply(w3, Subtract(a1, a2))), twiddle);
+        a[j + 2 * m] = Multiply(Add(Subtract(a0, a1), Multiply(w3, Subtract(a2, a1))), Multiply(twiddle, twiddle));
+        twiddle = Multiply(twiddle, w);
+    }
+    const Residue* roots = RootsOf(m, false);
+    for (std::size_t r = 0; r < 3; ++r) {
+        Forward(a + r * m, m, roots);
+    }
+}
+
+// The inverse of Transform without its scale 1 / size: each block back,
+// then block r times w^(-r j) and the stage of three with w3^-1.
+void InverseTransform(Residue* a, std::size_t size) {
+    if (!ThreeTimesPowerOfTwo(size)) {
+        Backward(a, size, RootsOf(size, true));
+        return;
+    }
+    const std::size_t m = size / 3;
+    const Residue* roots = RootsOf(m, true);
+    for (std::size_t r = 0; r < 3; ++r) {
+        Backward(a + r * m, m, roots);
+    }
+    const Residue w = Power(Power(Generator, (Prime - 1) / size), Prime - 2);
+    const Residue w3 = Power(w, m);
+    Residue twiddle = 1;
+    for (std::size_t j = 0; j < m; ++j) {
+        const Residue u0 = a[j];
+        const Residue u1 = Multiply(a[j + m], twiddle);
+        const Residue u2 = Multiply(a[j + 2 * m], Multiply(twiddle, twiddle));
+        a[j] = Add(Add(u0, u1), u2);
+        a[j + m] = Add(Subtract(u0, u2), Multiply(w3, Subtract(u1, u2)));
+        a[j + 2 * m] = Add(Subtract(u0, u1), Multiply(w3, Subtract(u2, u1)));
+        twiddle = Multiply(twiddle, w);
+    }
+}
+
 // The `bits`-bit pieces of x, the lowest first, padded with zeros to `size`.
 std::vector<Residue> PiecesOf(std::span<const Limb> x, std::size_t size, unsigned bits) {
     std::vector<Residue> pieces(size, 0);
@@ -168,7 +226,7 @@ std::vector<Residue> PiecesOf(std::span<const Limb> x, std::size_t size, unsigne
 // The forward transform of x's pieces, of length `size`.
 std::vector<Residue> TransformOf(std::span<const Limb> x, std::size_t size, unsigned bits) {
     std::vector<Residue> a = PiecesOf(x, size, bits);
-    Forward(a.data(), size, RootsOf(size, false));
+    Transform(a.data(), size);
     return a;
 }
 
@@ -182,7 +240,7 @@ std::vector<Residue> Convolution(std::vector<Residue> a, const std::vector<Resid
     for (std::size_t i = 0; i < size; ++i) {
         a[i] = Multiply(Multiply(a[i], b[i]), scale);
     }
-    Backward(a.data(), size, RootsOf(size, true));
+    InverseTransform(a.data(), size);
     return a;
 }
 
@@ -237,6 +295,10 @@ Layout LayoutFor(std::size_t xLimbs, std::size_t yLimbs) {
         std::size_t size = 1;
         while (size < xPieces + yPieces - 1) {
             size *= 2;
+        }
+        // 3 2^k when it holds them: three quarters of the power of two.
+        if (size >= 4 && size / 4 * 3 >= xPieces + yPieces - 1) {
+            size = size / 4 * 3;
         }
         if (best.size == 0 || size < best.size) {
             best = {size, bits};

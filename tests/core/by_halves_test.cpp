@@ -264,26 +264,31 @@ TEST(LimbMultiplication, EqualsBigIntegersProductOnEveryPatternAndSize) {
     }
 }
 
-// Products whose transform takes pieces of every width, each at the edge of
-// its bound: all-ones operands give the largest coefficients, min(pieces)
-// (2^bits - 1)^2, and at 29, 112, 432, 1664 and 6400 limbs they come within
-// a millionth of the prime (one limb more takes narrower pieces); at 15, 57
-// and 217 limbs pieces twice too wide for the bound would halve the
-// transform. Unbalanced products beside them, and random ones of the widths
-// between.
+// Products whose transform takes pieces of every width from 17 bits on
+// (16 only from 47,107 limbs on, in the larger tests), of both kinds of
+// length (2^k and 3 2^k), each width at the edge of its bound: all-ones
+// operands give the largest coefficients, min(pieces) (2^bits - 1)^2, and at
+// 29, 112, 432, 1664 and 6400 limbs they come within a millionth of the
+// prime (one limb more takes narrower pieces); at 15, 57 and 217 limbs
+// pieces twice too wide for the bound would shorten the transform.
+// Unbalanced products beside them, and random ones of the widths between.
 TEST(LimbMultiplication, TransformPiecesOfEveryWidthAtTheirBound) {
     std::mt19937_64 random(53);
     std::vector<bool> widths(MaxPieceBits + 1, false);
+    bool powersOfTwo = false;
+    bool threeTimesPowersOfTwo = false;
     for (const std::size_t size :
          {std::size_t{3},    std::size_t{5},    std::size_t{7},   std::size_t{9},    std::size_t{11},
           std::size_t{13},   std::size_t{17},   std::size_t{19},  std::size_t{21},   std::size_t{23},
           std::size_t{25},   std::size_t{27},   std::size_t{29},  std::size_t{30},   std::size_t{112},
           std::size_t{113},  std::size_t{432},  std::size_t{433}, std::size_t{1664}, std::size_t{1665},
           std::size_t{6400}, std::size_t{6401}, std::size_t{15},  std::size_t{57},   std::size_t{76},
-          std::size_t{217}}) {
+          std::size_t{217},  std::size_t{3203}}) {
         for (const std::size_t shorter : {size, size / 2 + 1}) {
             SCOPED_TRACE(std::to_string(size) + " x " + std::to_string(shorter) + " limbs");
-            widths[TransformLayout(size, shorter).bits] = true;
+            const Layout layout = TransformLayout(size, shorter);
+            widths[layout.bits] = true;
+            (layout.size % 3 == 0 ? threeTimesPowersOfTwo : powersOfTwo) = true;
             const std::vector<Limb> ones(size, ~Limb{0});
             const std::vector<Limb> shortOnes(shorter, ~Limb{0});
             std::vector<Limb> product(size + shorter);
@@ -297,9 +302,11 @@ TEST(LimbMultiplication, TransformPiecesOfEveryWidthAtTheirBound) {
             ASSERT_EQ(FromLimbs(product), FromLimbs(x) * FromLimbs(y));
         }
     }
-    for (unsigned bits = MinPieceBits; bits <= 29; ++bits) {
+    for (unsigned bits = MinPieceBits + 1; bits <= 29; ++bits) {
         EXPECT_TRUE(widths[bits]) << bits << "-bit pieces";
     }
+    EXPECT_TRUE(powersOfTwo);
+    EXPECT_TRUE(threeTimesPowersOfTwo);
 }
 
 // Digits of an integer of half a million bits, whose top divisions take
