@@ -123,6 +123,38 @@ void BackwardStage(Residue* a, std::size_t size, std::size_t half, const Residue
     }
 }
 
+// The stages of halves 2 and 1 together, in blocks of four, without their
+// products by w^0 = 1: roots[3] = w4 is the one root they take.
+void ForwardLastTwoStages(Residue* a, std::size_t size, const Residue* roots) {
+    const Residue w4 = roots[3];
+    for (std::size_t start = 0; start < size; start += 4) {
+        Residue* x = a + start;
+        const Residue y0 = Add(x[0], x[2]);
+        const Residue y1 = Add(x[1], x[3]);
+        const Residue y2 = Subtract(x[0], x[2]);
+        const Residue y3 = Multiply(Subtract(x[1], x[3]), w4);
+        x[0] = Add(y0, y1);
+        x[1] = Subtract(y0, y1);
+        x[2] = Add(y2, y3);
+        x[3] = Subtract(y2, y3);
+    }
+}
+
+void BackwardFirstTwoStages(Residue* a, std::size_t size, const Residue* roots) {
+    const Residue w4 = roots[3];
+    for (std::size_t start = 0; start < size; start += 4) {
+        Residue* x = a + start;
+        const Residue z0 = Add(x[0], x[1]);
+        const Residue z1 = Subtract(x[0], x[1]);
+        const Residue z2 = Add(x[2], x[3]);
+        const Residue z3 = Multiply(Subtract(x[2], x[3]), w4);
+        x[0] = Add(z0, z2);
+        x[1] = Add(z1, z3);
+        x[2] = Subtract(z0, z2);
+        x[3] = Subtract(z1, z3);
+    }
+}
+
 void Forward(Residue* a, std::size_t size, const Residue* roots) {
     if (size > CachedSize) {
         ForwardStage(a, size, size / 2, roots);
@@ -130,9 +162,16 @@ void Forward(Residue* a, std::size_t size, const Residue* roots) {
         Forward(a + size / 2, size / 2, roots);
         return;
     }
-    for (std::size_t half = size / 2; half >= 1; half /= 2) {
+    if (size < 4) {
+        for (std::size_t half = size / 2; half >= 1; half /= 2) {
+            ForwardStage(a, size, half, roots);
+        }
+        return;
+    }
+    for (std::size_t half = size / 2; half >= 4; half /= 2) {
         ForwardStage(a, size, half, roots);
     }
+    ForwardLastTwoStages(a, size, roots);
 }
 
 void Backward(Residue* a, std::size_t size, const Residue* roots) {
@@ -142,7 +181,14 @@ void Backward(Residue* a, std::size_t size, const Residue* roots) {
         BackwardStage(a, size, size / 2, roots);
         return;
     }
-    for (std::size_t half = 1; half < size; half *= 2) {
+    if (size < 4) {
+        for (std::size_t half = 1; half < size; half *= 2) {
+            BackwardStage(a, size, half, roots);
+        }
+        return;
+    }
+    BackwardFirstTwoStages(a, size, roots);
+    for (std::size_t half = 4; half < size; half *= 2) {
         BackwardStage(a, size, half, roots);
     }
 }
