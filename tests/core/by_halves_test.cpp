@@ -309,6 +309,38 @@ TEST(LimbMultiplication, TransformPiecesOfEveryWidthAtTheirBound) {
     EXPECT_TRUE(threeTimesPowersOfTwo);
 }
 
+// The top division goes by the tops of the magnitude and of its power,
+// then corrects its quotient from the whole remainder: against BigInteger's
+// own digits at the edges of each power (10^e and its neighbours, where
+// the quotient is tiny and most bits are dropped; just below 10^(2 e),
+// where none are) and on random magnitudes between them, some of whose
+// quotients need a correction up or down (one in about sixteen).
+TEST(ByHalves, DecimalDigitsWhereTheTopDivisionGoesByTops) {
+    std::mt19937_64 random(59);
+    const auto randomBelow = [&](const BigInteger& bound) {
+        BigInteger value = 0;
+        for (std::size_t bits = 0; bits < msb(bound) + 64; bits += 64) {
+            value = (value << 64) + random();
+        }
+        return BigInteger(value % bound);
+    };
+    for (const unsigned e : {512U, 1024U, 2048U, 4096U, 8192U}) {
+        const BigInteger power = pow(BigInteger(10), e);
+        std::vector<BigInteger> values{power, power - 1, power + 1, power * power - 1,
+                                       power * 7 + randomBelow(power)};
+        for (int i = 0; i < 24; ++i) {
+            const BigInteger top = pow(BigInteger(10), e + static_cast<unsigned>(random() % e));
+            values.push_back(top + randomBelow(top * 9));
+        }
+        for (const BigInteger& value : values) {
+            SCOPED_TRACE(e);
+            std::string digits;
+            AppendDecimalDigitsByHalves(value, digits);
+            ASSERT_EQ(digits, value.str());
+        }
+    }
+}
+
 // Digits of an integer of half a million bits, whose top divisions take
 // their remainders modulo 2^(64 n) - 1, against BigInteger's own.
 TEST(ByHalves, DecimalDigitsOfHalfAMillionBits) {
