@@ -58,8 +58,8 @@ private:
     // dropped, s = bits(power) - t - TopGuardBits. For x' = floor(x / 2^s)
     // and D' = floor(D / 2^s), x' / D' lies above x / D by less than
     // (x / D) 2^s / (D - 2^s), about 2^(t + s - bits(D) + 1) = 2^(1 - guard),
-    // and below it by less than 2^s / D: floor(x' / D') is within one of the
-    // quotient, corrected exactly from the whole remainder; and
+    // and never below it (x >= q D gives x' >= q D'): floor(x' / D') is the
+    // quotient q or q + 1, corrected exactly from the whole remainder; and
     // x' < 2^(bits(x) - s) <= D'^2 as NewtonDivisor needs.
     static void DivideAtTheTop(const BigInteger& magnitude, const BigInteger& power, BigInteger& quotient,
                                BigInteger& remainder) {
@@ -72,15 +72,11 @@ private:
         const std::size_t dropped = powerBits - quotientBits - TopGuardBits;
         NewtonDivisor(power >> dropped).Divide(BigInteger(magnitude >> dropped), quotient, remainder);
         remainder = magnitude - Multiply(quotient, power);
-        for (int correction = 0; correction < 4 && remainder < 0; ++correction) {
+        if (remainder < 0) {
             --quotient;
             remainder += power;
         }
-        for (int correction = 0; correction < 4 && remainder >= power; ++correction) {
-            ++quotient;
-            remainder -= power;
-        }
-        if (remainder < 0 || remainder >= power) {  // never, by the bound above
+        if (remainder < 0 || remainder >= power) {  // never, by the bounds above
             divide_qr(magnitude, power, quotient, remainder);
         }
     }
