@@ -149,22 +149,16 @@ void Schoolbook(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size
 
 // Whether the transform is the quicker way to a product of an by bn limbs,
 // an >= bn > an / 2, by the costs bench/any_size_bench measured: Karatsuba's
-// grows as an bn^0.585, the transform's as N log N for N the power of two
-// at or above its number of pieces, and equal costs came at
-// N log N = 2.15 an bn^0.585 (its length doubles at each power of two, so
-// the ratio of the two zigzags with the size).
+// grows as an bn^0.585, the transform's as N log N for N its length
+// (TransformLayout's), and equal costs came at N log N = 2.15 an bn^0.585
+// (its length jumps at each 2^k and 3 2^k, so the ratio of the two zigzags
+// with the size).
 bool ByTransform(std::size_t an, std::size_t bn) {
     if (bn < TransformLimbs) {
         return false;
     }
-    const std::size_t pieces = (an + bn) * 4;
-    double size = 1;
-    double logarithm = 0;
-    while (size < static_cast<double>(pieces)) {
-        size *= 2;
-        logarithm += 1;
-    }
-    return size * logarithm < 2.15 * static_cast<double>(an) * std::pow(static_cast<double>(bn), 0.585);
+    const auto size = static_cast<double>(TransformLayout(an, bn).size);
+    return size * std::log2(size) < 2.15 * static_cast<double>(an) * std::pow(static_cast<double>(bn), 0.585);
 }
 
 // The scratch limbs Product(an, bn) uses, the same cases as it.

@@ -94,12 +94,14 @@ BigInteger ApproximateReciprocal(const BigInteger& divisor, std::size_t bits) {
     // and a few more from the truncations.
     const std::size_t half = bits / 2 + 2;
     const std::size_t dropped = bits - half;
-    BigInteger reciprocal = ApproximateReciprocal(divisor >> dropped, half) << dropped;
-    const BigInteger shortfall = PowerOfTwo(2 * bits) - Multiply(divisor, reciprocal);
+    // r = top 2^dropped, its low bits zero: the products take top alone.
+    const BigInteger top = ApproximateReciprocal(divisor >> dropped, half);
+    const BigInteger shortfall = PowerOfTwo(2 * bits) - (Multiply(divisor, top) << dropped);
+    BigInteger reciprocal = top << dropped;
     if (shortfall >= 0) {
-        reciprocal += Multiply(reciprocal, shortfall) >> (2 * bits);
+        reciprocal += Multiply(top, shortfall) >> (2 * bits - dropped);
     } else {
-        reciprocal -= Multiply(reciprocal, BigInteger(-shortfall)) >> (2 * bits);
+        reciprocal -= Multiply(top, BigInteger(-shortfall)) >> (2 * bits - dropped);
     }
     return reciprocal;
 }

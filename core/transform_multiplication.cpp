@@ -14,6 +14,7 @@ namespace trisym::any_size {
 namespace {
 
 using Residue = std::uint64_t;
+__extension__ typedef unsigned __int128 Wide;
 
 constexpr Residue Prime = 0xFFFF'FFFF'0000'0001ULL;
 // 2^64 mod p.
@@ -21,27 +22,23 @@ constexpr Residue Epsilon = 0xFFFF'FFFFULL;
 // 7 generates the units modulo p.
 constexpr Residue Generator = 7;
 
-constexpr unsigned PieceBits = 16;
-constexpr unsigned PiecesPerLimb = 64 / PieceBits;
-
 // Every step below is free of branches: their conditions are random on
 // random operands, and mispredicted jumps would cost more than the
 // arithmetic. Mask(c) is all ones when c holds.
-Residue Mask(bool condition) { return Residue{0} - static_cast<Residue>(condition); }
+[[gnu::always_inline]] inline Residue Mask(bool condition) { return Residue{0} - static_cast<Residue>(condition); }
 
-Residue Add(Residue a, Residue b) {
+[[gnu::always_inline]] inline Residue Add(Residue a, Residue b) {
     Residue sum = 0;
     const bool carry = __builtin_add_overflow(a, b, &sum);
     // With a carry the sum is sum + 2^64, and sum + 2^64 - p = sum + Epsilon.
     return sum - (Prime & Mask(carry | (sum >= Prime)));
 }
 
-Residue Subtract(Residue a, Residue b) { return a - b + (Prime & Mask(a < b)); }
+[[gnu::always_inline]] inline Residue Subtract(Residue a, Residue b) { return a - b + (Prime & Mask(a < b)); }
 
 // a b mod p, for a, b < p: with a b = h 2^64 + l and h = h1 2^32 + h0,
 // 2^64 = 2^32 - 1 and 2^96 = -1 modulo p give l - h1 + h0 (2^32 - 1).
-Residue Multiply(Residue a, Residue b) {
-    __extension__ typedef unsigned __int128 Wide;
+[[gnu::always_inline]] inline Residue Multiply(Residue a, Residue b) {
     const Wide product = static_cast<Wide>(a) * b;
     const auto low = static_cast<Residue>(product);
     const auto high = static_cast<Residue>(product >> 64);
@@ -126,6 +123,38 @@ void BackwardStage(Residue* a, std::size_t size, std::size_t half, const Residue
     }
 }
 
+// The stages of halves 2 and 1 together, in blocks of four, without their
+// products by w^0 = 1: roots[3] = w4 is the one root they take.
+void ForwardLastTwoStages(Residue* a, std::size_t size, const Residue* roots) {
+    const Residue w4 = roots[3];
+    for (std::size_t start = 0; start < size; start += 4) {
+        Residue* x = a + start;
+        const Residue y0 = Add(x[0], x[2]);
+        const Residue y1 = Add(x[1], x[3]);
+        const Residue y2 = Subtract(x[0], x[2]);
+        const Residue y3 = Multiply(Subtract(x[1], x[3]), w4);
+        x[0] = Add(y0, y1);
+        x[1] = Subtract(y0, y1);
+        x[2] = Add(y2, y3);
+        x[3] = Subtract(y2, y3);
+    }
+}
+
+void BackwardFirstTwoStages(Residue* a, std::size_t size, const Residue* roots) {
+    const Residue w4 = roots[3];
+    for (std::size_t start = 0; start < size; start += 4) {
+        Residue* x = a + start;
+        const Residue z0 = Add(x[0], x[1]);
+        const Residue z1 = Subtract(x[0], x[1]);
+        const Residue z2 = Add(x[2], x[3]);
+        const Residue z3 = Multiply(Subtract(x[2], x[3]), w4);
+        x[0] = Add(z0, z2);
+        x[1] = Add(z1, z3);
+        x[2] = Subtract(z0, z2);
+        x[3] = Subtract(z1, z3);
+    }
+}
+
 void Forward(Residue* a, std::size_t size, const Residue* roots) {
     if (size > CachedSize) {
         ForwardStage(a, size, size / 2, roots);
@@ -133,9 +162,16 @@ void Forward(Residue* a, std::size_t size, const Residue* roots) {
         Forward(a + size / 2, size / 2, roots);
         return;
     }
-    for (std::size_t half = size / 2; half >= 1; half /= 2) {
+    if (size < 4) {
+        for (std::size_t half = size / 2; half >= 1; half /= 2) {
+            ForwardStage(a, size, half, roots);
+        }
+        return;
+    }
+    for (std::size_t half = size / 2; half >= 4; half /= 2) {
         ForwardStage(a, size, half, roots);
     }
+    ForwardLastTwoStages(a, size, roots);
 }
 
 void Backward(Residue* a, std::size_t size, const Residue* roots) {
@@ -145,32 +181,104 @@ void Backward(Residue* a, std::size_t size, const Residue* roots) {
         BackwardStage(a, size, size / 2, roots);
         return;
     }
-    for (std::size_t half = 1; half < size; half *= 2) {
+    if (size < 4) {
+        for (std::size_t half = 1; half < size; half *= 2) {
+            BackwardStage(a, size, half, roots);
+        }
+        return;
+    }
+    BackwardFirstTwoStages(a, size, roots);
+    for (std::size_t half = 4; half < size; half *= 2) {
         BackwardStage(a, size, half, roots);
     }
 }
 
-// The 16-bit pieces of x, the lowest first, padded with zeros to `size`.
-std::vector<Residue> PiecesOf(std::span<const Limb> x, std::size_t size) {
+// Whether `size` is 3 2^k (else a power of two).
+bool ThreeTimesPowerOfTwo(std::size_t size) { return size % 3 == 0; }
+
+// The transform of any length the layouts take: a power of two as above;
+// for 3 m, m = 2^k, one stage of three by decimation in frequency, with w
+// of order 3 m and w3 = w^m of order 3 (w3^2 = -1 - w3), block r then
+// (sum over s of a[j + s m] w3^(r s)) w^(r j) and each block's transform
+// of length m (root w^3) after it.
+void Transform(Residue* a, std::size_t size) {
+    if (!ThreeTimesPowerOfTwo(size)) {
+        Forward(a, size, RootsOf(size, false));
+        return;
+    }
+    const std::size_t m = size / 3;
+    const Residue w = Power(Generator, (Prime - 1) / size);
+    const Residue w3 = Power(w, m);
+    Residue twiddle = 1;
+    for (std::size_t j = 0; j < m; ++j) {
+        const Residue a0 = a[j];
+        const Residue a1 = a[j + m];
+        const Residue a2 = a[j + 2 * m];
+        a[j] = Add(Add(a0, a1), a2);
+        a[j + m] = Multiply(Add(Subtract(a0, a2), Multiply(w3, Subtract(a1, a2))), twiddle);
+        a[j + 2 * m] = Multiply(Add(Subtract(a0, a1), Multiply(w3, Subtract(a2, a1))), Multiply(twiddle, twiddle));
+        twiddle = Multiply(twiddle, w);
+    }
+    const Residue* roots = RootsOf(m, false);
+    for (std::size_t r = 0; r < 3; ++r) {
+        Forward(a + r * m, m, roots);
+    }
+}
+
+// The inverse of Transform without its scale 1 / size: each block back,
+// then block r times w^(-r j) and the stage of three with w3^-1.
+void InverseTransform(Residue* a, std::size_t size) {
+    if (!ThreeTimesPowerOfTwo(size)) {
+        Backward(a, size, RootsOf(size, true));
+        return;
+    }
+    const std::size_t m = size / 3;
+    const Residue* roots = RootsOf(m, true);
+    for (std::size_t r = 0; r < 3; ++r) {
+        Backward(a + r * m, m, roots);
+    }
+    const Residue w = Power(Power(Generator, (Prime - 1) / size), Prime - 2);
+    const Residue w3 = Power(w, m);
+    Residue twiddle = 1;
+    for (std::size_t j = 0; j < m; ++j) {
+        const Residue u0 = a[j];
+        const Residue u1 = Multiply(a[j + m], twiddle);
+        const Residue u2 = Multiply(a[j + 2 * m], Multiply(twiddle, twiddle));
+        a[j] = Add(Add(u0, u1), u2);
+        a[j + m] = Add(Subtract(u0, u2), Multiply(w3, Subtract(u1, u2)));
+        a[j + 2 * m] = Add(Subtract(u0, u1), Multiply(w3, Subtract(u2, u1)));
+        twiddle = Multiply(twiddle, w);
+    }
+}
+
+// The `bits`-bit pieces of x, the lowest first, padded with zeros to `size`.
+std::vector<Residue> PiecesOf(std::span<const Limb> x, std::size_t size, unsigned bits) {
     std::vector<Residue> pieces(size, 0);
-    for (std::size_t i = 0; i < x.size(); ++i) {
-        for (unsigned k = 0; k < PiecesPerLimb; ++k) {
-            pieces[i * PiecesPerLimb + k] = (x[i] >> (k * PieceBits)) & 0xFFFFU;
+    const Residue mask = (Residue{1} << bits) - 1;
+    const std::size_t count = (64 * x.size() + bits - 1) / bits;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t position = i * bits;
+        const std::size_t limb = position / 64;
+        const auto offset = static_cast<unsigned>(position % 64);
+        Limb piece = x[limb] >> offset;
+        if (offset + bits > 64 && limb + 1 < x.size()) {
+            piece |= x[limb + 1] << (64 - offset);  // offset > 32 here
         }
+        pieces[i] = piece & mask;
     }
     return pieces;
 }
 
 // The forward transform of x's pieces, of length `size`.
-std::vector<Residue> TransformOf(std::span<const Limb> x, std::size_t size) {
-    std::vector<Residue> a = PiecesOf(x, size);
-    Forward(a.data(), size, RootsOf(size, false));
+std::vector<Residue> TransformOf(std::span<const Limb> x, std::size_t size, unsigned bits) {
+    std::vector<Residue> a = PiecesOf(x, size, bits);
+    Transform(a.data(), size);
     return a;
 }
 
 // The cyclic convolution of length a.size() whose transforms are a (taken
-// over) and b, scaled by 1 / size: exact coefficients, each a sum of at most
-// size products of 16-bit pieces, below p.
+// over) and b, scaled by 1 / size: exact coefficients, each a sum of
+// products of pieces below p (LayoutFor's bound).
 std::vector<Residue> Convolution(std::vector<Residue> a, const std::vector<Residue>& b) {
     const std::size_t size = a.size();
     // The scale 1 / size rides on the pointwise products.
@@ -178,49 +286,77 @@ std::vector<Residue> Convolution(std::vector<Residue> a, const std::vector<Resid
     for (std::size_t i = 0; i < size; ++i) {
         a[i] = Multiply(Multiply(a[i], b[i]), scale);
     }
-    Backward(a.data(), size, RootsOf(size, true));
+    InverseTransform(a.data(), size);
     return a;
 }
 
-std::vector<Residue> Convolution(std::span<const Limb> x, std::span<const Limb> y, std::size_t size) {
-    std::vector<Residue> a = TransformOf(x, size);
+std::vector<Residue> Convolution(std::span<const Limb> x, std::span<const Limb> y, std::size_t size,
+                                 unsigned bits) {
+    std::vector<Residue> a = TransformOf(x, size, bits);
     if (x.data() == y.data() && x.size() == y.size()) {
         const std::vector<Residue> copy = a;
         return Convolution(std::move(a), copy);
     }
-    return Convolution(std::move(a), TransformOf(y, size));
+    return Convolution(std::move(a), TransformOf(y, size, bits));
 }
 
-// The coefficients' carries into product's limbs, 4 pieces to a limb;
-// returns the carry out of the top (below 2^48: a coefficient is below 2^63,
-// the carry after each shift below 2^48, their sum below 2^64).
-std::uint64_t Carried(const std::vector<Residue>& coefficients, std::span<Limb> product) {
-    std::uint64_t carry = 0;
-    for (std::size_t i = 0; i < product.size(); ++i) {
-        Limb limb = 0;
-        for (unsigned k = 0; k < PiecesPerLimb; ++k) {
-            carry += coefficients[i * PiecesPerLimb + k];
-            limb |= (carry & 0xFFFFU) << (k * PieceBits);
-            carry >>= PieceBits;
+// The coefficients of `bits`-bit pieces carried into product's limbs; returns
+// the carry out of the top limb. A coefficient is below p < 2^64, the carry
+// after each shift below 2^(65 - bits): their sum needs the wide type. The
+// coefficients beyond product's limbs are zero (the product fits), and for
+// size bits = 64 product.size() they end exactly at its top.
+Wide Carried(const std::vector<Residue>& coefficients, std::span<Limb> product, unsigned bits) {
+    const Residue mask = (Residue{1} << bits) - 1;
+    Wide carry = 0;
+    Wide held = 0;  // carried bits not yet written, below 2^heldBits
+    unsigned heldBits = 0;
+    std::size_t limb = 0;
+    for (std::size_t i = 0; limb < product.size(); ++i) {
+        carry += i < coefficients.size() ? coefficients[i] : 0;
+        held |= static_cast<Wide>(static_cast<Residue>(carry) & mask) << heldBits;
+        carry >>= bits;
+        heldBits += bits;
+        if (heldBits >= 64) {
+            product[limb++] = static_cast<Limb>(held);
+            held >>= 64;
+            heldBits -= 64;
         }
-        product[i] = limb;
     }
     return carry;
 }
 
-// The transform's length for a product of `limbs` limbs.
-std::size_t LengthFor(std::size_t limbs) {
-    std::size_t size = 1;
-    while (size < limbs * PiecesPerLimb) {
-        size *= 2;
+// The transform's length and piece size for a product of x by y: the
+// shortest length whose cyclic convolution holds all the coefficients
+// (no wrap), with pieces small enough that a coefficient, a sum of at most
+// min(pieces) products below 2^(2 bits), stays below p, so that it is exact.
+Layout LayoutFor(std::size_t xLimbs, std::size_t yLimbs) {
+    Layout best{0, MinPieceBits};
+    for (unsigned bits = MinPieceBits; bits <= MaxPieceBits; ++bits) {
+        const std::size_t xPieces = (64 * xLimbs + bits - 1) / bits;
+        const std::size_t yPieces = (64 * yLimbs + bits - 1) / bits;
+        const Wide largest = (Wide{1} << bits) - 1;
+        if (static_cast<Wide>(std::min(xPieces, yPieces)) * largest * largest >= Prime) {
+            break;  // and for every larger piece
+        }
+        std::size_t size = 1;
+        while (size < xPieces + yPieces - 1) {
+            size *= 2;
+        }
+        // 3 2^k when it holds them: three quarters of the power of two.
+        if (size >= 4 && size / 4 * 3 >= xPieces + yPieces - 1) {
+            size = size / 4 * 3;
+        }
+        if (best.size == 0 || size < best.size) {
+            best = {size, bits};
+        }
     }
-    return size;
+    return best;
 }
 
 // 2^(64 n) = 1 for n = product.size(): the carry out of the top goes on at
 // the bottom, until none is left (twice at most).
 void CarriedAround(const std::vector<Residue>& coefficients, std::span<Limb> product) {
-    std::uint64_t carry = Carried(coefficients, product);
+    auto carry = static_cast<std::uint64_t>(Carried(coefficients, product, MersennePieceBits));
     while (carry != 0) {
         for (std::size_t i = 0; i < product.size() && carry != 0; ++i) {
             product[i] += carry;
@@ -231,32 +367,36 @@ void CarriedAround(const std::vector<Residue>& coefficients, std::span<Limb> pro
 
 }  // namespace
 
+Layout TransformLayout(std::size_t xLimbs, std::size_t yLimbs) { return LayoutFor(xLimbs, yLimbs); }
+
 void MultiplyLimbsByTransform(std::span<Limb> product, std::span<const Limb> x, std::span<const Limb> y) {
-    Carried(Convolution(x, y, LengthFor(product.size())), product);
+    const Layout layout = LayoutFor(x.size(), y.size());
+    Carried(Convolution(x, y, layout.size, layout.bits), product, layout.bits);
 }
 
 void MultiplyLimbsModuloMersenne(std::span<Limb> product, std::span<const Limb> x, std::span<const Limb> y) {
-    CarriedAround(Convolution(x, y, product.size() * PiecesPerLimb), product);
+    CarriedAround(Convolution(x, y, product.size() * (64 / MersennePieceBits), MersennePieceBits), product);
 }
 
 TransformedOperand::TransformedOperand(std::span<const Limb> limbs) : limbs_(limbs.begin(), limbs.end()) {}
 
-const std::vector<std::uint64_t>& TransformedOperand::TransformAt(std::size_t size) const {
-    auto found = transforms_.find(size);
+const std::vector<std::uint64_t>& TransformedOperand::TransformAt(Layout layout) const {
+    const std::pair key(layout.size, layout.bits);
+    auto found = transforms_.find(key);
     if (found == transforms_.end()) {
-        found = transforms_.emplace(size, TransformOf(limbs_, size)).first;
+        found = transforms_.emplace(key, TransformOf(limbs_, layout.size, layout.bits)).first;
     }
     return found->second;
 }
 
 void TransformedOperand::Multiply(std::span<Limb> product, std::span<const Limb> x) const {
-    const std::size_t size = LengthFor(product.size());
-    Carried(Convolution(TransformOf(x, size), TransformAt(size)), product);
+    const Layout layout = LayoutFor(x.size(), limbs_.size());
+    Carried(Convolution(TransformOf(x, layout.size, layout.bits), TransformAt(layout)), product, layout.bits);
 }
 
 void TransformedOperand::MultiplyModuloMersenne(std::span<Limb> product, std::span<const Limb> x) const {
-    const std::size_t size = product.size() * PiecesPerLimb;
-    CarriedAround(Convolution(TransformOf(x, size), TransformAt(size)), product);
+    const Layout layout{product.size() * (64 / MersennePieceBits), MersennePieceBits};
+    CarriedAround(Convolution(TransformOf(x, layout.size, layout.bits), TransformAt(layout)), product);
 }
 
 }  // namespace trisym::any_size

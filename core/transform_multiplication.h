@@ -1,10 +1,13 @@
 // Multiplication of limb arrays by a number-theoretic transform: the
-// operands cut into 16-bit pieces, the pieces' cyclic convolution computed
-// exactly modulo the prime p = 2^64 - 2^32 + 1 (whose group of units has
-// elements of every order 2^k up to 2^32, and whose products reduce with
-// shifts and additions), then the carries propagated. A coefficient of the
-// convolution is a sum of at most min(pieces) products below 2^32, below p
-// for any operand of fewer than 2^29 limbs: the result is exact. Its cost,
+// operands cut into pieces of 16 to 30 bits, the pieces' cyclic convolution
+// computed exactly modulo the prime p = 2^64 - 2^32 + 1 (whose group of
+// units has elements of every order 2^k up to 2^32, and whose products
+// reduce with shifts and additions), then the carries propagated. A
+// coefficient of the convolution is a sum of at most min(pieces) products
+// below 2^(2 bits): the pieces are the largest that keep it below p (16
+// bits do for any operand of fewer than 2^29 limbs), so the result is exact
+// and the transform as short as the operands allow, of length 2^k or 3 2^k
+// (p - 1 has the factor 3: one stage of three, then halves). Its cost,
 // O(n log n), beats Karatsuba's n^1.58 from a few thousand limbs on
 // (limb_multiplication.cpp chooses by the costs measured).
 #pragma once
@@ -13,11 +16,28 @@
 #include <cstdint>
 #include <map>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "core/limb_multiplication.h"
 
 namespace trisym::any_size {
+
+// A transform's length (2^k, or 3 2^k for the whole products) and the bits
+// of its pieces.
+struct Layout {
+    std::size_t size;
+    unsigned bits;
+};
+
+inline constexpr unsigned MinPieceBits = 16;
+inline constexpr unsigned MaxPieceBits = 30;
+// The cyclic products below take 16-bit pieces: size bits = 64 n.
+inline constexpr unsigned MersennePieceBits = 16;
+
+// What a product of xLimbs by yLimbs limbs takes (its tests and the choice
+// between Karatsuba and the transform read it).
+Layout TransformLayout(std::size_t xLimbs, std::size_t yLimbs);
 
 // product = x y, product.size() == x.size() + y.size(), x and y not empty,
 // neither overlapping product, each of fewer than 2^29 limbs. x and y may be
@@ -45,10 +65,10 @@ public:
     [[nodiscard]] std::span<const Limb> Limbs() const { return limbs_; }
 
 private:
-    const std::vector<std::uint64_t>& TransformAt(std::size_t size) const;
+    const std::vector<std::uint64_t>& TransformAt(Layout layout) const;
 
     std::vector<Limb> limbs_;
-    mutable std::map<std::size_t, std::vector<std::uint64_t>> transforms_;  // by length
+    mutable std::map<std::pair<std::size_t, unsigned>, std::vector<std::uint64_t>> transforms_;  // by layout
 };
 
 // Below this many limbs in the shorter operand Karatsuba's halves always win.

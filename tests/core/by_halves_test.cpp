@@ -264,6 +264,83 @@ TEST(LimbMultiplication, EqualsBigIntegersProductOnEveryPatternAndSize) {
     }
 }
 
+// Products whose transform takes pieces of every width from 17 bits on
+// (16 only from 47,107 limbs on, in the larger tests), of both kinds of
+// length (2^k and 3 2^k), each width at the edge of its bound: all-ones
+// operands give the largest coefficients, min(pieces) (2^bits - 1)^2, and at
+// 29, 112, 432, 1664 and 6400 limbs they come within a millionth of the
+// prime (one limb more takes narrower pieces); at 15, 57 and 217 limbs
+// pieces twice too wide for the bound would shorten the transform.
+// Unbalanced products beside them, and random ones of the widths between.
+TEST(LimbMultiplication, TransformPiecesOfEveryWidthAtTheirBound) {
+    std::mt19937_64 random(53);
+    std::vector<bool> widths(MaxPieceBits + 1, false);
+    bool powersOfTwo = false;
+    bool threeTimesPowersOfTwo = false;
+    for (const std::size_t size :
+         {std::size_t{3},    std::size_t{5},    std::size_t{7},   std::size_t{9},    std::size_t{11},
+          std::size_t{13},   std::size_t{17},   std::size_t{19},  std::size_t{21},   std::size_t{23},
+          std::size_t{25},   std::size_t{27},   std::size_t{29},  std::size_t{30},   std::size_t{112},
+          std::size_t{113},  std::size_t{432},  std::size_t{433}, std::size_t{1664}, std::size_t{1665},
+          std::size_t{6400}, std::size_t{6401}, std::size_t{15},  std::size_t{57},   std::size_t{76},
+          std::size_t{217},  std::size_t{3203}}) {
+        for (const std::size_t shorter : {size, size / 2 + 1}) {
+            SCOPED_TRACE(std::to_string(size) + " x " + std::to_string(shorter) + " limbs");
+            const Layout layout = TransformLayout(size, shorter);
+            widths[layout.bits] = true;
+            (layout.size % 3 == 0 ? threeTimesPowersOfTwo : powersOfTwo) = true;
+            const std::vector<Limb> ones(size, ~Limb{0});
+            const std::vector<Limb> shortOnes(shorter, ~Limb{0});
+            std::vector<Limb> product(size + shorter);
+            MultiplyLimbsByTransform(product, ones, shortOnes);
+            ASSERT_EQ(FromLimbs(product), FromLimbs(ones) * FromLimbs(shortOnes));
+            std::vector<Limb> x(size);
+            std::generate(x.begin(), x.end(), [&] { return random(); });
+            std::vector<Limb> y(shorter);
+            std::generate(y.begin(), y.end(), [&] { return random(); });
+            MultiplyLimbsByTransform(product, x, y);
+            ASSERT_EQ(FromLimbs(product), FromLimbs(x) * FromLimbs(y));
+        }
+    }
+    for (unsigned bits = MinPieceBits + 1; bits <= 29; ++bits) {
+        EXPECT_TRUE(widths[bits]) << bits << "-bit pieces";
+    }
+    EXPECT_TRUE(powersOfTwo);
+    EXPECT_TRUE(threeTimesPowersOfTwo);
+}
+
+// The top division goes by the tops of the magnitude and of its power,
+// then corrects its quotient from the whole remainder: against BigInteger's
+// own digits at the edges of each power (10^e and its neighbours, where
+// the quotient is tiny and most bits are dropped; just below 10^(2 e),
+// where none are) and on random magnitudes between them, some of whose
+// quotients need a correction up or down (one in about sixteen).
+TEST(ByHalves, DecimalDigitsWhereTheTopDivisionGoesByTops) {
+    std::mt19937_64 random(59);
+    const auto randomBelow = [&](const BigInteger& bound) {
+        BigInteger value = 0;
+        for (std::size_t bits = 0; bits < msb(bound) + 64; bits += 64) {
+            value = (value << 64) + random();
+        }
+        return BigInteger(value % bound);
+    };
+    for (const unsigned e : {512U, 1024U, 2048U, 4096U, 8192U}) {
+        const BigInteger power = pow(BigInteger(10), e);
+        std::vector<BigInteger> values{power, power - 1, power + 1, power * power - 1,
+                                       power * 7 + randomBelow(power)};
+        for (int i = 0; i < 24; ++i) {
+            const BigInteger top = pow(BigInteger(10), e + static_cast<unsigned>(random() % e));
+            values.push_back(top + randomBelow(top * 9));
+        }
+        for (const BigInteger& value : values) {
+            SCOPED_TRACE(e);
+            std::string digits;
+            AppendDecimalDigitsByHalves(value, digits);
+            ASSERT_EQ(digits, value.str());
+        }
+    }
+}
+
 // Digits of an integer of half a million bits, whose top divisions take
 // their remainders modulo 2^(64 n) - 1, against BigInteger's own.
 TEST(ByHalves, DecimalDigitsOfHalfAMillionBits) {
