@@ -373,14 +373,7 @@ int main(int argc, char** argv) {
     std::vector<int> sizes = TableReporter::Doubling;
     sizes.insert(sizes.end(), TableReporter::Headline.begin(), TableReporter::Headline.end());
     add("BM_ToDecimal", BM_ToDecimal, sizes, false);
-    // Decimal to ternary grows with the square of the digits: to 10^100000.
-    std::vector<int> quadratic;
-    for (const int digits : sizes) {
-        if (digits <= 100'000) {
-            quadratic.push_back(digits);
-        }
-    }
-    add("BM_ToTernary", BM_ToTernary, quadratic, true);
+    add("BM_ToTernary", BM_ToTernary, sizes, true);
     add("BM_GmpGetStr", BM_GmpGetStr, TableReporter::Headline, false);
     add("BM_GmpSetStr", BM_GmpSetStr, TableReporter::Headline, false);
     const std::vector<std::pair<Function, Function>> pairs{{BM_ValueByWeights, BM_ValueByHalves},
