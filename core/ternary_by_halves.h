@@ -204,17 +204,32 @@ private:
         }
     }
 
-    // (F(n), F(n + 1)) by doubling from (F(m), F(m + 1)), m = n / 2:
+    // (F(n), F(n + 1)): from a pair kept for an index at most NearbySteps
+    // away by additions (F(m + 2) = F(m + 1) + F(m), F(m - 1) = F(m + 1) -
+    // F(m)), else by doubling from (F(m), F(m + 1)), m = n / 2:
     // F(2m) = F(m)·(2F(m + 1) - F(m)), F(2m + 1) = F(m)² + F(m + 1)². The
-    // pairs are kept: the cuts of one level halve to those of the next, so
-    // that each pair costs one doubling step.
+    // cuts of one level are about twice those of the next and lie a few
+    // apart, so that a level costs one doubling step.
+    static constexpr int NearbySteps = 8;
     const std::pair<Integer, Integer>& FibonacciPair(int n) {
-        if (const auto found = fibonacci_.find(n); found != fibonacci_.end()) {
-            return found->second;
+        const auto near = fibonacci_.lower_bound(n - NearbySteps);
+        if (near != fibonacci_.end() && near->first == n) {
+            return near->second;
         }
         Integer a = 0;
         Integer b = 1;
-        if (n > 0) {
+        if (near != fibonacci_.end() && near->first <= n + NearbySteps) {
+            a = near->second.first;
+            b = near->second.second;
+            for (int m = near->first; m < n; ++m) {
+                a += b;
+                std::swap(a, b);  // (F(m + 1), F(m + 2))
+            }
+            for (int m = near->first; m > n; --m) {
+                b = b - a;
+                std::swap(a, b);  // (F(m - 1), F(m))
+            }
+        } else if (n > 0) {
             const auto& [fm, fNext] = FibonacciPair(n / 2);
             const Integer c = Product(fm, Integer(2 * fNext - fm));
             Integer d = Product(fm, fm) + Product(fNext, fNext);
