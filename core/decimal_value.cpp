@@ -25,7 +25,7 @@ std::uint64_t BlockValue(std::string_view digits) {
 
 // The digits of a leaf at most: below this the products by halves cost more
 // than the products by one block.
-constexpr std::size_t LeafBlocks = 32;
+constexpr std::size_t LeafBlocks = 128;
 
 class ByHalves {
 public:

@@ -1,6 +1,6 @@
 // The value of a decimal text of any size. BigInteger's own reading
 // multiplies the whole value read so far by 10^19 for every 19 digits, at a
-// cost that grows with the square of the digits; above a few hundred digits
+// cost that grows with the square of the digits; above a few thousand digits
 // the value comes by halves instead: the top digits' value times a power of
 // ten plus the bottom digits' value, the powers 10^(19 2^j) formed once by
 // squaring and each product by fast_multiplication.h, at a cost of
@@ -23,6 +23,6 @@ BigInteger DecimalValueDirectly(std::string_view digits);
 BigInteger DecimalValueByHalves(std::string_view digits);
 
 // Where halving begins to pay (bench/any_size_bench measures both).
-inline constexpr std::size_t DecimalValueByHalvesDigits = 1'200;
+inline constexpr std::size_t DecimalValueByHalvesDigits = 8'000;
 
 }  // namespace trisym::any_size

@@ -29,7 +29,7 @@ void ExpectValue(const std::string& digits) {
     EXPECT_EQ(DecimalValue(digits), expected);
 }
 
-// The lengths where a block (19 digits), a leaf (32 blocks) or a level of
+// The lengths where a block (19 digits), a leaf (128 blocks) or a level of
 // halves (19 2^j digits) ends, and their neighbours.
 std::vector<std::size_t> EdgeLengths() {
     std::vector<std::size_t> lengths;
@@ -80,7 +80,7 @@ TEST(DecimalValue, EqualsBigIntegersReadingAtEveryEdgeOfBlocksLeavesAndLevels) {
 }
 
 TEST(DecimalValue, EqualsBigIntegersReadingOnPowersOfTenAndTheirNeighbours) {
-    for (const std::size_t zeros : {18U, 19U, 20U, 607U, 608U, 609U, 1215U, 1216U, 4863U, 4864U, 9728U}) {
+    for (const std::size_t zeros : {18U, 19U, 20U, 2431U, 2432U, 2433U, 7999U, 8000U, 8001U, 9728U}) {
         const std::string power = "1" + std::string(zeros, '0');
         ExpectValue(power);
         ExpectValue(std::string(zeros, '9'));
