@@ -5,9 +5,8 @@
 // (about 2 for a cost of n log n, 4 for one that grows with the square of
 // the digits); each of the ways chosen by size (the value by weights or by
 // halves, the decimal digits and the value of a decimal text directly or by
-// halves, the product by
-// BigInteger or by thirds, on the limbs by schoolbook or as the programs
-// take it) beside the other around its threshold; then
+// halves, the product by BigInteger or by thirds, on the limbs by schoolbook
+// or as the programs take it) beside the other around its threshold; then
 // lines of 32-bit integers, as the command line converts them, beside a floor
 // of std::from_chars and std::to_chars doing the least a conversion of such
 // lines does. GMP is only here, never in the programs.
