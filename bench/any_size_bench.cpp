@@ -4,9 +4,9 @@
 // series of ternary to decimal and the ratio of each time to the one before
 // (about 2 for a cost of n log n, 4 for one that grows with the square of
 // the digits); each of the ways chosen by size (the value by weights or by
-// halves, the decimal digits directly or by halves, the product by
-// BigInteger or by thirds, on the limbs by schoolbook or as the programs
-// take it) beside the other around its threshold; then
+// halves, the decimal digits and the value of a decimal text directly or by
+// halves, the product by BigInteger or by thirds, on the limbs by schoolbook
+// or as the programs take it) beside the other around its threshold; then
 // lines of 32-bit integers, as the command line converts them, beside a floor
 // of std::from_chars and std::to_chars doing the least a conversion of such
 // lines does. GMP is only here, never in the programs.
@@ -20,12 +20,14 @@
 #include <map>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/any_size_conversion.h"
 #include "core/any_size_input.h"
 #include "core/big_integer.h"
 #include "core/decimal_text.h"
+#include "core/decimal_value.h"
 #include "core/fast_multiplication.h"
 #include "core/limb_multiplication.h"
 #include "core/ternary_value.h"
@@ -122,6 +124,26 @@ std::string DigitsBeforeTheComma(const std::string& decimal) {
 
 // Each way around its threshold, on the number of that size.
 BigInteger Magnitude(int digits) { return abs(BigInteger(DecimalText(digits))); }
+
+// The value of the decimal text of that size, directly and by halves.
+std::string_view DecimalDigits(int digits) {
+    std::string_view text = DecimalText(digits);
+    return text.substr(text.front() == '-' ? 1 : 0);
+}
+
+void BM_DecimalValueDirectly(benchmark::State& state) {
+    const std::string_view digits = DecimalDigits(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(trisym::any_size::DecimalValueDirectly(digits));
+    }
+}
+
+void BM_DecimalValueByHalves(benchmark::State& state) {
+    const std::string_view digits = DecimalDigits(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(trisym::any_size::DecimalValueByHalves(digits));
+    }
+}
 
 void BM_ValueByWeights(benchmark::State& state) {
     const std::string& text = TernaryText(static_cast<int>(state.range(0)));
@@ -340,6 +362,7 @@ public:
     };
     static inline const std::vector<Threshold> Thresholds{
         {"BM_ValueByWeights", "BM_ValueByHalves", {20, 25, 30, 40, 50, 100}},
+        {"BM_DecimalValueDirectly", "BM_DecimalValueByHalves", {2'000, 4'000, 8'000, 16'000, 32'000}},
         {"BM_DigitsDirectly", "BM_DigitsByHalves", {1'000, 2'000, 4'000, 8'000, 16'000, 32'000}},
         {"BM_ProductByBigInteger", "BM_ProductByThirds", {2'500, 5'000, 10'000, 20'000, 40'000}},
         {"BM_ProductBySchoolbook", "BM_ProductOnLimbs", {300, 600, 1'200, 2'400, 40'000, 80'000, 160'000}},
@@ -373,17 +396,11 @@ int main(int argc, char** argv) {
     std::vector<int> sizes = TableReporter::Doubling;
     sizes.insert(sizes.end(), TableReporter::Headline.begin(), TableReporter::Headline.end());
     add("BM_ToDecimal", BM_ToDecimal, sizes, false);
-    // Decimal to ternary grows with the square of the digits: to 10^100000.
-    std::vector<int> quadratic;
-    for (const int digits : sizes) {
-        if (digits <= 100'000) {
-            quadratic.push_back(digits);
-        }
-    }
-    add("BM_ToTernary", BM_ToTernary, quadratic, true);
+    add("BM_ToTernary", BM_ToTernary, sizes, true);
     add("BM_GmpGetStr", BM_GmpGetStr, TableReporter::Headline, false);
     add("BM_GmpSetStr", BM_GmpSetStr, TableReporter::Headline, false);
     const std::vector<std::pair<Function, Function>> pairs{{BM_ValueByWeights, BM_ValueByHalves},
+                                                           {BM_DecimalValueDirectly, BM_DecimalValueByHalves},
                                                            {BM_DigitsDirectly, BM_DigitsByHalves},
                                                            {BM_ProductByBigInteger, BM_ProductByThirds},
                                                            {BM_ProductBySchoolbook, BM_ProductOnLimbs}};

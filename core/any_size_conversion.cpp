@@ -16,6 +16,7 @@
 #include "core/big_integer.h"
 #include "core/byte_swap.h"
 #include "core/decimal_text.h"
+#include "core/decimal_value.h"
 #include "core/lucas.h"
 #include "core/lucas_window.h"
 #include "core/small_conversion.h"
@@ -145,11 +146,12 @@ void AppendRepresentation(const Integer& magnitude, bool negative, TernaryForm f
 }
 
 BigInteger BigMagnitude(const IntegerText& integer) {
+    if (!integer.hexadecimal) {
+        return DecimalValue(integer.digits);
+    }
     std::string text;
     text.reserve(integer.digits.size() + 2);
-    if (integer.hexadecimal) {
-        text += "0x";
-    }
+    text += "0x";
     text += integer.digits;
     return BigInteger(text);
 }

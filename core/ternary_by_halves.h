@@ -20,9 +20,11 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "core/big_integer.h"
+#include "core/fast_multiplication.h"
 
 namespace trisym {
 
@@ -35,6 +37,37 @@ struct ZPhi {
     Integer y;
 };
 
+// x y: for big integers by the library's fast multiplication
+// (fast_multiplication.h), BigInteger's own being Karatsuba's at best.
+template <typename Integer>
+Integer Product(const Integer& x, const Integer& y) {
+    if constexpr (std::is_integral_v<Integer>) {
+        return x * y;
+    } else {
+        return any_size::Multiply(x, y);
+    }
+}
+
+// A factor of the many products of one cut: for big integers kept with its
+// transforms (FixedFactor), since every subproblem of a level cuts at the
+// same positions.
+template <typename Integer>
+class Factor {
+public:
+    explicit Factor(Integer value) : value_(std::move(value)) {}
+    [[nodiscard]] Integer Times(const Integer& x) const { return value_ * x; }
+    [[nodiscard]] const Integer& Value() const { return value_; }
+
+private:
+    Integer value_;
+};
+
+template <>
+class Factor<BigInteger> : public any_size::FixedFactor {
+public:
+    using FixedFactor::FixedFactor;
+};
+
 // The numbers a cut at position p needs (h = k - p, the size of its top).
 template <typename Integer>
 struct CutWeights {
@@ -42,11 +75,13 @@ struct CutWeights {
     Integer upper;     // L(2p - 1): the largest remainder below the cut
     Integer lower;     // L(2p - 2)
     Integer topBound;  // L(2h + 1): the largest remainder of the top's own problem
-    Integer fibOdd;    // F(2p - 1) and F(2p): b^p = F(2p - 1) + F(2p)·φ
-    Integer fibEven;
+    // F(2p - 1), F(2p) and their sum F(2p + 1): b^p = F(2p - 1) + F(2p)·φ.
+    Factor<Integer> fibOdd;
+    Factor<Integer> fibEven;
+    Factor<Integer> fibSum;
     // For big integers, about 2^shift / L(2p) (within 2), so that the
     // estimate of r / L(2p) is a multiplication and a shift.
-    Integer reciprocal;
+    Factor<Integer> reciprocal;
     std::size_t shift = 0;
     std::size_t dropped = 0;  // the bits of r the estimate ignores
 };
@@ -65,7 +100,7 @@ inline BigInteger Reciprocal(const BigInteger& d, std::size_t m) {
     }
     const std::size_t half = m / 2 + 4;
     const BigInteger x = Reciprocal(top, half);
-    return (x << (m - half + 1)) - ((top * x * x) >> (2 * half + width - m));
+    return (x << (m - half + 1)) - (any_size::Multiply(top, any_size::Multiply(x, x)) >> (2 * half + width - m));
 }
 
 // Where rho lies against the tile of the digits top[0] … top[count - 1]
@@ -169,23 +204,44 @@ private:
         }
     }
 
-    // (F(n), F(n + 1)) by doubling: F(2m) = F(m)·(2F(m + 1) - F(m)),
-    // F(2m + 1) = F(m)² + F(m + 1)².
-    static std::pair<Integer, Integer> FibonacciPair(int n) {
+    // (F(n), F(n + 1)): from a pair kept for an index at most NearbySteps
+    // away by additions (F(m + 2) = F(m + 1) + F(m), F(m - 1) = F(m + 1) -
+    // F(m)), else by doubling from (F(m), F(m + 1)), m = n / 2:
+    // F(2m) = F(m)·(2F(m + 1) - F(m)), F(2m + 1) = F(m)² + F(m + 1)². The
+    // cuts of one level are about twice those of the next and lie a few
+    // apart, so that a level costs one doubling step.
+    static constexpr int NearbySteps = 8;
+    const std::pair<Integer, Integer>& FibonacciPair(int n) {
+        const auto near = fibonacci_.lower_bound(n - NearbySteps);
+        if (near != fibonacci_.end() && near->first == n) {
+            return near->second;
+        }
         Integer a = 0;
         Integer b = 1;
-        for (int bit = std::bit_width(static_cast<unsigned>(n)) - 1; bit >= 0; --bit) {
-            Integer c = a * (2 * b - a);
-            Integer d = a * a + b * b;
-            if (((static_cast<unsigned>(n) >> bit) & 1U) != 0) {
-                a = d;
-                b = c + d;
+        if (near != fibonacci_.end() && near->first <= n + NearbySteps) {
+            a = near->second.first;
+            b = near->second.second;
+            for (int m = near->first; m < n; ++m) {
+                a += b;
+                std::swap(a, b);  // (F(m + 1), F(m + 2))
+            }
+            for (int m = near->first; m > n; --m) {
+                b = b - a;
+                std::swap(a, b);  // (F(m - 1), F(m))
+            }
+        } else if (n > 0) {
+            const auto& [fm, fNext] = FibonacciPair(n / 2);
+            const Integer c = Product(fm, Integer(2 * fNext - fm));
+            Integer d = Product(fm, fm) + Product(fNext, fNext);
+            if (n % 2 != 0) {
+                a = std::move(d);
+                b = c + a;
             } else {
                 a = c;
-                b = d;
+                b = std::move(d);
             }
         }
-        return {a, b};
+        return fibonacci_.emplace(n, std::pair<Integer, Integer>{std::move(a), std::move(b)}).first->second;
     }
 
     const CutWeights<Integer>& WeightsAt(int p, int h) {
@@ -194,19 +250,33 @@ private:
             return found->second;
         }
         // From F(2p - 2) and F(2p - 1); L(j) = F(j - 1) + F(j + 1).
-        auto [f2, f1] = FibonacciPair(2 * p - 2);
+        const auto& [f2, f1] = FibonacciPair(2 * p - 2);
         const Integer f0 = f1 - f2;  // F(2p - 3)
         const Integer fEven = f1 + f2;
         const Integer fNext = fEven + f1;  // F(2p + 1)
-        CutWeights<Integer> w{f1 + fNext, f2 + fEven, f0 + f1, 0, f1, fEven, 0, 0, 0};
-        w.topBound = h == p ? w.weight + w.upper : w.upper;  // L(2p + 1) or L(2p - 1)
+        const Integer weight = f1 + fNext;
+        const Integer upper = f2 + fEven;
+        const Integer topBound = h == p ? weight + upper : upper;  // L(2p + 1) or L(2p - 1)
+        Integer reciprocal = 0;
+        std::size_t shift = 0;
+        std::size_t dropped = 0;
         if constexpr (!std::is_integral_v<Integer>) {
             // |r| <= L(2k + 1) < 2·L(2p)·L(2h + 1), below 2^(shift - 3).
-            const std::size_t m = boost::multiprecision::msb(w.topBound) + 5;
-            w.reciprocal = Reciprocal(w.weight, m);
-            w.shift = boost::multiprecision::msb(w.weight) + 1 + m;
-            w.dropped = boost::multiprecision::msb(w.weight) > 4 ? boost::multiprecision::msb(w.weight) - 4 : 0;
+            const std::size_t m = boost::multiprecision::msb(topBound) + 5;
+            reciprocal = Reciprocal(weight, m);
+            shift = boost::multiprecision::msb(weight) + 1 + m;
+            dropped = boost::multiprecision::msb(weight) > 4 ? boost::multiprecision::msb(weight) - 4 : 0;
         }
+        CutWeights<Integer> w{weight,
+                              upper,
+                              f0 + f1,
+                              topBound,
+                              Factor<Integer>(f1),
+                              Factor<Integer>(fEven),
+                              Factor<Integer>(fNext),
+                              Factor<Integer>(std::move(reciprocal)),
+                              shift,
+                              dropped};
         return weights_.emplace(key, std::move(w)).first->second;
     }
 
@@ -315,14 +385,18 @@ private:
             // below L(2p)'s top four add less than 1/8 to the quotient, so a
             // product of two halves does.
             const Integer magnitude = r < 0 ? Integer(-r) : r;
-            const Integer u = ((magnitude >> w.dropped) * w.reciprocal) >> (w.shift - w.dropped);
+            const Integer u = w.reciprocal.Times(Integer(magnitude >> w.dropped)) >> (w.shift - w.dropped);
             return r < 0 ? Integer(-u - 5) : Integer(u - 4);
         }
     }
 
-    // (x + yφ)·b^p with b^p = f1 + f2·φ: (f1·x + f2·y) + (f1·y + f2·(x + y))·φ.
+    // (x + yφ)·b^p with b^p = f1 + f2·φ: (f1·x + f2·y) + (f1·y + f2·(x + y))·φ,
+    // by three products: the φ part is (f1 + f2)·(x + y) - f1·x.
     static ZPhi<Integer> TimesPowerOfB(const ZPhi<Integer>& v, const CutWeights<Integer>& w) {
-        return {w.fibOdd * v.x + w.fibEven * v.y, w.fibOdd * v.y + w.fibEven * (v.x + v.y)};
+        const Integer a = w.fibOdd.Times(v.x);
+        const Integer b = w.fibEven.Times(v.y);
+        const Integer c = w.fibSum.Times(Integer(v.x + v.y));
+        return {a + b, c - a};
     }
 
     // x + yφ plus its conjugate x + y(1 - φ).
@@ -333,6 +407,7 @@ private:
     std::vector<std::int64_t> lucas_;  // L(0) … L(2·LargestLeaf + 1)
     std::vector<signed char> digits_;
     std::map<std::pair<int, int>, CutWeights<Integer>> weights_;
+    std::map<int, std::pair<Integer, Integer>> fibonacci_;  // (F(n), F(n + 1)) by n
 };
 
 }  // namespace by_halves
