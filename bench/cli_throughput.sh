@@ -8,7 +8,8 @@
 # (hyperfine's mean when installed, otherwise the median of RUNS runs timed
 # by bash) and the ratios to the floor; the target is at most 1.5x for
 # both. trisym-convert converts on every core (up to eight); the same
-# programs on one core (taskset) are shown beside, when taskset is there.
+# programs on one core and on two (taskset) are shown beside, when
+# taskset is there.
 # Usage: bench/cli_throughput.sh [BUILD_DIR [LINES [RUNS]]]   (default build/default 10000000 5)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -71,10 +72,15 @@ echo "trisym-convert:    ${convert_seconds} s ($(ns_a_line "$convert_seconds") n
     "$(ratio_of "$convert_seconds" "$floor_seconds")x the floor (target: at most 1.5x)"
 echo "trisym-convert -r: ${reverse_seconds} s ($(ns_a_line "$reverse_seconds") ns a line)," \
     "$(ratio_of "$reverse_seconds" "$floor_seconds")x the floor (target: at most 1.5x)"
+# The same on one core and on two (a small machine's, a CI runner's).
 if command -v taskset >/dev/null; then
-    one_convert=$(seconds_of "$input" taskset -c 0 "$convert")
-    one_reverse=$(seconds_of "$ternary" taskset -c 0 "$convert" -r)
-    one_floor=$(seconds_of "$input" taskset -c 0 "$floor")
-    echo "on one core:       floor ${one_floor} s, trisym-convert ${one_convert} s" \
-        "($(ratio_of "$one_convert" "$one_floor")x), -r ${one_reverse} s ($(ratio_of "$one_reverse" "$one_floor")x)"
+    for cores in 0 0,1; do
+        [ "$cores" = 0,1 ] && [ "$(nproc)" -lt 2 ] && continue
+        some_convert=$(seconds_of "$input" taskset -c "$cores" "$convert")
+        some_reverse=$(seconds_of "$ternary" taskset -c "$cores" "$convert" -r)
+        some_floor=$(seconds_of "$input" taskset -c "$cores" "$floor")
+        label="on cores $cores:"
+        printf '%-19s%s\n' "$label" "floor ${some_floor} s, trisym-convert ${some_convert} s\
+ ($(ratio_of "$some_convert" "$some_floor")x), -r ${some_reverse} s ($(ratio_of "$some_reverse" "$some_floor")x)"
+    done
 fi

@@ -13,7 +13,7 @@ namespace trisym::cli {
 
 void LineBatch::ConvertPart(Part& part, std::string& out, bool first_of_input) const {
     part.problems.clear();
-    part.count = 0;
+    std::uint64_t count = 0;
     std::string_view rest = part.lines;
     while (!rest.empty()) {
         const auto* lf = static_cast<const char*>(std::memchr(rest.data(), '\n', rest.size()));
@@ -23,17 +23,18 @@ void LineBatch::ConvertPart(Part& part, std::string& out, bool first_of_input) c
         if (!text.empty() && text.back() == '\r') {
             text.remove_suffix(1);
         }
-        if (first_of_input && part.count == 0) {
+        if (first_of_input && count == 0) {
             text = WithoutByteOrderMark(text);
         }
         if (text.size() > limit_) {
-            part.problems.push_back(Problem{part.count, LineProblem::TooLong, text.substr(0, limit_), true});
+            part.problems.push_back(Problem{count, LineProblem::TooLong, text.substr(0, limit_), true});
         } else if (const auto problem = ConvertLine(text, options_, out)) {
-            part.problems.push_back(Problem{part.count, *problem, text, false});
+            part.problems.push_back(Problem{count, *problem, text, false});
         }
         out.push_back('\n');
-        ++part.count;
+        ++count;
     }
+    part.count = count;
 }
 
 void LineBatch::Convert(std::string_view lines, std::uint64_t first, OutputBuffer& results, ErrorReport& report) {

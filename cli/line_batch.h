@@ -41,7 +41,10 @@ private:
         std::string_view text;
         bool cut;
     };
-    struct Part {
+    // Each on cache lines of its own (two, for the prefetcher's pairs): the
+    // threads write their parts' buffers and counts on every line, and parts
+    // side by side would make them wait on each other's writes.
+    struct alignas(128) Part {
         std::string_view lines;
         std::string out;
         std::vector<Problem> problems;
