@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstddef>
 #include <random>
 #include <string>
@@ -28,12 +29,6 @@ TEST(AnySizeLimits, TheLongestDecimalTextConvertsAndReadsBack) {
     const std::string nines = "-" + std::string(MaxDecimalDigits, '9');
     const std::string ternary = Converted(DecimalToTernary(nines, TernaryForm::IntegerPart));
     EXPECT_EQ(Converted(TernaryToDecimal(ternary)), nines);
-}
-
-TEST(AnySizeLimits, TheLongestHexadecimalTextConverts) {
-    const std::string effs = "0x" + std::string(MaxHexadecimalDigits, 'f');
-    const std::string ternary = Converted(DecimalToTernary(effs, TernaryForm::IntegerPart));
-    EXPECT_EQ(Converted(TernaryToDecimal(ternary)), BigInteger(effs).str());
 }
 
 // (phi^2)^m in Z[phi] by repeated squaring: no halving of digits, no table.
@@ -62,6 +57,14 @@ BigInteger ReadDecimal(std::string_view digits) {
            ReadDecimal(digits.substr(digits.size() - low));
 }
 
+// 16^n - 1, back in decimal: read by halves, it is all ones in binary.
+TEST(AnySizeLimits, TheLongestHexadecimalTextConverts) {
+    const std::string effs = "0x" + std::string(MaxHexadecimalDigits, 'f');
+    const std::string ternary = Converted(DecimalToTernary(effs, TernaryForm::IntegerPart));
+    const BigInteger allOnes = (BigInteger(1) << static_cast<unsigned>(4 * MaxHexadecimalDigits)) - 1;
+    EXPECT_EQ(ReadDecimal(Converted(TernaryToDecimal(ternary))), allOnes);
+}
+
 // Its value, b^m + b^-m = L(2m) for m = CommandLineTernaryDigits - 1, has
 // about a million digits: more than a decimal text may have, so it is
 // checked in Z[phi] (b^-m is the conjugate of b^m = a + c phi, and their sum
@@ -79,9 +82,9 @@ TEST(AnySizeLimits, TheLongestTernaryTextConverts) {
 }
 
 // A ternary text of the longest kind, a random block of digits written again
-// and again: its sum of d_k b^k by Horner's rule over the blocks (each
-// block's own sum by Horner's rule over its digits, then the blocks joined by
-// b^(block length)).
+// and again: its sum of d_k b^k from the block's own sum (Horner's rule over
+// its digits) by doubling the count of blocks, r blocks then 2r: S(2r) =
+// S(r) b^(r len) + S(r), and one block more where the count is odd.
 TEST(AnySizeLimits, TheLongestTextOfRandomDigitsConverts) {
     std::mt19937_64 random(3);
     std::string block(24'000, '0');
@@ -91,11 +94,22 @@ TEST(AnySizeLimits, TheLongestTextOfRandomDigitsConverts) {
     block.front() = '1';
     const auto blockSum = test_support::ValueOfText<BigInteger>(block);
     const auto shift = BasePowerBySquaring(block.size());
+    const std::size_t blocks = CommandLineTernaryDigits / block.size();
     std::string digits;
-    test_support::BasicZPhi<BigInteger> sum;
-    while (digits.size() + block.size() <= CommandLineTernaryDigits) {
+    digits.reserve(blocks * block.size());
+    for (std::size_t i = 0; i < blocks; ++i) {
         digits += block;
-        sum = sum * shift + blockSum;
+    }
+    // The sum of the top `count` blocks of bits of `blocks`, and b^(count len).
+    test_support::BasicZPhi<BigInteger> sum;
+    test_support::BasicZPhi<BigInteger> power{1, 0};
+    for (int bit = std::bit_width(blocks) - 1; bit >= 0; --bit) {
+        sum = sum * power + sum;
+        power = power * power;
+        if (((blocks >> bit) & 1U) != 0) {
+            sum = sum * shift + blockSum;
+            power = power * shift;
+        }
     }
     ASSERT_GT(digits.size(), CommandLineTernaryDigits - block.size());
     // The sum counts the units digit once and as b^0 + b^-0 it counts twice:
