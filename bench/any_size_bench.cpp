@@ -202,26 +202,30 @@ std::vector<trisym::any_size::Limb> LimbsOf(const BigInteger& value) {
     return {value.backend().limbs(), value.backend().limbs() + value.backend().size()};
 }
 
-void BM_ProductBySchoolbook(benchmark::State& state) {
+// One product of two magnitudes of about `state.range(0)` digits, again and
+// again, by `multiply`.
+template <typename Multiply>
+void TimeProductOnLimbs(benchmark::State& state, Multiply multiply) {
     const BigInteger magnitude = Magnitude(static_cast<int>(state.range(0)));
     const auto x = LimbsOf(magnitude);
     const auto y = LimbsOf(magnitude + 1);
     std::vector<trisym::any_size::Limb> product(x.size() + y.size());
     for (auto _ : state) {
-        trisym::any_size::MultiplyLimbsBySchoolbook(product, x, y);
+        multiply(product, x, y);
         benchmark::DoNotOptimize(product.data());
     }
 }
 
+void BM_ProductBySchoolbook(benchmark::State& state) {
+    TimeProductOnLimbs(state, [](auto& product, const auto& x, const auto& y) {
+        trisym::any_size::MultiplyLimbsBySchoolbook(product, x, y);
+    });
+}
+
 void BM_ProductOnLimbs(benchmark::State& state) {
-    const BigInteger magnitude = Magnitude(static_cast<int>(state.range(0)));
-    const auto x = LimbsOf(magnitude);
-    const auto y = LimbsOf(magnitude + 1);
-    std::vector<trisym::any_size::Limb> product(x.size() + y.size());
-    for (auto _ : state) {
+    TimeProductOnLimbs(state, [](auto& product, const auto& x, const auto& y) {
         trisym::any_size::MultiplyLimbs(product, x, y);
-        benchmark::DoNotOptimize(product.data());
-    }
+    });
 }
 
 // Lines of random 32-bit integers, each ending in a line feed.

@@ -207,6 +207,13 @@ BigInteger FromLimbs(const std::vector<Limb>& limbs) {
     return value;
 }
 
+// A magnitude of `limbs` random limbs.
+BigInteger RandomOfLimbs(std::mt19937_64& random, std::size_t limbs) {
+    std::vector<Limb> value(limbs);
+    std::generate(value.begin(), value.end(), [&] { return random(); });
+    return FromLimbs(value);
+}
+
 TEST(LimbMultiplication, EqualsBigIntegersProductOnEveryPatternAndSize) {
     std::mt19937_64 random(29);
     enum class Pattern { Random, AllOnes, ZeroLimbs, TopAndBottom, HighBitsOnly };
@@ -359,11 +366,7 @@ TEST(ByHalves, DecimalDigitsOfHalfAMillionBits) {
 // length its own), operands too short for them, zero.
 TEST(LimbMultiplication, FixedFactorTimesEqualsBigIntegersProduct) {
     std::mt19937_64 random(43);
-    const auto randomOf = [&](std::size_t limbs) {
-        std::vector<Limb> value(limbs);
-        std::generate(value.begin(), value.end(), [&] { return random(); });
-        return FromLimbs(value);
-    };
+    const auto randomOf = [&](std::size_t limbs) { return RandomOfLimbs(random, limbs); };
     for (const BigInteger& value : {randomOf(TransformedFactorLimbs), BigInteger(-randomOf(3001))}) {
         const FixedFactor factor(value);
         ASSERT_NE(factor.Transformed(), nullptr);
@@ -418,11 +421,7 @@ TEST(LimbMultiplication, CyclicProductIsTheProductModuloTheMersenneNumber) {
 
 TEST(LimbMultiplication, LargeAndUnbalancedProductsThroughBigInteger) {
     std::mt19937_64 random(31);
-    const auto randomOf = [&](std::size_t limbs) {
-        std::vector<Limb> value(limbs);
-        std::generate(value.begin(), value.end(), [&] { return random(); });
-        return FromLimbs(value);
-    };
+    const auto randomOf = [&](std::size_t limbs) { return RandomOfLimbs(random, limbs); };
     for (const auto& [xLimbs, yLimbs] : std::vector<std::pair<std::size_t, std::size_t>>{
              {4000, 4000}, {4097, 3001}, {10'000, 129}, {9000, 4500}, {9000, 4501}, {20'011, 6007}}) {
         SCOPED_TRACE(std::to_string(xLimbs) + " x " + std::to_string(yLimbs));
