@@ -56,28 +56,25 @@ void ConvertArguments(const Options& options, OutputBuffer& results, ErrorReport
     }
 }
 
-// With several threads, the whole lines of each block read are converted
-// by all of them at once (a file read in large blocks gives large batches;
-// a line typed, one line); a line that crosses blocks, one after another.
+// The whole lines of each block read are converted as a batch, a group of
+// lines at a time (line_group.h); with several threads, by all of them at
+// once (a file read in large blocks gives large batches; a line typed, one
+// line). A line that crosses blocks is converted alone.
 constexpr std::size_t BatchBlockSize = std::size_t{1} << 20;
 
 void ConvertLines(const Options& options, ByteSource& input, OutputBuffer& results, ErrorReport& report,
                   std::size_t threads) {
     const std::size_t limit = LineLimit(options.direction);
-    std::optional<WorkerPool> pool;
-    std::optional<LineBatch> batch;
-    if (threads > 1) {
-        pool.emplace(threads - 1);
-        batch.emplace(options, *pool, limit);
-    }
+    WorkerPool pool(threads > 1 ? threads - 1 : 0);
+    LineBatch batch(options, pool, limit);
     FlushingSource source(input, report);
-    LineReader reader(source, limit, batch ? BatchBlockSize : LineReader::DefaultBlockSize);
+    // One thread converts each block as it comes, into the output's own
+    // buffer: a block of the reader's own size keeps that buffer small.
+    LineReader reader(source, limit, threads > 1 ? BatchBlockSize : LineReader::DefaultBlockSize);
     for (;;) {
-        if (batch) {
-            if (const auto whole = reader.NextWholeLines()) {
-                batch->Convert(whole->lines, whole->first, results, report);
-                continue;
-            }
+        if (const auto whole = reader.NextWholeLines()) {
+            batch.Convert(whole->lines, whole->first, results, report);
+            continue;
         }
         const auto line = reader.Next();
         if (!line) {

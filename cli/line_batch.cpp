@@ -4,7 +4,9 @@
 #include "cli/line_batch.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <span>
 
 #include "cli/byte_order_mark.h"
 #include "cli/line_conversion.h"
@@ -15,24 +17,32 @@ void LineBatch::ConvertPart(Part& part, std::string& out, bool first_of_input) c
     part.problems.clear();
     std::uint64_t count = 0;
     std::string_view rest = part.lines;
-    while (!rest.empty()) {
-        const auto* lf = static_cast<const char*>(std::memchr(rest.data(), '\n', rest.size()));
-        const auto length = static_cast<std::size_t>(lf - rest.data());
-        std::string_view text = rest.substr(0, length);
-        rest.remove_prefix(length + 1);
-        if (!text.empty() && text.back() == '\r') {
-            text.remove_suffix(1);
-        }
-        if (first_of_input && count == 0) {
-            text = WithoutByteOrderMark(text);
-        }
+    std::array<std::string_view, LineGroup::Size> texts;
+    const auto other = [&](std::size_t i, std::string& to) {
+        const std::string_view text = texts[i];
         if (text.size() > limit_) {
-            part.problems.push_back(Problem{count, LineProblem::TooLong, text.substr(0, limit_), true});
-        } else if (const auto problem = ConvertLine(text, options_, out)) {
-            part.problems.push_back(Problem{count, *problem, text, false});
+            part.problems.push_back(Problem{count + i, LineProblem::TooLong, text.substr(0, limit_), true});
+        } else if (const auto problem = ConvertLine(text, options_, to)) {
+            part.problems.push_back(Problem{count + i, *problem, text, false});
         }
-        out.push_back('\n');
-        ++count;
+    };
+    while (!rest.empty()) {
+        std::size_t n = 0;
+        for (; n < texts.size() && !rest.empty(); ++n) {
+            const auto* lf = static_cast<const char*>(std::memchr(rest.data(), '\n', rest.size()));
+            const auto length = static_cast<std::size_t>(lf - rest.data());
+            std::string_view text = rest.substr(0, length);
+            rest.remove_prefix(length + 1);
+            if (!text.empty() && text.back() == '\r') {
+                text.remove_suffix(1);
+            }
+            if (first_of_input && count + n == 0) {
+                text = WithoutByteOrderMark(text);
+            }
+            texts[n] = text;
+        }
+        group_.Convert(std::span<const std::string_view>(texts.data(), n), out, other);
+        count += n;
     }
     part.count = count;
 }

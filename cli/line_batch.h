@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cli/error_report.h"
+#include "cli/line_group.h"
 #include "cli/line_problem.h"
 #include "cli/options.h"
 #include "cli/output_buffer.h"
@@ -27,7 +28,7 @@ public:
     // Lines of more than `limit` bytes are refused (as the line reader
     // refuses them).
     LineBatch(const Options& options, WorkerPool& pool, std::size_t limit)
-        : options_(options), pool_(pool), limit_(limit) {}
+        : options_(options), pool_(pool), limit_(limit), group_(options) {}
 
     // Converts `lines`, whole lines each ended by an LF (a CR before it is
     // no part of the line), the first of them numbered `first`: their
@@ -56,6 +57,7 @@ private:
     const Options& options_;
     WorkerPool& pool_;
     std::size_t limit_;
+    LineGroup group_;
     std::vector<Part> parts_;
 };
 

@@ -140,6 +140,69 @@ constexpr std::array<std::uint64_t, 2 * LowBound + 1> MakeLowDigits() {
 }
 constexpr std::array<std::uint64_t, 2 * LowBound + 1> LowDigits = MakeLowDigits();
 
+// The top position of a magnitude (0 for 0): the smallest m with
+// L(2m + 1) >= magnitude.
+int TopOf(std::int64_t magnitude) {
+    const int width = std::bit_width(static_cast<std::uint64_t>(magnitude));
+    const int top = TopOfWidth[static_cast<std::size_t>(width)];
+    return top + static_cast<int>(SmallLucas[2 * static_cast<std::size_t>(top) + 1] < magnitude);
+}
+
+// The same positions as LowDigits as two sets: bit k of the low byte set
+// when the digit at position k is 1, of the high byte when it is I.
+constexpr std::array<std::uint16_t, 2 * LowBound + 1> MakeLowPlanes() {
+    std::array<std::uint16_t, 2 * LowBound + 1> table{};
+    for (std::int64_t r0 = -LowBound; r0 <= LowBound; ++r0) {
+        unsigned planes = 0;
+        std::int64_t r = r0;
+        for (int k = LowCount - 1; k >= 0; --k) {
+            int digit = 0;
+            if (k > 0) {
+                const Step step = StepAt(k, r);
+                digit = step.digit;
+                r = step.remainder;
+            } else {
+                digit = static_cast<int>(r > 0) - static_cast<int>(r < 0);
+            }
+            planes |= (digit > 0 ? 1U : digit < 0 ? 0x100U : 0U) << k;
+        }
+        table[static_cast<std::size_t>(r0 + LowBound)] = static_cast<std::uint16_t>(planes);
+    }
+    return table;
+}
+constexpr std::array<std::uint16_t, 2 * LowBound + 1> LowPlanes = MakeLowPlanes();
+
+// Eight bytes of 0 or 1 from the eight bits of an index, as a word that
+// stored in memory (whatever the machine's byte order) puts bit i at byte i
+// (Straight) or bit 7 - i at byte i (Reversed): '0' in every byte plus
+// these, plus 0x19 times those of the I's, are eight symbols ('1' is '0' +
+// 1, 'I' is '0' + 0x19, and no byte carries).
+constexpr std::uint64_t AtByte(std::size_t i, std::uint64_t value) {
+    return value << (std::endian::native == std::endian::little ? 8 * i : 56 - 8 * i);
+}
+constexpr std::array<std::uint64_t, 256> MakeBytesOfBits(bool reversed) {
+    std::array<std::uint64_t, 256> table{};
+    for (std::size_t bits = 0; bits < 256; ++bits) {
+        for (std::size_t i = 0; i < 8; ++i) {
+            table[bits] |= AtByte(i, bits >> (reversed ? 7 - i : i) & 1U);
+        }
+    }
+    return table;
+}
+constexpr std::array<std::uint64_t, 256> StraightBytes = MakeBytesOfBits(false);
+constexpr std::array<std::uint64_t, 256> ReversedBytes = MakeBytesOfBits(true);
+constexpr std::uint64_t ZeroSymbols = 0x3030303030303030U;
+constexpr std::uint64_t MinusStep = 'I' - '0';
+
+// The eight symbols of the positions whose bits are the eight from `shift`
+// on of the two sets.
+std::uint64_t SymbolsOf(const std::array<std::uint64_t, 256>& bytes, std::uint64_t plus, std::uint64_t minus,
+                        int shift) {
+    return ZeroSymbols + bytes[(plus >> shift) & 0xFFU] + MinusStep * bytes[(minus >> shift) & 0xFFU];
+}
+
+void StoreWord(char* text, std::uint64_t word) { std::memcpy(text, &word, sizeof word); }
+
 // Eight symbols from a word, its lowest byte first.
 void StoreSymbols(char* text, std::uint64_t word) {
     if constexpr (std::endian::native == std::endian::little) {
@@ -220,9 +283,7 @@ std::optional<std::int64_t> SmallMagnitude(const IntegerText& integer) {
 }
 
 std::size_t SmallDigits(std::int64_t magnitude, bool negative, char* text) {
-    const int width = std::bit_width(static_cast<std::uint64_t>(magnitude));
-    int top = TopOfWidth[static_cast<std::size_t>(width)];
-    top += static_cast<int>(SmallLucas[2 * static_cast<std::size_t>(top) + 1] < magnitude);
+    const int top = TopOf(magnitude);
     const char* symbols = negative ? "10I" : "I01";
     std::int64_t r = magnitude;
     for (int k = top; k >= LowCount; --k) {
@@ -238,6 +299,52 @@ std::size_t SmallDigits(std::int64_t magnitude, bool negative, char* text) {
     const int lowTop = std::min(top, LowCount - 1);
     StoreSymbols(text + (top - lowTop), low >> (8 * (LowCount - 1 - lowTop)));
     return static_cast<std::size_t>(top) + 1;
+}
+
+void SmallDigitPlanes(std::span<const std::int64_t, SmallLanes> magnitudes,
+                      std::span<SmallPlanes, SmallLanes> planes) {
+    // The lanes share the top of the largest: above its own top a lane's
+    // steps give zeros and leave its remainder as it is.
+    const int top = TopOf(*std::max_element(magnitudes.begin(), magnitudes.end()));
+    std::array<std::int64_t, SmallLanes> r{};
+    std::array<std::uint64_t, SmallLanes> plus{};
+    std::array<std::uint64_t, SmallLanes> minus{};
+    std::copy(magnitudes.begin(), magnitudes.end(), r.begin());
+    for (int k = top; k >= LowCount; --k) {
+        for (std::size_t lane = 0; lane < SmallLanes; ++lane) {
+            const Step step = StepAt(k, r[lane]);
+            r[lane] = step.remainder;
+            plus[lane] = 2 * plus[lane] + static_cast<std::uint64_t>(step.digit > 0);
+            minus[lane] = 2 * minus[lane] + static_cast<std::uint64_t>(step.digit < 0);
+        }
+    }
+    for (std::size_t lane = 0; lane < SmallLanes; ++lane) {
+        const std::uint64_t low = LowPlanes[static_cast<std::size_t>(r[lane] + LowBound)];
+        planes[lane] = {plus[lane] << LowCount | (low & 0xFFU), minus[lane] << LowCount | low >> 8};
+    }
+}
+
+std::size_t WriteSmallText(SmallPlanes planes, bool negative, bool mirrored, char* text) {
+    const std::uint64_t plus = negative ? planes.minus : planes.plus;
+    const std::uint64_t minus = negative ? planes.plus : planes.minus;
+    const int top = std::max(static_cast<int>(std::bit_width(plus | minus)) - 1, 0);
+    // The symbols top … 0, eight a store from the top; with the sets moved
+    // up by eight, the bits of the last store below position 0 are zeros
+    // (written past the end, as the room allows).
+    for (int shift = top + 1, at = 0; shift > 0; shift -= 8, at += 8) {
+        StoreWord(text + at, SymbolsOf(ReversedBytes, plus << 8, minus << 8, shift));
+    }
+    const auto count = static_cast<std::size_t>(top) + 1;
+    if (!mirrored || top == 0) {
+        return count;
+    }
+    // A comma, then the positions 1 … top.
+    text[count] = ',';
+    char* mirror = text + count + 1;
+    for (int shift = 1; shift <= top; shift += 8, mirror += 8) {
+        StoreWord(mirror, SymbolsOf(StraightBytes, plus, minus, shift));
+    }
+    return 2 * count;
 }
 
 std::optional<std::int64_t> PlainSmallValue(std::string_view text) {

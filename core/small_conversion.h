@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "core/any_size_input.h"
@@ -42,6 +43,29 @@ std::optional<std::int64_t> SmallMagnitude(const IntegerText& integer);
 // Writes the symbols of ±magnitude (magnitude <= SmallLimit), the top first,
 // into `text` (room for SmallDigitsRoom); returns how many.
 std::size_t SmallDigits(std::int64_t magnitude, bool negative, char* text);
+
+// The digits of several magnitudes at once (each <= SmallLimit), so that
+// their chains of steps overlap: each as two sets of positions, bit k of
+// `plus` set when the digit at position k is 1, of `minus` when it is I
+// (the digits of the magnitude itself, as SmallDigits gives them for a
+// positive sign). SmallLanes of them fill the integer registers without
+// spilling them, and already keep every step unit busy.
+inline constexpr std::size_t SmallLanes = 4;
+struct SmallPlanes {
+    std::uint64_t plus = 0;
+    std::uint64_t minus = 0;
+};
+void SmallDigitPlanes(std::span<const std::int64_t, SmallLanes> magnitudes,
+                      std::span<SmallPlanes, SmallLanes> planes);
+
+// The room WriteSmallText writes in: the whole text and up to 16 more.
+inline constexpr std::size_t SmallTextRoom = 2 * SmallTernaryDigits + 16;
+
+// Writes the symbols of ±(the magnitude of `planes`), the top first, and
+// with `mirrored` a comma and the mirror after them ("1I1,I1"; "0", "1" and
+// "I" have none), as SmallDigits and a mirror give them, into `text` (room
+// for SmallTextRoom); returns how many. Eight symbols a store, from tables.
+std::size_t WriteSmallText(SmallPlanes planes, bool negative, bool mirrored, char* text);
 
 // The sum of the weights of `text` when it is nothing but 1 … SmallTernaryDigits
 // ternary digits ("1", "0", "I", "i"; leading zeros weigh nothing), the

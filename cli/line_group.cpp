@@ -1,0 +1,65 @@
+// Reading a group's plain lines, their digits four lines at a time, and
+// writing each one's result.
+#include "cli/line_group.h"
+
+#include <charconv>
+#include <limits>
+
+namespace trisym::cli {
+
+namespace {
+
+constexpr std::size_t Lanes = any_size::SmallLanes;
+static_assert(LineGroup::Size % Lanes == 0);
+
+}  // namespace
+
+LineGroup::LineGroup(const Options& options)
+    : plain_(options.explain                             ? Plain::None
+             : options.direction == Direction::ToDecimal ? Plain::Decimal
+             : options.integerPart                       ? Plain::Before
+                                                         : Plain::Ternary) {}
+
+void LineGroup::Read(std::span<const std::string_view> texts, Values& values) const {
+    if (plain_ == Plain::None) {
+        return;
+    }
+    if (plain_ == Plain::Decimal) {
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            if (const auto value = any_size::PlainSmallValue(texts[i])) {
+                values.plain[i] = true;
+                values.numbers[i] = *value;
+            }
+        }
+        return;
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (const auto integer = any_size::ReadPlainInteger(texts[i])) {
+            values.plain[i] = true;
+            values.negative[i] = integer->negative;
+            values.numbers[i] = integer->magnitude;
+        }
+    }
+    // The lanes past the last line, and those of lines not plain, hold 0.
+    for (std::size_t first = 0; first < texts.size(); first += Lanes) {
+        any_size::SmallDigitPlanes(std::span<const std::int64_t, Lanes>(values.numbers.data() + first, Lanes),
+                                   std::span<any_size::SmallPlanes, Lanes>(values.planes.data() + first, Lanes));
+    }
+}
+
+char* LineGroup::Write(const Values& values, std::size_t i, char* at) const {
+    if (plain_ == Plain::Decimal) {
+        std::int64_t value = values.numbers[i];
+        if (value < 0) {
+            *at++ = '-';
+            value = -value;
+        }
+        at = std::to_chars(at, at + std::numeric_limits<std::int64_t>::digits10 + 1, value).ptr;
+    } else {
+        at += any_size::WriteSmallText(values.planes[i], values.negative[i], plain_ == Plain::Ternary, at);
+    }
+    *at = '\n';
+    return at + 1;
+}
+
+}  // namespace trisym::cli
