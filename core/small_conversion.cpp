@@ -148,29 +148,70 @@ int TopOf(std::int64_t magnitude) {
     return top + static_cast<int>(SmallLucas[2 * static_cast<std::size_t>(top) + 1] < magnitude);
 }
 
-// The same positions as LowDigits as two sets: bit k of the low byte set
-// when the digit at position k is 1, of the high byte when it is I.
-constexpr std::array<std::uint16_t, 2 * LowBound + 1> MakeLowPlanes() {
-    std::array<std::uint16_t, 2 * LowBound + 1> table{};
-    for (std::int64_t r0 = -LowBound; r0 <= LowBound; ++r0) {
-        unsigned planes = 0;
+// The lowest PlaneCount positions of SmallDigitPlanes at once, as two sets:
+// bit k of the low half set when the digit at position k is 1, of the high
+// half when it is I. Two positions more than LowDigits, in a table of
+// about 75 KiB: two steps of every line fewer, for a load that the lanes
+// overlap. Made at the start from LowDigits' own eight (far quicker than
+// as a constant).
+constexpr int PlaneCount = LowCount + 2;
+constexpr std::int64_t PlaneBound = SmallLucas[2 * (PlaneCount - 1) + 1];
+using PlaneTable = std::array<std::uint32_t, 2 * PlaneBound + 1>;
+
+PlaneTable MakeLowPlanes() {
+    PlaneTable table{};
+    for (std::int64_t r0 = -PlaneBound; r0 <= PlaneBound; ++r0) {
+        std::uint32_t planes = 0;
         std::int64_t r = r0;
-        for (int k = LowCount - 1; k >= 0; --k) {
-            int digit = 0;
-            if (k > 0) {
-                const Step step = StepAt(k, r);
-                digit = step.digit;
-                r = step.remainder;
-            } else {
-                digit = static_cast<int>(r > 0) - static_cast<int>(r < 0);
-            }
-            planes |= (digit > 0 ? 1U : digit < 0 ? 0x100U : 0U) << k;
+        for (int k = PlaneCount - 1; k >= LowCount; --k) {
+            const Step step = StepAt(k, r);
+            r = step.remainder;
+            planes |= (step.digit > 0 ? 1U : step.digit < 0 ? 0x10000U : 0U) << k;
         }
-        table[static_cast<std::size_t>(r0 + LowBound)] = static_cast<std::uint16_t>(planes);
+        // The eight symbols of LowDigits, the top one in the lowest byte.
+        const std::uint64_t word = LowDigits[static_cast<std::size_t>(r + LowBound)];
+        for (int k = LowCount - 1; k >= 0; --k) {
+            const auto symbol = static_cast<char>(word >> (8 * (LowCount - 1 - k)));
+            planes |= (symbol == '1' ? 1U : symbol == 'I' ? 0x10000U : 0U) << k;
+        }
+        table[static_cast<std::size_t>(r0 + PlaneBound)] = planes;
     }
     return table;
 }
-constexpr std::array<std::uint16_t, 2 * LowBound + 1> LowPlanes = MakeLowPlanes();
+const PlaneTable LowPlanes = MakeLowPlanes();
+
+// One chain of SmallDigitPlanes: a remainder and the digits so far.
+struct Chain {
+    std::int64_t r;
+    std::uint64_t plus = 0;
+    std::uint64_t minus = 0;
+};
+
+// The step of StepAt at one position, its digit shifted into the sets.
+struct Position {
+    std::int64_t above;   // a remainder above it gives 1: L(2k - 1)
+    std::int64_t below;   // at or below it, I: -L(2k - 2)
+    std::int64_t weight;  // L(2k)
+};
+inline void Advance(Chain& chain, const Position& at) {
+    const bool plus = chain.r > at.above;
+    const bool minus = chain.r <= at.below;
+    const std::int64_t lower = chain.r - at.weight;
+    const std::int64_t higher = chain.r + at.weight;
+    if (Unpredictable(minus)) {
+        chain.r = higher;
+    }
+    if (Unpredictable(plus)) {
+        chain.r = lower;
+    }
+    chain.plus = 2 * chain.plus + static_cast<std::uint64_t>(plus);
+    chain.minus = 2 * chain.minus + static_cast<std::uint64_t>(minus);
+}
+
+SmallPlanes Finish(const Chain& chain) {
+    const std::uint32_t low = LowPlanes[static_cast<std::size_t>(chain.r + PlaneBound)];
+    return {chain.plus << PlaneCount | (low & 0xFFFFU), chain.minus << PlaneCount | low >> 16};
+}
 
 // Eight bytes of 0 or 1 from the eight bits of an index, as a word that
 // stored in memory (whatever the machine's byte order) puts bit i at byte i
@@ -237,26 +278,105 @@ constexpr std::uint64_t NonTernaryBytes(std::uint64_t word) {
            non_zero((word & 0xDFDFDFDFDFDFDFDFU) ^ 0x4949494949494949U);
 }
 
+// Eight characters as a word, the first one in its lowest byte (whatever
+// the machine's byte order).
+std::uint64_t LoadedWord(const char* text) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, text, sizeof word);
+    if constexpr (std::endian::native == std::endian::big) {
+        word = ByteSwapped(word);
+    }
+    return word;
+}
+
+// The bytes of `word` moved up by `count` (< 8) bytes, the first ones zero.
+constexpr std::uint64_t MovedUp(std::uint64_t word, std::size_t count) { return word << (8 * count); }
+
+// Fewer than eight characters (at least one) as a word, the first one in
+// its lowest byte, the rest zero, read without reading past them: two
+// overlapping halves (or three single bytes) put together, the bytes they
+// share the same in both.
+std::uint64_t ShortWord(std::string_view text) {
+    const std::size_t size = text.size();
+    const auto byte = [&](std::size_t i) {
+        return static_cast<std::uint64_t>(static_cast<unsigned char>(text[i]));
+    };
+    if (size < 4) {
+        return byte(0) | MovedUp(byte(size / 2), size / 2) | MovedUp(byte(size - 1), size - 1);
+    }
+    std::uint32_t first = 0;
+    std::uint32_t last = 0;
+    std::memcpy(&first, text.data(), sizeof first);
+    std::memcpy(&last, text.data() + size - 4, sizeof last);
+    if constexpr (std::endian::native == std::endian::big) {
+        first = static_cast<std::uint32_t>(ByteSwapped(first) >> 32);
+        last = static_cast<std::uint32_t>(ByteSwapped(last) >> 32);
+    }
+    return first | MovedUp(last, size - 4);
+}
+
+constexpr std::uint64_t ZeroDigits = 0x3030303030303030U;
+
+// Whether every byte of `word` is a decimal digit: its top half 3 and its
+// bottom half at most 9 (adding 6 keeps it below 16). A byte that carries
+// into the next fails the first test itself.
+constexpr bool AllDigits(std::uint64_t word) {
+    constexpr std::uint64_t Tops = 0xF0F0F0F0F0F0F0F0U;
+    return ((word & Tops) | (((word + 0x0606060606060606U) & Tops) >> 4)) == 0x3333333333333333U;
+}
+
+// The number of eight digits (0 … 9 each, the first in the lowest byte):
+// pairs, then fours, then the eight.
+constexpr std::uint64_t EightDigits(std::uint64_t digits) {
+    digits = (digits * 10 + (digits >> 8)) & 0x00FF00FF00FF00FFU;
+    digits = (digits * 100 + (digits >> 16)) & 0x0000FFFF0000FFFFU;
+    return (digits * 10000 + (digits >> 32)) & 0xFFFFFFFFU;
+}
+
 }  // namespace
 
 std::optional<SmallInteger> ReadPlainInteger(std::string_view text) {
     SmallInteger integer;
-    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
-        integer.negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    if (text.empty() || text.size() > PlainDecimalDigits) {
+    // The sign without a branch: half the lines of a stream may have one.
+    const char first = text.empty() ? '\0' : text.front();
+    integer.negative = first == '-';
+    text.remove_prefix(static_cast<std::size_t>(first == '-' || first == '+'));
+    const std::size_t size = text.size();
+    if (size == 0 || size > PlainDecimalDigits) {
         return std::nullopt;
     }
-    std::uint64_t magnitude = 0;
-    for (const char c : text) {
-        const auto digit = static_cast<std::uint64_t>(static_cast<unsigned char>(c)) - '0';
-        if (digit > 9) {
+    if (size > 2 * sizeof(std::uint64_t)) {
+        std::uint64_t magnitude = 0;
+        for (const char c : text) {
+            const auto digit = static_cast<std::uint64_t>(static_cast<unsigned char>(c)) - '0';
+            if (digit > 9) {
+                return std::nullopt;
+            }
+            magnitude = magnitude * 10 + digit;
+        }
+        integer.magnitude = static_cast<std::int64_t>(magnitude);
+        return integer;
+    }
+    // Up to sixteen digits as two words of eight, the first one's leading
+    // bytes zero digits.
+    std::uint64_t high = 0;
+    std::uint64_t low = 0;
+    if (size >= 8) {
+        high = LoadedWord(text.data());
+        low = LoadedWord(text.data() + size - 8);
+        if (!AllDigits(high) || !AllDigits(low)) {
             return std::nullopt;
         }
-        magnitude = magnitude * 10 + digit;
+        high = size == 8 ? 0 : MovedUp(high - ZeroDigits, 16 - size);
+        low -= ZeroDigits;
+    } else {
+        low = ShortWord(text) | MovedUp(ZeroDigits, size);
+        if (!AllDigits(low)) {
+            return std::nullopt;
+        }
+        low = MovedUp(low - ZeroDigits, 8 - size);
     }
-    integer.magnitude = static_cast<std::int64_t>(magnitude);
+    integer.magnitude = static_cast<std::int64_t>(EightDigits(high) * 100'000'000 + EightDigits(low));
     return integer;
 }
 
@@ -303,25 +423,27 @@ std::size_t SmallDigits(std::int64_t magnitude, bool negative, char* text) {
 
 void SmallDigitPlanes(std::span<const std::int64_t, SmallLanes> magnitudes,
                       std::span<SmallPlanes, SmallLanes> planes) {
+    static_assert(SmallLanes == 4, "four chains, one a variable");
     // The lanes share the top of the largest: above its own top a lane's
     // steps give zeros and leave its remainder as it is.
-    const int top = TopOf(*std::max_element(magnitudes.begin(), magnitudes.end()));
-    std::array<std::int64_t, SmallLanes> r{};
-    std::array<std::uint64_t, SmallLanes> plus{};
-    std::array<std::uint64_t, SmallLanes> minus{};
-    std::copy(magnitudes.begin(), magnitudes.end(), r.begin());
-    for (int k = top; k >= LowCount; --k) {
-        for (std::size_t lane = 0; lane < SmallLanes; ++lane) {
-            const Step step = StepAt(k, r[lane]);
-            r[lane] = step.remainder;
-            plus[lane] = 2 * plus[lane] + static_cast<std::uint64_t>(step.digit > 0);
-            minus[lane] = 2 * minus[lane] + static_cast<std::uint64_t>(step.digit < 0);
-        }
+    const int top =
+        TopOf(std::max(std::max(magnitudes[0], magnitudes[1]), std::max(magnitudes[2], magnitudes[3])));
+    Chain a{magnitudes[0]};
+    Chain b{magnitudes[1]};
+    Chain c{magnitudes[2]};
+    Chain d{magnitudes[3]};
+    for (int k = top; k >= PlaneCount; --k) {
+        const auto j = 2 * static_cast<std::size_t>(k);
+        const Position at{SmallLucas[j - 1], -SmallLucas[j - 2], SmallLucas[j]};
+        Advance(a, at);
+        Advance(b, at);
+        Advance(c, at);
+        Advance(d, at);
     }
-    for (std::size_t lane = 0; lane < SmallLanes; ++lane) {
-        const std::uint64_t low = LowPlanes[static_cast<std::size_t>(r[lane] + LowBound)];
-        planes[lane] = {plus[lane] << LowCount | (low & 0xFFU), minus[lane] << LowCount | low >> 8};
-    }
+    planes[0] = Finish(a);
+    planes[1] = Finish(b);
+    planes[2] = Finish(c);
+    planes[3] = Finish(d);
 }
 
 std::size_t WriteSmallText(SmallPlanes planes, bool negative, bool mirrored, char* text) {
