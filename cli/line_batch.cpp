@@ -10,6 +10,7 @@
 
 #include "cli/byte_order_mark.h"
 #include "cli/line_conversion.h"
+#include "cli/line_ends.h"
 
 namespace trisym::cli {
 
@@ -29,8 +30,7 @@ void LineBatch::ConvertPart(Part& part, std::string& out, bool first_of_input) c
     while (!rest.empty()) {
         std::size_t n = 0;
         for (; n < texts.size() && !rest.empty(); ++n) {
-            const auto* lf = static_cast<const char*>(std::memchr(rest.data(), '\n', rest.size()));
-            const auto length = static_cast<std::size_t>(lf - rest.data());
+            const std::size_t length = FirstLineEnd(rest);  // each line has an LF
             std::string_view text = rest.substr(0, length);
             rest.remove_prefix(length + 1);
             if (!text.empty() && text.back() == '\r') {

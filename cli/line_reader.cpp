@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "cli/line_ends.h"
+
 namespace trisym::cli {
 
 LineReader::LineReader(ByteSource& source, std::size_t limit, std::size_t block_size)
@@ -70,7 +72,7 @@ std::optional<LineReader::WholeLines> LineReader::NextWholeLines() {
     }
     const std::string_view lines = rest.substr(0, last + 1);
     const WholeLines whole{lines, number_};
-    number_ += static_cast<std::uint64_t>(std::count(lines.begin(), lines.end(), '\n'));
+    number_ += CountLineEnds(lines);
     position_ += lines.size();
     return whole;
 }
