@@ -2,9 +2,6 @@
 // writing each one's result.
 #include "cli/line_group.h"
 
-#include <charconv>
-#include <limits>
-
 namespace trisym::cli {
 
 namespace {
@@ -49,12 +46,7 @@ void LineGroup::Read(std::span<const std::string_view> texts, Values& values) co
 
 char* LineGroup::Write(const Values& values, std::size_t i, char* at) const {
     if (plain_ == Plain::Decimal) {
-        std::int64_t value = values.numbers[i];
-        if (value < 0) {
-            *at++ = '-';
-            value = -value;
-        }
-        at = std::to_chars(at, at + std::numeric_limits<std::int64_t>::digits10 + 1, value).ptr;
+        at += any_size::WriteSmallDecimal(values.numbers[i], at);
     } else {
         at += any_size::WriteSmallText(values.planes[i], values.negative[i], plain_ == Plain::Ternary, at);
     }

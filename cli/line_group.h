@@ -62,6 +62,7 @@ private:
     };
     // The room a plain line's result and its LF are written in.
     static constexpr std::size_t Room = any_size::SmallTextRoom;
+    static_assert(Room >= any_size::SmallDecimalRoom + 1);
     struct Values {
         std::array<bool, Size> plain{};
         std::array<bool, Size> negative{};

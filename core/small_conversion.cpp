@@ -333,6 +333,26 @@ constexpr std::uint64_t EightDigits(std::uint64_t digits) {
     return (digits * 10000 + (digits >> 32)) & 0xFFFFFFFFU;
 }
 
+// The eight decimal digits of n < 10^8, 0 … 9 a byte, the first in the
+// lowest byte when stored: halves of four digits in the two 32-bit halves,
+// each split into hundreds and the rest by a product (x * 10486 >> 20 is
+// x / 100 for x < 10^4), each of those into tens and units (x * 103 >> 10
+// is x / 10 for x < 100); no part carries into the next.
+constexpr std::uint64_t DigitsOfEightLowFirst(std::uint64_t n) {
+    const std::uint64_t halves = n / 10000 | (n % 10000) << 32;
+    const std::uint64_t hundreds = ((halves * 10486) >> 20) & 0x0000007F0000007FU;
+    const std::uint64_t pairs = hundreds | (halves - hundreds * 100) << 16;
+    const std::uint64_t tens = ((pairs * 103) >> 10) & 0x000F000F000F000FU;
+    return tens | (pairs - tens * 10) << 8;
+}
+// Stores a word of characters, its lowest byte first.
+void StoreLowFirst(char* text, std::uint64_t word) {
+    if constexpr (std::endian::native == std::endian::big) {
+        word = ByteSwapped(word);
+    }
+    std::memcpy(text, &word, sizeof word);
+}
+
 }  // namespace
 
 std::optional<SmallInteger> ReadPlainInteger(std::string_view text) {
@@ -467,6 +487,38 @@ std::size_t WriteSmallText(SmallPlanes planes, bool negative, bool mirrored, cha
         StoreWord(mirror, SymbolsOf(StraightBytes, plus, minus, shift));
     }
     return 2 * count;
+}
+
+std::size_t WriteSmallDecimal(std::int64_t value, char* text) {
+    char* at = text;
+    *at = '-';
+    at += static_cast<std::ptrdiff_t>(value < 0);
+    auto magnitude = static_cast<std::uint64_t>(value < 0 ? -value : value);
+    // Above sixteen digits (at most three more), those first.
+    if (magnitude >= 10'000'000'000'000'000U) {
+        const std::uint64_t top = magnitude / 10'000'000'000'000'000U;
+        magnitude %= 10'000'000'000'000'000U;
+        const std::uint64_t digits = DigitsOfEightLowFirst(top);
+        const auto count = static_cast<std::size_t>(8 - std::countr_zero(digits) / 8);
+        StoreLowFirst(at, (digits + ZeroDigits) >> (8 * (8 - count)));
+        at += count;
+        StoreLowFirst(at, DigitsOfEightLowFirst(magnitude / 100'000'000) + ZeroDigits);
+        StoreLowFirst(at + 8, DigitsOfEightLowFirst(magnitude % 100'000'000) + ZeroDigits);
+        return static_cast<std::size_t>(at + 16 - text);
+    }
+    const std::uint64_t high = DigitsOfEightLowFirst(magnitude / 100'000'000);
+    const std::uint64_t low = DigitsOfEightLowFirst(magnitude % 100'000'000);
+    if (high != 0) {
+        // The leading zeros are the lowest zero bytes of the first eight.
+        const auto count = static_cast<std::size_t>(8 - std::countr_zero(high) / 8);
+        StoreLowFirst(at, (high + ZeroDigits) >> (8 * (8 - count)));
+        StoreLowFirst(at + count, low + ZeroDigits);
+        return static_cast<std::size_t>(at + count + 8 - text);
+    }
+    // At least one digit, for 0.
+    const auto count = static_cast<std::size_t>(8 - std::countr_zero(low | std::uint64_t{1} << 56) / 8);
+    StoreLowFirst(at, (low + ZeroDigits) >> (8 * (8 - count)));
+    return static_cast<std::size_t>(at + count - text);
 }
 
 std::optional<std::int64_t> PlainSmallValue(std::string_view text) {

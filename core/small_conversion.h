@@ -67,6 +67,13 @@ inline constexpr std::size_t SmallTextRoom = 2 * SmallTernaryDigits + 16;
 // for SmallTextRoom); returns how many. Eight symbols a store, from tables.
 std::size_t WriteSmallText(SmallPlanes planes, bool negative, bool mirrored, char* text);
 
+// Writes `value` in decimal ("-" when negative, no leading zeros, as
+// std::to_chars writes it) into `text` (room for SmallDecimalRoom); returns
+// how many characters. |value| <= SmallLimit. Sixteen digits at a time from
+// products, not a chain of divisions.
+inline constexpr std::size_t SmallDecimalRoom = 40;
+std::size_t WriteSmallDecimal(std::int64_t value, char* text);
+
 // The sum of the weights of `text` when it is nothing but 1 … SmallTernaryDigits
 // ternary digits ("1", "0", "I", "i"; leading zeros weigh nothing), the
 // value ReadTernaryText and SmallValueOf give it; nullopt for any other text.
