@@ -1,15 +1,10 @@
-// Reading a group's plain lines, their digits four lines at a time, and
+// Reading a group's plain lines, their digits all at once, and
 // writing each one's result.
 #include "cli/line_group.h"
 
 namespace trisym::cli {
 
-namespace {
-
-constexpr std::size_t Lanes = any_size::SmallLanes;
-static_assert(LineGroup::Size % Lanes == 0);
-
-}  // namespace
+namespace {}  // namespace
 
 LineGroup::LineGroup(const Options& options)
     : plain_(options.explain                             ? Plain::None
@@ -38,10 +33,7 @@ void LineGroup::Read(std::span<const std::string_view> texts, Values& values) co
         }
     }
     // The lanes past the last line, and those of lines not plain, hold 0.
-    for (std::size_t first = 0; first < texts.size(); first += Lanes) {
-        any_size::SmallDigitPlanes(std::span<const std::int64_t, Lanes>(values.numbers.data() + first, Lanes),
-                                   std::span<any_size::SmallPlanes, Lanes>(values.planes.data() + first, Lanes));
-    }
+    any_size::SmallDigitPlanes(values.numbers, values.planes);
 }
 
 char* LineGroup::Write(const Values& values, std::size_t i, char* at) const {

@@ -21,9 +21,8 @@ namespace trisym::cli {
 
 class LineGroup {
 public:
-    // Lines a group holds: a few times the lanes of the kernel, so that
-    // the cost of a group is shared.
-    static constexpr std::size_t Size = 4 * any_size::SmallLanes;
+    // Lines a group holds: the lanes of the kernel.
+    static constexpr std::size_t Size = any_size::SmallLanes;
 
     explicit LineGroup(const Options& options);
 

@@ -11,6 +11,14 @@
 #include "core/hexadecimal_digit.h"
 #include "core/ternary_symbols.h"
 
+// The vector kernel: GCC and Clang on x86-64, but not for Windows.
+#if (defined(__GNUC__) || defined(__clang__)) && defined(__x86_64__) && !defined(_WIN32)
+#define TRISYM_AVX2_PLANES 1
+#include <immintrin.h>
+#else
+#define TRISYM_AVX2_PLANES 0
+#endif
+
 namespace trisym::any_size {
 
 namespace {
@@ -441,29 +449,110 @@ std::size_t SmallDigits(std::int64_t magnitude, bool negative, char* text) {
     return static_cast<std::size_t>(top) + 1;
 }
 
-void SmallDigitPlanes(std::span<const std::int64_t, SmallLanes> magnitudes,
-                      std::span<SmallPlanes, SmallLanes> planes) {
-    static_assert(SmallLanes == 4, "four chains, one a variable");
-    // The lanes share the top of the largest: above its own top a lane's
-    // steps give zeros and leave its remainder as it is.
-    const int top =
-        TopOf(std::max(std::max(magnitudes[0], magnitudes[1]), std::max(magnitudes[2], magnitudes[3])));
-    Chain a{magnitudes[0]};
-    Chain b{magnitudes[1]};
-    Chain c{magnitudes[2]};
-    Chain d{magnitudes[3]};
+void SmallDigitPlanesByChains(std::span<const std::int64_t, SmallLanes> magnitudes,
+                              std::span<SmallPlanes, SmallLanes> planes) {
+    for (std::size_t first = 0; first < SmallLanes; first += 4) {
+        const std::int64_t* m = magnitudes.data() + first;
+        // The lanes share the top of the largest: above its own top a
+        // lane's steps give zeros and leave its remainder as it is.
+        const int top = TopOf(std::max(std::max(m[0], m[1]), std::max(m[2], m[3])));
+        Chain a{m[0]};
+        Chain b{m[1]};
+        Chain c{m[2]};
+        Chain d{m[3]};
+        for (int k = top; k >= PlaneCount; --k) {
+            const auto j = 2 * static_cast<std::size_t>(k);
+            const Position at{SmallLucas[j - 1], -SmallLucas[j - 2], SmallLucas[j]};
+            Advance(a, at);
+            Advance(b, at);
+            Advance(c, at);
+            Advance(d, at);
+        }
+        planes[first] = Finish(a);
+        planes[first + 1] = Finish(b);
+        planes[first + 2] = Finish(c);
+        planes[first + 3] = Finish(d);
+    }
+}
+
+#if TRISYM_AVX2_PLANES
+namespace {
+
+// Four lanes of the vector kernel: their remainders and their sets.
+struct VectorLanes {
+    __m256i r;
+    __m256i plus;
+    __m256i minus;
+};
+
+__attribute__((target("avx2"))) VectorLanes LoadedLanes(const std::int64_t* magnitudes) {
+    VectorLanes lanes{_mm256_setzero_si256(), _mm256_setzero_si256(), _mm256_setzero_si256()};
+    std::memcpy(&lanes.r, magnitudes, sizeof lanes.r);
+    return lanes;
+}
+
+// A lane's digit is a mask of its comparison, its remainder that less the
+// weight where the digit is 1 and plus it where I, and each set doubled
+// less the mask.
+__attribute__((target("avx2"))) void StepLanes(VectorLanes& l, __m256i above, __m256i below, __m256i weight) {
+    const __m256i p = _mm256_cmpgt_epi64(l.r, above);
+    const __m256i m = _mm256_cmpgt_epi64(below, l.r);
+    l.r = _mm256_add_epi64(_mm256_sub_epi64(l.r, _mm256_and_si256(p, weight)), _mm256_and_si256(m, weight));
+    l.plus = _mm256_sub_epi64(_mm256_add_epi64(l.plus, l.plus), p);
+    l.minus = _mm256_sub_epi64(_mm256_add_epi64(l.minus, l.minus), m);
+}
+
+// The steps of all the lanes, four a register, four registers side by side.
+__attribute__((target("avx2"))) void PlanesByRegisters(std::span<const std::int64_t, SmallLanes> magnitudes,
+                                                       std::span<SmallPlanes, SmallLanes> planes) {
+    static_assert(SmallLanes == 16, "four registers, one a variable");
+    VectorLanes a = LoadedLanes(magnitudes.data());
+    VectorLanes b = LoadedLanes(magnitudes.data() + 4);
+    VectorLanes c = LoadedLanes(magnitudes.data() + 8);
+    VectorLanes d = LoadedLanes(magnitudes.data() + 12);
+    const int top = TopOf(*std::max_element(magnitudes.begin(), magnitudes.end()));
     for (int k = top; k >= PlaneCount; --k) {
         const auto j = 2 * static_cast<std::size_t>(k);
-        const Position at{SmallLucas[j - 1], -SmallLucas[j - 2], SmallLucas[j]};
-        Advance(a, at);
-        Advance(b, at);
-        Advance(c, at);
-        Advance(d, at);
+        const __m256i above = _mm256_set1_epi64x(SmallLucas[j - 1]);
+        const __m256i below = _mm256_set1_epi64x(1 - SmallLucas[j - 2]);  // r < below: r <= -L(2k - 2)
+        const __m256i weight = _mm256_set1_epi64x(SmallLucas[j]);
+        StepLanes(a, above, below, weight);
+        StepLanes(b, above, below, weight);
+        StepLanes(c, above, below, weight);
+        StepLanes(d, above, below, weight);
     }
-    planes[0] = Finish(a);
-    planes[1] = Finish(b);
-    planes[2] = Finish(c);
-    planes[3] = Finish(d);
+    std::array<std::int64_t, SmallLanes> remainders{};
+    std::array<std::uint64_t, SmallLanes> pluses{};
+    std::array<std::uint64_t, SmallLanes> minuses{};
+    std::size_t first = 0;
+    for (const VectorLanes* lanes : {&a, &b, &c, &d}) {
+        std::memcpy(remainders.data() + first, &lanes->r, sizeof lanes->r);
+        std::memcpy(pluses.data() + first, &lanes->plus, sizeof lanes->plus);
+        std::memcpy(minuses.data() + first, &lanes->minus, sizeof lanes->minus);
+        first += 4;
+    }
+    for (std::size_t lane = 0; lane < SmallLanes; ++lane) {
+        planes[lane] = Finish(Chain{remainders[lane], pluses[lane], minuses[lane]});
+    }
+}
+
+const bool HasAvx2 = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+}();
+
+}  // namespace
+#endif
+
+void SmallDigitPlanes(std::span<const std::int64_t, SmallLanes> magnitudes,
+                      std::span<SmallPlanes, SmallLanes> planes) {
+#if TRISYM_AVX2_PLANES
+    if (HasAvx2) {
+        PlanesByRegisters(magnitudes, planes);
+        return;
+    }
+#endif
+    SmallDigitPlanesByChains(magnitudes, planes);
 }
 
 std::size_t WriteSmallText(SmallPlanes planes, bool negative, bool mirrored, char* text) {

@@ -48,15 +48,21 @@ std::size_t SmallDigits(std::int64_t magnitude, bool negative, char* text);
 // their chains of steps overlap: each as two sets of positions, bit k of
 // `plus` set when the digit at position k is 1, of `minus` when it is I
 // (the digits of the magnitude itself, as SmallDigits gives them for a
-// positive sign). SmallLanes of them fill the integer registers without
-// spilling them, and already keep every step unit busy.
-inline constexpr std::size_t SmallLanes = 4;
+// positive sign). Where the machine has AVX2 (x86-64, not Windows, whose
+// compiler keeps no 32-byte stack alignment), four lanes a register;
+// elsewhere, and in SmallDigitPlanesByChains, four chains of 64-bit
+// integers at a time, which fill the registers and keep every step unit
+// busy. Both give the same sets.
+inline constexpr std::size_t SmallLanes = 16;
 struct SmallPlanes {
     std::uint64_t plus = 0;
     std::uint64_t minus = 0;
+    bool operator==(const SmallPlanes&) const = default;
 };
 void SmallDigitPlanes(std::span<const std::int64_t, SmallLanes> magnitudes,
                       std::span<SmallPlanes, SmallLanes> planes);
+void SmallDigitPlanesByChains(std::span<const std::int64_t, SmallLanes> magnitudes,
+                              std::span<SmallPlanes, SmallLanes> planes);
 
 // The room WriteSmallText writes in: the whole text and up to 16 more.
 inline constexpr std::size_t SmallTextRoom = 2 * SmallTernaryDigits + 16;
