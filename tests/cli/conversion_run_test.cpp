@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -14,6 +15,8 @@
 #include <vector>
 
 #include "cli/exit_status.h"
+#include "cli/line_conversion.h"
+#include "cli/options.h"
 #include "core/any_size_conversion.h"
 #include "tests/support/chunked_source.h"
 
@@ -66,6 +69,86 @@ TEST(ConversionRun, StandardInputLineForLine) {
               "trisym-convert: line 4: not an integer: \"abc\"\n"
               "trisym-convert: line 6: not an integer: \"1I1,1I\"\n"
               "trisym-convert: line 7: empty line\n");
+}
+
+// Lines converted a group at a time: plain lines (the group's own readers
+// and writers) and every other kind (ConvertLine) mixed in one group, every
+// count of lines from 1 to three groups and a part (so a group cut at every
+// length and a last partial group), in each form, on one thread and on
+// three: the output is the concatenation of ConvertLine's results line by
+// line, and the messages those of the same texts given as arguments (which
+// are converted one by one).
+TEST(ConversionRun, GroupedLinesGiveWhatEachLineAloneGives) {
+    std::mt19937_64 random(16);
+    const std::vector<std::string> others = {"",
+                                             " 5",
+                                             "abc",
+                                             "0x10",
+                                             "$1f",
+                                             "+",
+                                             "-",
+                                             "1I1,I1",
+                                             "5\t",
+                                             "12a",
+                                             "9999999999999999999",
+                                             "1234567890123456789012345",
+                                             "-00000000000000000007",
+                                             "1i0I"};
+    const auto plain = [&](bool ternary) {
+        std::string text;
+        if (ternary) {
+            const std::size_t length = 1 + random() % 45;
+            for (std::size_t i = 0; i < length; ++i) {
+                text += "10Ii"[random() % 4];
+            }
+            return text;
+        }
+        text = random() % 3 == 0 ? "-" : (random() % 2 == 0 ? "" : "+");
+        const std::size_t digits = 1 + random() % 18;
+        for (std::size_t i = 0; i < digits; ++i) {
+            text += static_cast<char>('0' + random() % 10);
+        }
+        return text;
+    };
+    const std::vector<std::vector<std::string>> forms = {{}, {"-i"}, {"-r"}, {"--explain"}, {"-r", "--explain"}};
+    for (const auto& form : forms) {
+        Options options;
+        options.direction = !form.empty() && form[0] == "-r" ? Direction::ToDecimal : Direction::ToTernary;
+        options.integerPart = form.size() == 1 && form[0] == "-i";
+        options.explain = !form.empty() && form.back() == "--explain";
+        for (std::size_t count = 1; count <= 3 * 16 + 5; ++count) {
+            std::vector<std::string> lines;
+            for (std::size_t i = 0; i < count; ++i) {
+                lines.push_back(random() % 4 == 0 ? others[random() % others.size()]
+                                                  : plain(options.direction == Direction::ToDecimal));
+            }
+            std::string input;
+            std::string expected;
+            for (const std::string& line : lines) {
+                input += line + "\n";
+                ConvertLine(line, options, expected);
+                expected += '\n';
+            }
+            std::vector<std::string> arguments = form;
+            arguments.emplace_back("--");
+            arguments.insert(arguments.end(), lines.begin(), lines.end());
+            std::string messages = RunWith(arguments).errors;
+            for (std::size_t at = 0; (at = messages.find(": argument ", at)) != std::string::npos;) {
+                messages.replace(at, 11, ": line ");
+            }
+            for (std::size_t at = 0; (at = messages.find("empty argument", at)) != std::string::npos;) {
+                messages.replace(at, 14, "empty line");
+            }
+            for (const std::size_t threads : {std::size_t{1}, std::size_t{3}}) {
+                ChunkedSource source(input);
+                StringSink output;
+                StringSink errors;
+                RunConversion(form, StandardStreams{source, output, errors}, Language::English, threads);
+                ASSERT_EQ(output.text, expected) << count << " lines, " << threads << " threads, " << input;
+                ASSERT_EQ(errors.text, messages) << count << " lines, " << threads << " threads";
+            }
+        }
+    }
 }
 
 TEST(ConversionRun, TernaryErrorsSayWhy) {

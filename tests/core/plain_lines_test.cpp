@@ -4,6 +4,8 @@
 // summed one digit at a time in exact arithmetic.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -14,6 +16,7 @@
 #include "core/any_size_input.h"
 #include "core/big_integer.h"
 #include "core/integer_to_ternary.h"
+#include "core/lucas.h"
 #include "core/small_conversion.h"
 
 namespace trisym::any_size {
@@ -151,6 +154,143 @@ TEST(PlainDecimal, ReadsWhatTheFullReaderReadsAndLeavesTheRestToIt) {
          {"", "-", "+", "--5", "+-5", " 5", "5 ", "5\r", "0x10", "1000000000000000000", "-1000000000000000000",
           "12a", "1/2", "1:2", "\xef\xbb\xbf\x35", "5,0"}) {
         EXPECT_FALSE(ReadPlainInteger(text).has_value()) << text;
+    }
+}
+
+// The magnitudes the line kernel is given: every boundary of its steps (the
+// Lucas numbers and their neighbours, to SmallLimit), the edges of 32 bits,
+// powers of ten, random ones of 32 bits and of every width to SmallLimit.
+std::vector<std::int64_t> KernelMagnitudes() {
+    std::vector<std::int64_t> magnitudes = {
+        0, 1, 2, 3, 4, INT32_MAX, std::int64_t{INT32_MAX} + 1, SmallLimit, SmallLimit - 1};
+    for (const std::int64_t lucas : SmallLucas) {
+        for (const std::int64_t n : {lucas - 1, lucas, lucas + 1}) {
+            if (n >= 0 && n <= SmallLimit) {
+                magnitudes.push_back(n);
+            }
+        }
+    }
+    for (std::int64_t power = 1; power <= SmallLimit / 10; power *= 10) {
+        magnitudes.push_back(power - 1);
+        magnitudes.push_back(power);
+    }
+    std::mt19937_64 random(16);
+    for (int i = 0; i < 200000; ++i) {
+        const auto width = static_cast<int>(random() % 62) + 1;
+        const auto n = static_cast<std::int64_t>(random() >> (64 - width));
+        magnitudes.push_back(i % 2 == 0 ? static_cast<std::int64_t>(random() >> 33) : std::min(n, SmallLimit));
+    }
+    return magnitudes;
+}
+
+// The digits of ±magnitude as SmallDigits writes them, the top first.
+std::string DigitsOf(std::int64_t magnitude, bool negative) {
+    std::string text(SmallDigitsRoom, '\0');
+    text.resize(SmallDigits(magnitude, negative, text.data()));
+    return text;
+}
+
+// The value of two sets of positions, summed in exact arithmetic.
+BigInteger ValueOfPlanes(const SmallPlanes& planes) {
+    std::string digits;
+    for (int k = 63; k >= 0; --k) {
+        const bool plus = (planes.plus >> k & 1U) != 0;
+        const bool minus = (planes.minus >> k & 1U) != 0;
+        if (plus && minus) {
+            return -1'000'000;  // never a digit
+        }
+        digits += plus ? '1' : (minus ? 'I' : '0');
+    }
+    return WeightsOf(digits);
+}
+
+// Sixteen lanes at a time, the magnitudes dealt out so that the lanes of a
+// call have tops far apart (and some lanes 0): both kernels give the digits
+// the one-line conversion gives, and sets whose weights sum to the
+// magnitude; the text written from them is the one-line conversion's, with
+// and without its mirror, of both signs.
+TEST(LineKernel, GivesTheDigitsOfTheOneLineConversionInEveryLane) {
+    const std::vector<std::int64_t> magnitudes = KernelMagnitudes();
+    std::mt19937_64 random(61);
+    for (std::size_t start = 0; start < magnitudes.size(); start += SmallLanes) {
+        std::array<std::int64_t, SmallLanes> lanes{};
+        for (std::size_t lane = 0; lane < SmallLanes; ++lane) {
+            const std::size_t at = start + lane;
+            lanes[lane] = at < magnitudes.size() && random() % 8 != 0 ? magnitudes[at] : 0;
+        }
+        std::array<SmallPlanes, SmallLanes> planes{};
+        std::array<SmallPlanes, SmallLanes> chained{};
+        SmallDigitPlanes(lanes, planes);
+        SmallDigitPlanesByChains(lanes, chained);
+        for (std::size_t lane = 0; lane < SmallLanes; ++lane) {
+            const std::int64_t n = lanes[lane];
+            ASSERT_EQ(planes[lane], chained[lane]) << n << " in lane " << lane;
+            ASSERT_EQ(ValueOfPlanes(planes[lane]), BigInteger(n)) << n << " in lane " << lane;
+            for (const bool negative : {false, true}) {
+                const std::string digits = DigitsOf(n, negative);
+                std::string text(SmallTextRoom, '\0');
+                text.resize(WriteSmallText(planes[lane], negative, false, text.data()));
+                ASSERT_EQ(text, digits) << n << " in lane " << lane;
+                text.assign(SmallTextRoom, '\0');
+                text.resize(WriteSmallText(planes[lane], negative, true, text.data()));
+                const std::string decimal = (negative ? "-" : "") + std::to_string(n);
+                ASSERT_EQ(text, Text(DecimalToTernary(" " + decimal, TernaryForm::Whole))) << decimal;
+            }
+        }
+    }
+}
+
+// The decimal writer against std::to_chars: every power of ten and its
+// neighbours, both signs, the limits, random values of every width.
+TEST(SmallDecimal, WritesWhatToCharsWrites) {
+    std::vector<std::int64_t> values = {0, SmallLimit, -SmallLimit, INT32_MAX, INT32_MIN};
+    for (std::int64_t power = 1; power <= SmallLimit / 10; power *= 10) {
+        for (const std::int64_t n : {power - 1, power, power + 1, 2 * power, 9 * power + power - 1}) {
+            values.push_back(n);
+            values.push_back(-n);
+        }
+    }
+    std::mt19937_64 random(20);
+    for (int i = 0; i < 300000; ++i) {
+        const auto width = static_cast<int>(random() % 62) + 1;
+        const auto n = std::min(static_cast<std::int64_t>(random() >> (64 - width)), SmallLimit);
+        values.push_back(i % 2 == 0 ? n : -n);
+    }
+    for (const std::int64_t n : values) {
+        std::array<char, SmallDecimalRoom> text{};
+        const std::size_t count = WriteSmallDecimal(n, text.data());
+        ASSERT_EQ(std::string_view(text.data(), count), std::to_string(n)) << n;
+    }
+}
+
+// Every byte other than a digit, at every place of every length the reader
+// takes, after a sign or none: the line is left to the full reader.
+TEST(PlainDecimal, RefusesEveryOtherByteAnywhere) {
+    const std::string digits = "314159265358979323";  // 18
+    for (int byte = 0; byte < 256; ++byte) {
+        const char c = static_cast<char>(byte);
+        if (c >= '0' && c <= '9') {
+            continue;
+        }
+        for (std::size_t length = 1; length <= PlainDecimalDigits; ++length) {
+            for (std::size_t at = 0; at < length; ++at) {
+                for (const std::string_view sign : {"", "-", "+"}) {
+                    std::string text = digits.substr(0, length);
+                    text[at] = c;
+                    text.insert(0, sign);
+                    if ((c == '-' || c == '+') && sign.empty() && at == 0 && length > 1) {
+                        continue;  // a sign of its own
+                    }
+                    ASSERT_FALSE(ReadPlainInteger(text).has_value()) << byte << " at " << at << " of " << length;
+                }
+            }
+        }
+        // The bytes just after the text are not read.
+        const std::string line = "12345678901234567" + std::string(1, c);
+        for (std::size_t length = 1; length < line.size(); ++length) {
+            EXPECT_EQ(ReadPlainInteger(std::string_view(line).substr(0, length))->magnitude,
+                      std::stoll(line.substr(0, length)));
+        }
     }
 }
 
