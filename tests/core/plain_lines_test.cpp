@@ -285,10 +285,13 @@ TEST(PlainDecimal, RefusesEveryOtherByteAnywhere) {
                 }
             }
         }
-        // The bytes just after the text are not read.
+        // The byte just after the text does not count, and none past it is
+        // read (each text in a buffer of its own size, which the address
+        // sanitizer checks).
         const std::string line = "12345678901234567" + std::string(1, c);
         for (std::size_t length = 1; length < line.size(); ++length) {
-            EXPECT_EQ(ReadPlainInteger(std::string_view(line).substr(0, length))->magnitude,
+            const std::vector<char> own(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(length));
+            EXPECT_EQ(ReadPlainInteger(std::string_view(own.data(), own.size()))->magnitude,
                       std::stoll(line.substr(0, length)));
         }
     }
