@@ -160,8 +160,8 @@ int TopOf(std::int64_t magnitude) {
 // bit k of the low half set when the digit at position k is 1, of the high
 // half when it is I. Two positions more than LowDigits, in a table of
 // about 75 KiB: two steps of every line fewer, for a load that the lanes
-// overlap. Made at the start from LowDigits' own eight (far quicker than
-// as a constant).
+// overlap. Made at run time from LowDigits' own eight (a constant this
+// size would slow every compilation).
 constexpr int PlaneCount = LowCount + 2;
 constexpr std::int64_t PlaneBound = SmallLucas[2 * (PlaneCount - 1) + 1];
 using PlaneTable = std::array<std::uint32_t, 2 * PlaneBound + 1>;
@@ -186,7 +186,12 @@ PlaneTable MakeLowPlanes() {
     }
     return table;
 }
-const PlaneTable LowPlanes = MakeLowPlanes();
+// Made the first time a kernel runs: a program that converts no stream
+// of lines does not wait for it.
+const PlaneTable& LowPlanes() {
+    static const PlaneTable table = MakeLowPlanes();
+    return table;
+}
 
 // One chain of SmallDigitPlanes: a remainder and the digits so far.
 struct Chain {
@@ -216,8 +221,8 @@ inline void Advance(Chain& chain, const Position& at) {
     chain.minus = 2 * chain.minus + static_cast<std::uint64_t>(minus);
 }
 
-SmallPlanes Finish(const Chain& chain) {
-    const std::uint32_t low = LowPlanes[static_cast<std::size_t>(chain.r + PlaneBound)];
+SmallPlanes Finish(const Chain& chain, const PlaneTable& lows) {
+    const std::uint32_t low = lows[static_cast<std::size_t>(chain.r + PlaneBound)];
     return {chain.plus << PlaneCount | (low & 0xFFFFU), chain.minus << PlaneCount | low >> 16};
 }
 
@@ -451,6 +456,7 @@ std::size_t SmallDigits(std::int64_t magnitude, bool negative, char* text) {
 
 void SmallDigitPlanesByChains(std::span<const std::int64_t, SmallLanes> magnitudes,
                               std::span<SmallPlanes, SmallLanes> planes) {
+    const PlaneTable& lows = LowPlanes();
     for (std::size_t first = 0; first < SmallLanes; first += 4) {
         const std::int64_t* m = magnitudes.data() + first;
         // The lanes share the top of the largest: above its own top a
@@ -468,10 +474,10 @@ void SmallDigitPlanesByChains(std::span<const std::int64_t, SmallLanes> magnitud
             Advance(c, at);
             Advance(d, at);
         }
-        planes[first] = Finish(a);
-        planes[first + 1] = Finish(b);
-        planes[first + 2] = Finish(c);
-        planes[first + 3] = Finish(d);
+        planes[first] = Finish(a, lows);
+        planes[first + 1] = Finish(b, lows);
+        planes[first + 2] = Finish(c, lows);
+        planes[first + 3] = Finish(d, lows);
     }
 }
 
@@ -531,8 +537,9 @@ __attribute__((target("avx2"))) void PlanesByRegisters(std::span<const std::int6
         std::memcpy(minuses.data() + first, &lanes->minus, sizeof lanes->minus);
         first += 4;
     }
+    const PlaneTable& lows = LowPlanes();
     for (std::size_t lane = 0; lane < SmallLanes; ++lane) {
-        planes[lane] = Finish(Chain{remainders[lane], pluses[lane], minuses[lane]});
+        planes[lane] = Finish(Chain{remainders[lane], pluses[lane], minuses[lane]}, lows);
     }
 }
 
