@@ -479,11 +479,11 @@ int main(int argc, char** argv) {
         add(threshold.former, pairs[i].first, threshold.sizes, false);
         add(threshold.now, pairs[i].second, threshold.sizes, false);
     }
-    for (const auto& [name, function] : std::vector<std::pair<const char*, Function>>{
-             {"BM_LimbProduct", BM_LimbProduct},
-             {"BM_GmpMpnMul", BM_GmpMpnMul},
-             {"BM_LimbSquare", BM_LimbSquare},
-             {"BM_GmpMpnSqr", BM_GmpMpnSqr}}) {
+    for (const auto& [name, function] :
+         std::vector<std::pair<const char*, Function>>{{"BM_LimbProduct", BM_LimbProduct},
+                                                       {"BM_GmpMpnMul", BM_GmpMpnMul},
+                                                       {"BM_LimbSquare", BM_LimbSquare},
+                                                       {"BM_GmpMpnSqr", BM_GmpMpnSqr}}) {
         auto* benchmark = benchmark::RegisterBenchmark(name, function)->Unit(benchmark::kMicrosecond);
         for (const int limbs : TableReporter::LimbSizes) {
             benchmark->Arg(limbs);

@@ -9,6 +9,10 @@
 #include <utility>
 #include <vector>
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <x86intrin.h>
+#endif
+
 #include "core/transform_multiplication.h"
 
 namespace trisym::any_size {
@@ -17,18 +21,60 @@ namespace {
 
 constexpr unsigned LimbBits = 64;
 
-// a m + addend + other, at most 2^128 - 1: the low limb returned, the high
-// one in `high`.
-#if defined(__SIZEOF_INT128__)
-__extension__ typedef unsigned __int128 Wide;
+// *sum = a + b + carry (0 or 1); returns the carry out. On x86-64 the
+// processor's own add with carry, so that a row of them is one chain of adc
+// and sbb (the sum written straight to its place keeps it out of memory).
+#if defined(__x86_64__) && defined(__GNUC__)
+inline unsigned char AddCarry(unsigned char carry, Limb a, Limb b, Limb* sum) {
+    return _addcarry_u64(carry, a, b, sum);
+}
 
-inline Limb MultiplyAdd(Limb a, Limb m, Limb addend, Limb other, Limb& high) {
-    const Wide p = static_cast<Wide>(a) * m + addend + other;
-    high = static_cast<Limb>(p >> LimbBits);
-    return static_cast<Limb>(p);
+inline unsigned char SubtractBorrow(unsigned char borrow, Limb a, Limb b, Limb* difference) {
+    return _subborrow_u64(borrow, a, b, difference);
 }
 #else
-inline Limb MultiplyAdd(Limb a, Limb m, Limb addend, Limb other, Limb& high) {
+inline unsigned char AddCarry(unsigned char carry, Limb a, Limb b, Limb* sum) {
+    const Limb partial = a + b;
+    *sum = partial + carry;
+    return static_cast<unsigned char>((partial < a ? 1 : 0) | (*sum < partial ? 1 : 0));
+}
+
+inline unsigned char SubtractBorrow(unsigned char borrow, Limb a, Limb b, Limb* difference) {
+    const Limb partial = a - b;
+    *difference = partial - borrow;
+    return static_cast<unsigned char>((a < b ? 1 : 0) | (partial < borrow ? 1 : 0));
+}
+#endif
+
+// a m + addend + carry, at most (2^64 - 1)^2 + 2 (2^64 - 1) = 2^128 - 1:
+// the low limb returned, the high one left in `carry`. On x86-64 the five
+// instructions the step takes, as one block: GCC's own code for the 128-bit
+// sums moves them through memory once a row holds two carries.
+#if defined(__x86_64__) && defined(__GNUC__)
+inline Limb MultiplyAdd(Limb a, Limb m, Limb addend, Limb& carry) {
+    Limb low = a;
+    Limb high = 0;
+    asm("mulq %[m]\n\t"
+        "addq %[addend], %[low]\n\t"
+        "adcq $0, %[high]\n\t"
+        "addq %[carry], %[low]\n\t"
+        "adcq $0, %[high]"
+        : [low] "+&a"(low), [high] "=&d"(high)
+        : [m] "rm"(m), [addend] "rm"(addend), [carry] "rm"(carry)
+        : "cc");
+    carry = high;
+    return low;
+}
+#elif defined(__SIZEOF_INT128__)
+__extension__ typedef unsigned __int128 Wide;
+
+inline Limb MultiplyAdd(Limb a, Limb m, Limb addend, Limb& carry) {
+    const Wide sum = static_cast<Wide>(a) * m + addend + carry;
+    carry = static_cast<Limb>(sum >> LimbBits);
+    return static_cast<Limb>(sum);
+}
+#else
+inline Limb MultiplyAdd(Limb a, Limb m, Limb addend, Limb& carry) {
     constexpr Limb Mask = 0xFFFF'FFFFULL;
     const Limb lowLow = (a & Mask) * (m & Mask);
     const Limb lowHigh = (a & Mask) * (m >> 32);
@@ -36,11 +82,12 @@ inline Limb MultiplyAdd(Limb a, Limb m, Limb addend, Limb other, Limb& high) {
     const Limb highHigh = (a >> 32) * (m >> 32);
     const Limb cross = (lowLow >> 32) + (lowHigh & Mask) + (highLow & Mask);
     Limb low = (cross << 32) | (lowLow & Mask);
-    high = highHigh + (lowHigh >> 32) + (highLow >> 32) + (cross >> 32);
+    Limb high = highHigh + (lowHigh >> 32) + (highLow >> 32) + (cross >> 32);
     low += addend;
     high += low < addend ? 1 : 0;
-    low += other;
-    high += low < other ? 1 : 0;
+    low += carry;
+    high += low < carry ? 1 : 0;
+    carry = high;
     return low;
 }
 #endif
@@ -49,41 +96,75 @@ inline Limb MultiplyAdd(Limb a, Limb m, Limb addend, Limb other, Limb& high) {
 Limb MultiplyRow(Limb* r, const Limb* a, std::size_t n, Limb m) {
     Limb carry = 0;
     for (std::size_t i = 0; i < n; ++i) {
-        r[i] = MultiplyAdd(a[i], m, carry, 0, carry);
+        r[i] = MultiplyAdd(a[i], m, 0, carry);
     }
     return carry;
 }
 
-// r[0, n) += a[0, n) m; returns the limb above. Each step's sum is at most
-// (2^64 - 1)^2 + 2 (2^64 - 1) = 2^128 - 1: it fits.
+// r[0, n) += a[0, n) m; returns the limb above.
 Limb AddMultipliedRow(Limb* r, const Limb* a, std::size_t n, Limb m) {
     Limb carry = 0;
-    std::size_t i = 0;
-    for (; i + 4 <= n; i += 4) {
-        r[i] = MultiplyAdd(a[i], m, r[i], carry, carry);
-        r[i + 1] = MultiplyAdd(a[i + 1], m, r[i + 1], carry, carry);
-        r[i + 2] = MultiplyAdd(a[i + 2], m, r[i + 2], carry, carry);
-        r[i + 3] = MultiplyAdd(a[i + 3], m, r[i + 3], carry, carry);
-    }
-    for (; i < n; ++i) {
-        r[i] = MultiplyAdd(a[i], m, r[i], carry, carry);
+    for (std::size_t i = 0; i < n; ++i) {
+        r[i] = MultiplyAdd(a[i], m, r[i], carry);
     }
     return carry;
+}
+
+// r[0, n] = r[0, n) + a[0, n) (m0 + m1 B) + carry, n >= 1: two rows in one
+// pass over r (one load and one store of each limb for two products), each
+// row with its own carry; returns the limb above, r[n + 1].
+Limb AddMultipliedRows(Limb* r, const Limb* a, std::size_t n, Limb m0, Limb m1, Limb carry = 0) {
+    Limb carry1 = 0;
+    Limb previous = a[0];
+    r[0] = MultiplyAdd(previous, m0, r[0], carry);
+    for (std::size_t i = 1; i < n; ++i) {
+        const Limb limb = a[i];
+        const Limb first = MultiplyAdd(limb, m0, r[i], carry);
+        r[i] = MultiplyAdd(previous, m1, first, carry1);
+        previous = limb;
+    }
+    r[n] = MultiplyAdd(previous, m1, carry, carry1);
+    return carry1;
+}
+
+// r[0, n) = a[0, n) + b[0, n); returns the carry out. r may be a or b.
+unsigned char AddSame(Limb* r, const Limb* a, const Limb* b, std::size_t n) {
+    unsigned char carry = 0;
+    std::size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        carry = AddCarry(carry, a[i], b[i], r + i);
+        carry = AddCarry(carry, a[i + 1], b[i + 1], r + i + 1);
+        carry = AddCarry(carry, a[i + 2], b[i + 2], r + i + 2);
+        carry = AddCarry(carry, a[i + 3], b[i + 3], r + i + 3);
+    }
+    for (; i < n; ++i) {
+        carry = AddCarry(carry, a[i], b[i], r + i);
+    }
+    return carry;
+}
+
+// r[0, n) = a[0, n) - b[0, n); returns the borrow out. r may be a or b.
+unsigned char SubtractSame(Limb* r, const Limb* a, const Limb* b, std::size_t n) {
+    unsigned char borrow = 0;
+    std::size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        borrow = SubtractBorrow(borrow, a[i], b[i], r + i);
+        borrow = SubtractBorrow(borrow, a[i + 1], b[i + 1], r + i + 1);
+        borrow = SubtractBorrow(borrow, a[i + 2], b[i + 2], r + i + 2);
+        borrow = SubtractBorrow(borrow, a[i + 3], b[i + 3], r + i + 3);
+    }
+    for (; i < n; ++i) {
+        borrow = SubtractBorrow(borrow, a[i], b[i], r + i);
+    }
+    return borrow;
 }
 
 // r[0, n) = a[0, n) + b[0, m), m <= n; returns the carry out. r may be a.
 Limb Add(Limb* r, const Limb* a, std::size_t n, const Limb* b, std::size_t m) {
-    Limb carry = 0;
-    std::size_t i = 0;
-    for (; i < m; ++i) {
-        const Limb sum = a[i] + b[i];
-        const Limb overflow = sum < b[i] ? 1 : 0;
-        r[i] = sum + carry;
-        carry = overflow | (r[i] < sum ? 1 : 0);
-    }
+    Limb carry = AddSame(r, a, b, m);
+    std::size_t i = m;
     for (; i < n && carry != 0; ++i) {
-        const Limb limb = a[i];
-        r[i] = limb + 1;
+        r[i] = a[i] + 1;
         carry = r[i] == 0 ? 1 : 0;
     }
     if (r != a) {
@@ -94,18 +175,11 @@ Limb Add(Limb* r, const Limb* a, std::size_t n, const Limb* b, std::size_t m) {
 
 // r[0, n) = a[0, n) - b[0, m), m <= n; returns the borrow out. r may be a.
 Limb Subtract(Limb* r, const Limb* a, std::size_t n, const Limb* b, std::size_t m) {
-    Limb borrow = 0;
-    std::size_t i = 0;
-    for (; i < m; ++i) {
-        const Limb difference = a[i] - b[i];
-        const Limb underflow = a[i] < b[i] ? 1 : 0;
-        r[i] = difference - borrow;
-        borrow = underflow | (difference < borrow ? 1 : 0);
-    }
+    Limb borrow = SubtractSame(r, a, b, m);
+    std::size_t i = m;
     for (; i < n && borrow != 0; ++i) {
-        const Limb limb = a[i];
-        r[i] = limb - 1;
-        borrow = limb == 0 ? 1 : 0;
+        r[i] = a[i] - 1;
+        borrow = a[i] == 0 ? 1 : 0;
     }
     if (r != a) {
         std::copy(a + i, a + n, r + i);
@@ -140,9 +214,14 @@ bool AbsoluteDifference(Limb* r, const Limb* a, std::size_t n, const Limb* b, st
     return true;
 }
 
+// The first row alone, then two at a time.
 void Schoolbook(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn) {
     r[an] = MultiplyRow(r, a, an, b[0]);
-    for (std::size_t j = 1; j < bn; ++j) {
+    std::size_t j = 1;
+    for (; j + 2 <= bn; j += 2) {
+        r[an + j + 1] = AddMultipliedRows(r + j, a, an, b[j], b[j + 1]);
+    }
+    if (j < bn) {
         r[an + j] = AddMultipliedRow(r + j, a, an, b[j]);
     }
 }
