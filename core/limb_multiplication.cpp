@@ -226,6 +226,58 @@ void Schoolbook(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size
     }
 }
 
+// r[0, 2n) = a[0, n)^2: each product a_i a_j, i < j, once (row 0, then two
+// rows at a time, a_i a[i + 1, n) at 2i + 1 and a_(i+1) a[i + 2, n) at 2i + 3,
+// the first product of the pair, a_i a_(i+1), carried into the pass of the
+// others), the sum doubled, and the squares a_i^2 added on the diagonal:
+// about half the products of the rows of a product.
+void SquareBySchoolbook(Limb* r, const Limb* a, std::size_t n) {
+    // The sum of the products, below B^(2n - 1) / 2, in r[1, 2n - 1); before
+    // each pair, r holds it up to r[n + i - 1].
+    r[n] = MultiplyRow(r + 1, a + 1, n - 1, a[0]);
+    std::size_t i = 1;
+    for (; i + 2 < n; i += 2) {
+        Limb carry = 0;
+        r[2 * i + 1] = MultiplyAdd(a[i], a[i + 1], r[2 * i + 1], carry);
+        r[n + i + 1] = AddMultipliedRows(r + 2 * i + 2, a + i + 2, n - i - 2, a[i], a[i + 1], carry);
+    }
+    if (i + 2 == n) {
+        Limb carry = 0;
+        r[2 * i + 1] = MultiplyAdd(a[i], a[i + 1], r[2 * i + 1], carry);
+        r[2 * i + 2] = carry;
+    }
+    r[0] = 0;
+    r[2 * n - 1] = 0;
+    Limb shifted = 0;
+    unsigned char carry = 0;
+    for (std::size_t k = 0; k < n; ++k) {
+        Limb high = 0;
+        const Limb low = MultiplyAdd(a[k], a[k], 0, high);
+        const Limb r0 = r[2 * k];
+        const Limb r1 = r[2 * k + 1];
+        carry = AddCarry(carry, (r0 << 1) | shifted, low, r + 2 * k);
+        carry = AddCarry(carry, (r1 << 1) | (r0 >> (LimbBits - 1)), high, r + 2 * k + 1);
+        shifted = r1 >> (LimbBits - 1);
+    }
+}
+
+// r[at, n) += value, value small, the sum fitting r[0, n).
+void AddAt(Limb* r, std::size_t at, std::size_t n, Limb value) {
+    for (std::size_t i = at; i < n && value != 0; ++i) {
+        r[i] += value;
+        value = r[i] < value ? 1 : 0;
+    }
+}
+
+// r[at, n) -= value, value small, the difference not negative.
+void SubtractAt(Limb* r, std::size_t at, std::size_t n, Limb value) {
+    for (std::size_t i = at; i < n && value != 0; ++i) {
+        const Limb limb = r[i];
+        r[i] = limb - value;
+        value = limb < value ? 1 : 0;
+    }
+}
+
 // Whether the transform is the quicker way to a product of an by bn limbs,
 // an >= bn > an / 2, by the costs bench/any_size_bench measured: Karatsuba's
 // grows as an bn^0.585, the transform's as N log N for N its length
@@ -240,9 +292,10 @@ bool ByTransform(std::size_t an, std::size_t bn) {
     return size * std::log2(size) < 2.15 * static_cast<double>(an) * std::pow(static_cast<double>(bn), 0.585);
 }
 
-// The scratch limbs Product(an, bn) uses, the same cases as it.
+// The scratch limbs Product(an, bn) uses, the same cases as it (a square
+// takes fewer).
 std::size_t ScratchFor(std::size_t an, std::size_t bn) {
-    if (bn < KaratsubaLimbs) {
+    if (bn < std::min(KaratsubaLimbs, KaratsubaSquareLimbs)) {
         return 0;
     }
     const std::size_t low = (an + 1) / 2;
@@ -250,7 +303,7 @@ std::size_t ScratchFor(std::size_t an, std::size_t bn) {
         return 0;
     }
     if (bn > low) {
-        return 4 * low + std::max({ScratchFor(low, low), ScratchFor(an - low, bn - low), 2 * low + 1});
+        return 4 * low + std::max(ScratchFor(low, low), ScratchFor(an - low, bn - low));
     }
     const std::size_t last = an % bn;
     return 2 * bn + std::max(ScratchFor(bn, bn), last == 0 ? 0 : ScratchFor(bn, last));
@@ -259,33 +312,37 @@ std::size_t ScratchFor(std::size_t an, std::size_t bn) {
 void Product(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn, Limb* scratch);
 
 // an >= bn > low = ceil(an / 2): a = a0 + a1 B^low, b = b0 + b1 B^low, and
-// a0 b1 + a1 b0 = a0 b0 + a1 b1 - (a0 - a1)(b0 - b1).
+// a0 b1 + a1 b0 = a0 b0 + a1 b1 - (a0 - a1)(b0 - b1). A square (a and b the
+// same limbs) squares its halves and its difference.
 void Karatsuba(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn, Limb* scratch) {
-    const std::size_t low = (an + 1) / 2;
-    const std::size_t aHigh = an - low;
-    const std::size_t bHigh = bn - low;
+    const std::size_t n = (an + 1) / 2;
+    const std::size_t aHigh = an - n;
+    const std::size_t bHigh = bn - n;
+    const bool square = a == b && an == bn;
     Limb* aDifference = scratch;
-    Limb* bDifference = scratch + low;
-    Limb* differences = scratch + 2 * low;
-    Limb* rest = scratch + 4 * low;
-    const bool aNegative = AbsoluteDifference(aDifference, a, low, a + low, aHigh);
-    const bool bNegative = AbsoluteDifference(bDifference, b, low, b + low, bHigh);
-    Product(differences, aDifference, low, bDifference, low, rest);
-    Product(r, a, low, b, low, rest);
-    Product(r + 2 * low, a + low, aHigh, b + low, bHigh, rest);
-    // The middle, a0 b1 + a1 b0 < B^(2 low + 1), then added at B^low.
-    Limb* middle = rest;
-    middle[2 * low] = Add(middle, r, 2 * low, r + 2 * low, aHigh + bHigh);
+    Limb* bDifference = square ? aDifference : scratch + n;
+    Limb* differences = scratch + 2 * n;
+    Limb* rest = scratch + 4 * n;
+    const bool aNegative = AbsoluteDifference(aDifference, a, n, a + n, aHigh);
+    const bool bNegative = square ? aNegative : AbsoluteDifference(bDifference, b, n, b + n, bHigh);
+    Product(differences, aDifference, n, bDifference, n, rest);
+    Product(r, a, n, b, n, rest);
+    Product(r + 2 * n, a + n, aHigh, b + n, bHigh, rest);
+    // With L = a0 b0 = L0 + L1 B^n and H = a1 b1 = H0 + H1 B^n in r, the
+    // middle (L + H -+ D) B^n adds L0 + H0 + L1 at B^n and L1 + H1 + H0 at
+    // B^2n: T = L1 + H0 once, in r[2n, 3n), then L0 and H1 each added to it.
+    const std::size_t size = an + bn;
+    const std::size_t h1 = size - 3 * n;
+    const Limb tCarry = AddSame(r + 2 * n, r + 2 * n, r + n, n);
+    const Limb lowCarry = AddSame(r + n, r + 2 * n, r, n);
+    const Limb highCarry = Add(r + 2 * n, r + 2 * n, n, r + 3 * n, h1);
+    AddAt(r, 2 * n, size, lowCarry + tCarry);
+    AddAt(r, 3 * n, size, highCarry + tCarry);
     if (aNegative == bNegative) {
-        Subtract(middle, middle, 2 * low + 1, differences, 2 * low);
+        SubtractAt(r, 3 * n, size, SubtractSame(r + n, r + n, differences, 2 * n));
     } else {
-        Add(middle, middle, 2 * low + 1, differences, 2 * low);
+        AddAt(r, 3 * n, size, AddSame(r + n, r + n, differences, 2 * n));
     }
-    std::size_t middleSize = 2 * low + 1;
-    while (middleSize > 0 && middle[middleSize - 1] == 0) {
-        --middleSize;
-    }
-    Add(r + low, r + low, an + bn - low, middle, middleSize);
 }
 
 // bn <= ceil(an / 2): a in pieces of bn limbs, each product added at its
@@ -304,7 +361,9 @@ void ByPieces(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t
 
 // r[0, an + bn) = a b, an >= bn >= 1.
 void Product(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn, Limb* scratch) {
-    if (bn < KaratsubaLimbs) {
+    if (a == b && an == bn && an < KaratsubaSquareLimbs) {
+        SquareBySchoolbook(r, a, an);
+    } else if (bn < KaratsubaLimbs && !(a == b && an == bn)) {
         Schoolbook(r, a, an, b, bn);
     } else if (bn > (an + 1) / 2 && ByTransform(an, bn)) {
         MultiplyLimbsByTransform(std::span<Limb>(r, an + bn), std::span<const Limb>(a, an),
