@@ -342,12 +342,16 @@ void BM_Lines32FromCharsToChars(benchmark::State& state) {
     });
 }
 
-// The real time per iteration, in milliseconds, of every run reported.
+// The real time per iteration, in milliseconds, of every run reported (the
+// median of the repetitions where --benchmark_repetitions asks for some).
 class TableReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                milliseconds_[run.run_name.str()] =
+                    run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3;
+            } else if (run.run_type == Run::RT_Iteration && run.repetition_index <= 0) {
                 milliseconds_[run.benchmark_name()] =
                     run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3;
                 nanosecondsPerItem_[run.benchmark_name()] = run.GetAdjustedRealTime() /

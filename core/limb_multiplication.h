@@ -25,9 +25,9 @@ void MultiplyLimbsBySchoolbook(std::span<Limb> product, std::span<const Limb> x,
 
 // Below this many limbs in the shorter operand the schoolbook product wins
 // (bench/any_size_bench measures both).
-inline constexpr std::size_t KaratsubaLimbs = 32;
+inline constexpr std::size_t KaratsubaLimbs = 24;
 // The same for a square (x and y the same span), whose schoolbook takes
 // half the products.
-inline constexpr std::size_t KaratsubaSquareLimbs = 48;
+inline constexpr std::size_t KaratsubaSquareLimbs = 40;
 
 }  // namespace trisym::any_size
