@@ -178,8 +178,9 @@ Limb Subtract(Limb* r, const Limb* a, std::size_t n, const Limb* b, std::size_t 
     Limb borrow = SubtractSame(r, a, b, m);
     std::size_t i = m;
     for (; i < n && borrow != 0; ++i) {
-        r[i] = a[i] - 1;
-        borrow = a[i] == 0 ? 1 : 0;
+        const Limb limb = a[i];
+        r[i] = limb - 1;
+        borrow = limb == 0 ? 1 : 0;
     }
     if (r != a) {
         std::copy(a + i, a + n, r + i);
@@ -293,42 +294,72 @@ bool ByTransform(std::size_t an, std::size_t bn) {
     return size * std::log2(size) < 0.7 * static_cast<double>(an) * std::pow(static_cast<double>(bn), 0.585);
 }
 
-// The scratch limbs Product(an, bn) uses, the same cases as it (a square
-// takes fewer).
-std::size_t ScratchFor(std::size_t an, std::size_t bn) {
-    if (bn < std::min(KaratsubaLimbs, KaratsubaSquareLimbs)) {
-        return 0;
+// The ways to a product of an by bn limbs, an >= bn, the first that fits
+// taken: a square's or a product's schoolbook rows below their thresholds,
+// the transform where it is the quicker, thirds and halves where the short
+// operand reaches past two thirds or one half of the long one, pieces
+// otherwise.
+enum class Way { SquareRows, Rows, Transform, Thirds, Halves, Pieces };
+
+Way WayTo(std::size_t an, std::size_t bn, bool square) {
+    if (square ? an < KaratsubaSquareLimbs : bn < KaratsubaLimbs) {
+        return square ? Way::SquareRows : Way::Rows;
     }
-    const std::size_t low = (an + 1) / 2;
-    if (bn > low && ByTransform(an, bn)) {
-        return 0;
+    if (bn <= (an + 1) / 2) {
+        return Way::Pieces;
     }
-    if (bn > low) {
-        return 4 * low + std::max(ScratchFor(low, low), ScratchFor(an - low, bn - low));
+    if (ByTransform(an, bn)) {
+        return Way::Transform;
     }
-    const std::size_t last = an % bn;
-    return 2 * bn + std::max(ScratchFor(bn, bn), last == 0 ? 0 : ScratchFor(bn, last));
+    if (bn >= (square ? ToomSquareLimbs : ToomLimbs) && bn > 2 * ((an + 2) / 3)) {
+        return Way::Thirds;
+    }
+    return Way::Halves;
 }
 
-void Product(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn, Limb* scratch);
+// The scratch limbs Product(an, bn) uses, the same cases as it.
+std::size_t ScratchFor(std::size_t an, std::size_t bn, bool square) {
+    switch (WayTo(an, bn, square)) {
+        case Way::SquareRows:
+        case Way::Rows:
+        case Way::Transform:
+            return 0;
+        case Way::Thirds: {
+            const std::size_t n = (an + 2) / 3;
+            return 10 * (n + 1) + std::max({ScratchFor(n + 1, n + 1, square), ScratchFor(n, n, square),
+                                            ScratchFor(an - 2 * n, bn - 2 * n, square)});
+        }
+        case Way::Halves: {
+            const std::size_t n = (an + 1) / 2;
+            return 4 * n + std::max(ScratchFor(n, n, square), ScratchFor(an - n, bn - n, square));
+        }
+        case Way::Pieces:
+            break;
+    }
+    const std::size_t last = an % bn;
+    return 2 * bn + std::max(ScratchFor(bn, bn, false), last == 0 ? 0 : ScratchFor(bn, last, false));
+}
+
+// A square is one by that flag, never by equal pointers, which a product of
+// a number by its own low limbs has too.
+void Product(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn, Limb* scratch, bool square);
 
 // an >= bn > low = ceil(an / 2): a = a0 + a1 B^low, b = b0 + b1 B^low, and
 // a0 b1 + a1 b0 = a0 b0 + a1 b1 - (a0 - a1)(b0 - b1). A square (a and b the
 // same limbs) squares its halves and its difference.
-void Karatsuba(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn, Limb* scratch) {
+void Karatsuba(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn, Limb* scratch, bool square) {
     const std::size_t n = (an + 1) / 2;
     const std::size_t aHigh = an - n;
     const std::size_t bHigh = bn - n;
-    const bool square = a == b && an == bn;
     Limb* aDifference = scratch;
     Limb* bDifference = square ? aDifference : scratch + n;
     Limb* differences = scratch + 2 * n;
     Limb* rest = scratch + 4 * n;
     const bool aNegative = AbsoluteDifference(aDifference, a, n, a + n, aHigh);
     const bool bNegative = square ? aNegative : AbsoluteDifference(bDifference, b, n, b + n, bHigh);
-    Product(differences, aDifference, n, bDifference, n, rest);
-    Product(r, a, n, b, n, rest);
-    Product(r + 2 * n, a + n, aHigh, b + n, bHigh, rest);
+    Product(differences, aDifference, n, bDifference, n, rest, square);
+    Product(r, a, n, b, n, rest, square);
+    Product(r + 2 * n, a + n, aHigh, b + n, bHigh, rest, square);
     // With L = a0 b0 = L0 + L1 B^n and H = a1 b1 = H0 + H1 B^n in r, the
     // middle (L + H -+ D) B^n adds L0 + H0 + L1 at B^n and L1 + H1 + H0 at
     // B^2n: T = L1 + H0 once, in r[2n, 3n), then L0 and H1 each added to it.
@@ -346,33 +377,170 @@ void Karatsuba(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_
     }
 }
 
+// r[0, n) = r[0, n) / 3, exactly (r a multiple of 3): by the inverse of 3
+// modulo B, limb by limb from the bottom, each limb's borrow the high limb
+// of its quotient times 3.
+void DivideExactlyByThree(Limb* r, std::size_t n) {
+    constexpr Limb Inverse = 0xAAAA'AAAA'AAAA'AAABULL;  // 3 Inverse = 1 mod 2^64
+    Limb borrow = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Limb limb = r[i];
+        const Limb difference = limb - borrow;
+        const Limb quotient = difference * Inverse;
+        r[i] = quotient;
+        Limb high = 0;
+        MultiplyAdd(quotient, 3, 0, high);
+        borrow = high + (limb < borrow ? 1 : 0);
+    }
+}
+
+// r[0, n) = r[0, n) / 2, r even.
+void Halve(Limb* r, std::size_t n) {
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        r[i] = (r[i] >> 1) | (r[i + 1] << (LimbBits - 1));
+    }
+    r[n - 1] >>= 1;
+}
+
+// e[0, n) = 2 e[0, n) + x[0, m), m <= n, the sum fitting.
+void DoubleAndAdd(Limb* e, std::size_t n, const Limb* x, std::size_t m) {
+    Limb shifted = 0;
+    unsigned char carry = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Limb limb = e[i];
+        carry = AddCarry(carry, (limb << 1) | shifted, i < m ? x[i] : 0, e + i);
+        shifted = limb >> (LimbBits - 1);
+    }
+}
+
+// The values of a = a0 + a1 X + a2 X^2 (X = B^n, a2 of `high` limbs) at 1
+// and -1 (its magnitude, and whether it is negative), and at 2, each of
+// n + 1 limbs.
+struct Evaluation {
+    Limb* one;
+    Limb* minusOne;
+    bool negative;
+};
+
+Evaluation EvaluateAtOneAndMinusOne(const Limb* a, std::size_t n, std::size_t high, Limb* one, Limb* minusOne) {
+    // a0 + a2 in minusOne, then +- a1.
+    minusOne[n] = Add(minusOne, a, n, a + 2 * n, high);
+    one[n] = minusOne[n] + Add(one, minusOne, n, a + n, n);
+    const bool negative = AbsoluteDifference(minusOne, minusOne, n + 1, a + n, n);
+    return {one, minusOne, negative};
+}
+
+void EvaluateAtTwo(const Limb* a, std::size_t n, std::size_t high, Limb* two) {
+    std::copy(a + 2 * n, a + 2 * n + high, two);
+    std::fill(two + high, two + n + 1, Limb{0});
+    DoubleAndAdd(two, n + 1, a + n, n);
+    DoubleAndAdd(two, n + 1, a, n);
+}
+
+// an >= bn > 2 ceil(an / 3) = 2n: Toom and Cook's thirds. a and b as
+// polynomials of degree 2 in X = B^n, their product r(X) of degree 4 from
+// its values at 0, 1, -1, 2 and infinity, by Bodrato's sequence of exact
+// steps (each value it forms is a sum of products of the thirds, never
+// negative):
+//   t1 = (r(2) - r(-1)) / 3 = r1 + r2 + 3 r3 + 5 r4,
+//   t2 = (r(1) - r(-1)) / 2 = r1 + r3,   t3 = r(1) - r0 = r1 + r2 + r3 + r4,
+//   t1 = (t1 - t3) / 2 = r3 + 2 r4,
+//   r2 = t3 - t2 - r4,   r3 = t1 - 2 r4,   r1 = t2 - r3.
+// r0 and r4 go straight to their places in r, the rest in the scratch.
+void Toom3(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn, Limb* scratch, bool square) {
+    const std::size_t n = (an + 2) / 3;
+    const std::size_t aHigh = an - 2 * n;
+    const std::size_t bHigh = bn - 2 * n;
+    const std::size_t size = an + bn;
+    const std::size_t wide = 2 * n + 2;
+    Limb* atOne = scratch;
+    Limb* atMinusOne = atOne + wide;
+    Limb* atTwo = atMinusOne + wide;
+    Limb* aOne = atTwo + wide;
+    Limb* aMinusOne = aOne + (n + 1);
+    Limb* bOne = aMinusOne + (n + 1);
+    Limb* bMinusOne = bOne + (n + 1);
+    Limb* rest = bMinusOne + (n + 1);
+    const Evaluation aValues = EvaluateAtOneAndMinusOne(a, n, aHigh, aOne, aMinusOne);
+    const Evaluation bValues = square ? aValues : EvaluateAtOneAndMinusOne(b, n, bHigh, bOne, bMinusOne);
+    Product(atOne, aValues.one, n + 1, bValues.one, n + 1, rest, square);
+    Product(atMinusOne, aValues.minusOne, n + 1, bValues.minusOne, n + 1, rest, square);
+    const bool minusOneNegative = aValues.negative != bValues.negative;
+    EvaluateAtTwo(a, n, aHigh, aOne);
+    if (!square) {
+        EvaluateAtTwo(b, n, bHigh, bOne);
+    }
+    Product(atTwo, aOne, n + 1, square ? aOne : bOne, n + 1, rest, square);
+    Product(r, a, n, b, n, rest, square);
+    Product(r + 4 * n, a + 2 * n, aHigh, b + 2 * n, bHigh, rest, square);
+    const Limb* r0 = r;
+    const Limb* r4 = r + 4 * n;
+    const std::size_t r4Size = size - 4 * n;
+    // t1 in atTwo, t2 in atMinusOne, t3 in atOne.
+    if (minusOneNegative) {
+        AddSame(atTwo, atTwo, atMinusOne, wide);
+        AddSame(atMinusOne, atOne, atMinusOne, wide);
+    } else {
+        SubtractSame(atTwo, atTwo, atMinusOne, wide);
+        SubtractSame(atMinusOne, atOne, atMinusOne, wide);
+    }
+    DivideExactlyByThree(atTwo, wide);
+    Halve(atMinusOne, wide);
+    Subtract(atOne, atOne, wide, r0, 2 * n);
+    SubtractSame(atTwo, atTwo, atOne, wide);
+    Halve(atTwo, wide);
+    // r2 in atOne, r3 in atTwo, r1 in atMinusOne.
+    SubtractSame(atOne, atOne, atMinusOne, wide);
+    Subtract(atOne, atOne, wide, r4, r4Size);
+    Subtract(atTwo, atTwo, wide, r4, r4Size);
+    Subtract(atTwo, atTwo, wide, r4, r4Size);
+    SubtractSame(atMinusOne, atMinusOne, atTwo, wide);
+    std::fill(r + 2 * n, r + 4 * n, Limb{0});
+    for (const auto& [value, at] : {std::pair{atMinusOne, n}, std::pair{atOne, 2 * n}, std::pair{atTwo, 3 * n}}) {
+        std::size_t length = wide;
+        while (length > 0 && value[length - 1] == 0) {
+            --length;
+        }
+        Add(r + at, r + at, size - at, value, length);
+    }
+}
+
 // bn <= ceil(an / 2): a in pieces of bn limbs, each product added at its
 // place.
 void ByPieces(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn, Limb* scratch) {
-    Product(r, a, bn, b, bn, scratch);
+    Product(r, a, bn, b, bn, scratch, false);
     std::fill(r + 2 * bn, r + an + bn, Limb{0});
     Limb* piece = scratch;
     Limb* rest = scratch + 2 * bn;
     for (std::size_t offset = bn; offset < an; offset += bn) {
         const std::size_t length = std::min(bn, an - offset);
-        Product(piece, b, bn, a + offset, length, rest);
+        Product(piece, b, bn, a + offset, length, rest, false);
         Add(r + offset, r + offset, an + bn - offset, piece, bn + length);
     }
 }
 
 // r[0, an + bn) = a b, an >= bn >= 1.
-void Product(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn, Limb* scratch) {
-    if (a == b && an == bn && an < KaratsubaSquareLimbs) {
-        SquareBySchoolbook(r, a, an);
-    } else if (bn < KaratsubaLimbs && !(a == b && an == bn)) {
-        Schoolbook(r, a, an, b, bn);
-    } else if (bn > (an + 1) / 2 && ByTransform(an, bn)) {
-        MultiplyLimbsByTransform(std::span<Limb>(r, an + bn), std::span<const Limb>(a, an),
-                                 std::span<const Limb>(b, bn));
-    } else if (bn > (an + 1) / 2) {
-        Karatsuba(r, a, an, b, bn, scratch);
-    } else {
-        ByPieces(r, a, an, b, bn, scratch);
+void Product(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn, Limb* scratch, bool square) {
+    switch (WayTo(an, bn, square)) {
+        case Way::SquareRows:
+            SquareBySchoolbook(r, a, an);
+            break;
+        case Way::Rows:
+            Schoolbook(r, a, an, b, bn);
+            break;
+        case Way::Transform:
+            MultiplyLimbsByTransform(std::span<Limb>(r, an + bn), std::span<const Limb>(a, an),
+                                     std::span<const Limb>(b, bn));
+            break;
+        case Way::Thirds:
+            Toom3(r, a, an, b, bn, scratch, square);
+            break;
+        case Way::Halves:
+            Karatsuba(r, a, an, b, bn, scratch, square);
+            break;
+        case Way::Pieces:
+            ByPieces(r, a, an, b, bn, scratch);
+            break;
     }
 }
 
@@ -382,8 +550,9 @@ void MultiplyLimbs(std::span<Limb> product, std::span<const Limb> x, std::span<c
     if (x.size() < y.size()) {
         std::swap(x, y);
     }
-    std::vector<Limb> scratch(ScratchFor(x.size(), y.size()));
-    Product(product.data(), x.data(), x.size(), y.data(), y.size(), scratch.data());
+    const bool square = x.data() == y.data() && x.size() == y.size();
+    std::vector<Limb> scratch(ScratchFor(x.size(), y.size(), square));
+    Product(product.data(), x.data(), x.size(), y.data(), y.size(), scratch.data(), square);
 }
 
 void MultiplyLimbsBySchoolbook(std::span<Limb> product, std::span<const Limb> x, std::span<const Limb> y) {

@@ -29,5 +29,10 @@ inline constexpr std::size_t KaratsubaLimbs = 24;
 // The same for a square (x and y the same span), whose schoolbook takes
 // half the products.
 inline constexpr std::size_t KaratsubaSquareLimbs = 40;
+// From this many limbs in the shorter operand, where it is more than two
+// thirds of the longer one, Toom and Cook's thirds beat Karatsuba's halves
+// (five products of a third where the halves take nine of a quarter).
+inline constexpr std::size_t ToomLimbs = 150;
+inline constexpr std::size_t ToomSquareLimbs = 150;
 
 }  // namespace trisym::any_size
