@@ -33,6 +33,6 @@ inline constexpr std::size_t KaratsubaSquareLimbs = 40;
 // thirds of the longer one, Toom and Cook's thirds beat Karatsuba's halves
 // (five products of a third where the halves take nine of a quarter).
 inline constexpr std::size_t ToomLimbs = 150;
-inline constexpr std::size_t ToomSquareLimbs = 150;
+inline constexpr std::size_t ToomSquareLimbs = 200;
 
 }  // namespace trisym::any_size

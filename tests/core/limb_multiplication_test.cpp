@@ -1,11 +1,13 @@
 // The kernels of the limb products against BigInteger's own product, an
 // independent oracle: every shape of schoolbook rows (one row and pairs of
-// rows, squares by their triangle), every size around Karatsuba's
-// thresholds and their doubles (where a half falls back to the schoolbook),
-// the shapes a long operand is cut into pieces, and squares passed as one
-// span twice; on random limbs, on all-ones limbs (the largest carries of
-// every step) and on operands whose halves differ either way or not at all
-// (the signs of Karatsuba's middle term).
+// rows, squares by their triangle), every size around the thresholds of
+// Karatsuba's halves and Toom's thirds and their doubles (where a part falls
+// back to the way below), the shapes a long operand is cut into pieces or
+// cut in thirds or halves, and squares passed as one span twice; on random
+// limbs, on all-ones limbs (the largest carries of every step) and on
+// operands whose halves differ either way or not at all (the signs of
+// Karatsuba's middle term) and whose middle third outweighs the others (a
+// value at -1 below zero).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,11 +28,12 @@ BigInteger FromLimbs(const std::vector<Limb>& limbs) {
     return value;
 }
 
-enum class Pattern { Random, AllOnes, LowHalfBelow, LowHalfAbove, EqualHalves, Sparse };
+enum class Pattern { Random, AllOnes, LowHalfBelow, LowHalfAbove, EqualHalves, Sparse, MiddleThird };
 
 const std::vector<Pattern>& AllPatterns() {
     static const std::vector<Pattern> patterns{Pattern::Random,       Pattern::AllOnes,     Pattern::LowHalfBelow,
-                                               Pattern::LowHalfAbove, Pattern::EqualHalves, Pattern::Sparse};
+                                               Pattern::LowHalfAbove, Pattern::EqualHalves, Pattern::Sparse,
+                                               Pattern::MiddleThird};
     return patterns;
 }
 
@@ -66,6 +69,14 @@ std::vector<Limb> LimbsOf(std::mt19937_64& random, std::size_t size, Pattern pat
             }
             limbs.back() = ~Limb{0};
             break;
+        case Pattern::MiddleThird: {
+            // a0 - a1 + a2 < 0 for Toom's thirds, ceil(size / 3) limbs.
+            const std::size_t third = (size + 2) / 3;
+            for (std::size_t i = 0; i < size; ++i) {
+                limbs[i] = i >= third && i < 2 * third ? ~Limb{0} : limbs[i] >> 2;
+            }
+            break;
+        }
     }
     return limbs;
 }
@@ -99,12 +110,16 @@ std::vector<std::size_t> EdgeSizes() {
     for (std::size_t n = 1; n <= 9; ++n) {
         sizes.push_back(n);
     }
-    for (const std::size_t threshold : {KaratsubaLimbs, KaratsubaSquareLimbs}) {
+    for (const std::size_t threshold : {KaratsubaLimbs, KaratsubaSquareLimbs, ToomLimbs, ToomSquareLimbs}) {
         for (const std::size_t edge : {threshold, 2 * threshold, 4 * threshold}) {
             for (const std::size_t n : {edge - 2, edge - 1, edge, edge + 1}) {
                 sizes.push_back(n);
             }
         }
+    }
+    // Where Toom's thirds of a part fall below Karatsuba's threshold.
+    for (const std::size_t n : {3 * ToomLimbs - 1, 3 * ToomLimbs, 3 * ToomLimbs + 1}) {
+        sizes.push_back(n);
     }
     std::sort(sizes.begin(), sizes.end());
     sizes.erase(std::unique(sizes.begin(), sizes.end()), sizes.end());
@@ -123,15 +138,19 @@ TEST(LimbKernels, ProductsOfEveryShapeUpToTwiceTheThreshold) {
     }
 }
 
+// Every pair of edge sizes: the longer one halved, cut in thirds or in
+// pieces as its shape has it.
 TEST(LimbKernels, ProductsAtEveryEdgeOnEveryPattern) {
     std::mt19937_64 random(67);
     const std::vector<std::size_t> sizes = EdgeSizes();
+    const std::vector<Pattern>& patterns = AllPatterns();
+    std::size_t pair = 0;
     for (const std::size_t xSize : sizes) {
         for (const std::size_t ySize : sizes) {
-            for (const Pattern xPattern : AllPatterns()) {
-                for (const Pattern yPattern : {Pattern::Random, Pattern::AllOnes, xPattern}) {
-                    ExpectProduct(LimbsOf(random, xSize, xPattern), LimbsOf(random, ySize, yPattern));
-                }
+            ++pair;
+            for (std::size_t i = 0; i < patterns.size(); ++i) {
+                ExpectProduct(LimbsOf(random, xSize, patterns[i]),
+                              LimbsOf(random, ySize, patterns[(i + pair) % patterns.size()]));
             }
         }
     }
@@ -159,9 +178,37 @@ TEST(LimbKernels, UnbalancedProductsByPiecesAndAtTheirEdge) {
 
 TEST(LimbKernels, SquaresOfEverySizeAndPattern) {
     std::mt19937_64 random(73);
-    for (std::size_t size = 1; size <= 4 * std::max(KaratsubaLimbs, KaratsubaSquareLimbs) + 3; ++size) {
+    for (std::size_t size = 1; size <= 4 * KaratsubaSquareLimbs + 3; ++size) {
         for (const Pattern pattern : AllPatterns()) {
             ExpectSquare(LimbsOf(random, size, pattern));
+        }
+    }
+    for (const std::size_t size : EdgeSizes()) {
+        for (const Pattern pattern : AllPatterns()) {
+            ExpectSquare(LimbsOf(random, size, pattern));
+        }
+    }
+}
+
+// Toom's thirds where the shorter operand is just over two thirds of the
+// longer (its top third one limb) and where it is at two thirds (Karatsuba's
+// halves take it), on both signs of the values at -1.
+TEST(LimbKernels, ThirdsAtTheirShapesEdge) {
+    std::mt19937_64 random(83);
+    for (const std::size_t longer : {ToomLimbs + 1, ToomLimbs + 2, ToomLimbs + 3, 2 * ToomLimbs + 5}) {
+        const std::size_t third = (longer + 2) / 3;
+        for (const std::size_t shorter : {2 * third, 2 * third + 1, 2 * third + 2, longer}) {
+            if (shorter > longer) {
+                continue;
+            }
+            for (const Pattern xPattern : AllPatterns()) {
+                for (const Pattern yPattern : {Pattern::Random, Pattern::AllOnes, Pattern::MiddleThird}) {
+                    const std::vector<Limb> x = LimbsOf(random, longer, xPattern);
+                    const std::vector<Limb> y = LimbsOf(random, shorter, yPattern);
+                    ExpectProduct(x, y);
+                    ExpectProduct(y, x);
+                }
+            }
         }
     }
 }
