@@ -213,6 +213,24 @@ TEST(LimbKernels, ThirdsAtTheirShapesEdge) {
     }
 }
 
+// x = X = B^n and y = y0 < X: Toom's t1 = (r(2) - r(-1)) / 3 is then y0
+// itself, and y0's limbs B - 1, (B - 1) / 3 make the exact division by 3
+// meet a limb below its borrow (3 y0 has a limb 1 where 2 is owed), which
+// random limbs almost never do.
+TEST(LimbKernels, ThirdsDivideByThreeThroughALimbBelowItsBorrow) {
+    for (const std::size_t size : {ToomLimbs, ToomLimbs + 1, ToomLimbs + 2, 3 * ToomLimbs + 1}) {
+        const std::size_t third = (size + 2) / 3;
+        std::vector<Limb> x(size, 0);
+        x[third] = 1;
+        std::vector<Limb> y(size, 0);
+        for (std::size_t i = 0; i < third; ++i) {
+            y[i] = i % 2 == 0 ? ~Limb{0} : 0x5555'5555'5555'5555ULL;
+        }
+        ExpectProduct(x, y);
+        ExpectProduct(y, x);
+    }
+}
+
 // Larger squares and products, through several levels of halves.
 TEST(LimbKernels, LargerProductsAndSquares) {
     std::mt19937_64 random(79);
