@@ -1,7 +1,11 @@
-// Products of limb arrays: schoolbook rows, Karatsuba's halves with the
-// difference form (|x0 - x1| |y0 - y1|, whose halves never grow a limb), and
-// a long operand cut into pieces as long as the short one; products of
-// operands of TransformLimbs limbs and more by the transform.
+// Products of limb arrays: schoolbook rows (two per pass over the result,
+// squares by the products above the diagonal, doubled), Karatsuba's halves
+// with the difference form (|x0 - x1| |y0 - y1|, whose halves never grow a
+// limb), Toom and Cook's thirds, and a long operand cut into pieces as long
+// as the short one; large products by the transform where its measured cost
+// is the lower. On x86-64 the carry chains are the processor's add with
+// carry (intrinsics, and one asm block per multiply-add step); elsewhere,
+// the WebAssembly build among them, portable code does the same.
 #include "core/limb_multiplication.h"
 
 #include <algorithm>
