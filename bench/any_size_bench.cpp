@@ -8,10 +8,10 @@
 // halves, the product by BigInteger or by thirds, on the limbs by schoolbook
 // or as the programs take it) beside the other around its threshold; the
 // products and squares of limb arrays of 32 to 2,000 limbs beside GMP's
-// mpn_mul_n and mpn_sqr; then
-// lines of 32-bit integers, as the command line converts them, beside a floor
-// of std::from_chars and std::to_chars doing the least a conversion of such
-// lines does. GMP is only here, never in the programs.
+// mpn_mul_n and mpn_sqr, and of 2,000 to 16,000 beside the transform alone;
+// then lines of 32-bit integers, as the command line converts them, beside a
+// floor of std::from_chars and std::to_chars doing the least a conversion of
+// such lines does. GMP is only here, never in the programs.
 #include <benchmark/benchmark.h>
 #include <gmp.h>
 
@@ -34,6 +34,7 @@
 #include "core/fast_multiplication.h"
 #include "core/limb_multiplication.h"
 #include "core/ternary_value.h"
+#include "core/transform_multiplication.h"
 
 namespace {
 
@@ -269,6 +270,14 @@ void BM_LimbSquare(benchmark::State& state) {
     });
 }
 
+// The transform whatever the size: beside BM_LimbProduct, where the
+// halves and thirds give way to it (limb_multiplication.cpp's ByTransform).
+void BM_LimbProductByTransform(benchmark::State& state) {
+    TimeLimbProduct<trisym::any_size::Limb>(state, false, [](auto& product, const auto& x, const auto& y) {
+        trisym::any_size::MultiplyLimbsByTransform(product, x, y);
+    });
+}
+
 void BM_GmpMpnMul(benchmark::State& state) {
     TimeLimbProduct<mp_limb_t>(state, false, [](auto& product, const auto& x, const auto& y) {
         mpn_mul_n(product.data(), x.data(), y.data(), static_cast<mp_size_t>(x.size()));
@@ -415,6 +424,14 @@ public:
                             mul > 0 ? product / mul : 0, square, sqr, sqr > 0 ? square / sqr : 0);
             }
         }
+        std::printf("\n%-8s %13s %15s %7s\n", "limbs", "product (us)", "transform (us)", "ratio");
+        for (const int limbs : TransformSizes) {
+            const double product = Milliseconds("BM_LimbProduct", limbs) * 1e3;
+            const double transform = Milliseconds("BM_LimbProductByTransform", limbs) * 1e3;
+            if (product > 0 && transform > 0) {
+                std::printf("%-8d %13.3f %15.3f %7.2f\n", limbs, product, transform, product / transform);
+            }
+        }
         const auto floor = nanosecondsPerItem_.find("BM_Lines32FromCharsToChars");
         for (const char* lines : {"BM_Lines32ToTernary", "BM_Lines32ToDecimal"}) {
             const auto found = nanosecondsPerItem_.find(lines);
@@ -426,6 +443,7 @@ public:
     }
 
     static inline const std::vector<int> LimbSizes{32, 100, 300, 1'000, 2'000};
+    static inline const std::vector<int> TransformSizes{2'000, 4'000, 8'000, 12'000, 16'000};
     static inline const std::vector<int> Headline{1'000, 10'000, 100'000, 1'000'000};
     static inline const std::vector<int> Doubling{1'000,  2'000,  4'000,   8'000,   16'000,
                                                   32'000, 64'000, 128'000, 256'000, 512'000};
@@ -492,6 +510,18 @@ int main(int argc, char** argv) {
         for (const int limbs : TableReporter::LimbSizes) {
             benchmark->Arg(limbs);
         }
+        if (function == BM_LimbProduct) {
+            for (const int limbs : TableReporter::TransformSizes) {
+                if (limbs > TableReporter::LimbSizes.back()) {
+                    benchmark->Arg(limbs);
+                }
+            }
+        }
+    }
+    auto* byTransform = benchmark::RegisterBenchmark("BM_LimbProductByTransform", BM_LimbProductByTransform)
+                            ->Unit(benchmark::kMicrosecond);
+    for (const int limbs : TableReporter::TransformSizes) {
+        byTransform->Arg(limbs);
     }
     benchmark::RegisterBenchmark("BM_Lines32FromCharsToChars", BM_Lines32FromCharsToChars);
     benchmark::RegisterBenchmark("BM_Lines32ToTernary", BM_Lines32ToTernary);
