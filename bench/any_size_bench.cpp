@@ -6,10 +6,12 @@
 // the digits); each of the ways chosen by size (the value by weights or by
 // halves, the decimal digits and the value of a decimal text directly or by
 // halves, the product by BigInteger or by thirds, on the limbs by schoolbook
-// or as the programs take it) beside the other around its threshold; then
-// lines of 32-bit integers, as the command line converts them, beside a floor
-// of std::from_chars and std::to_chars doing the least a conversion of such
-// lines does. GMP is only here, never in the programs.
+// or as the programs take it) beside the other around its threshold; the
+// products and squares of limb arrays of 32 to 2,000 limbs beside GMP's
+// mpn_mul_n and mpn_sqr, and of 2,000 to 16,000 beside the transform alone;
+// then lines of 32-bit integers, as the command line converts them, beside a
+// floor of std::from_chars and std::to_chars doing the least a conversion of
+// such lines does. GMP is only here, never in the programs.
 #include <benchmark/benchmark.h>
 #include <gmp.h>
 
@@ -21,6 +23,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/any_size_conversion.h"
@@ -31,6 +34,7 @@
 #include "core/fast_multiplication.h"
 #include "core/limb_multiplication.h"
 #include "core/ternary_value.h"
+#include "core/transform_multiplication.h"
 
 namespace {
 
@@ -228,6 +232,64 @@ void BM_ProductOnLimbs(benchmark::State& state) {
     });
 }
 
+// Products of `state.range(0)` random limbs by as many (and squares of
+// them), as the programs take them and by GMP's mpn_mul and mpn_sqr, for
+// the ratio of the two.
+template <typename LimbType>
+std::vector<LimbType> RandomLimbs(std::size_t size, std::uint64_t seed) {
+    std::mt19937_64 random(seed);
+    std::vector<LimbType> limbs(size);
+    for (auto& limb : limbs) {
+        limb = random();
+    }
+    return limbs;
+}
+
+template <typename LimbType, typename Multiply>
+void TimeLimbProduct(benchmark::State& state, bool square, Multiply multiply) {
+    const auto size = static_cast<std::size_t>(state.range(0));
+    const auto x = RandomLimbs<LimbType>(size, size);
+    const auto y = square ? x : RandomLimbs<LimbType>(size, size + 1);
+    std::vector<LimbType> product(2 * size);
+    for (auto _ : state) {
+        multiply(product, x, y);
+        benchmark::DoNotOptimize(product.data());
+    }
+}
+
+void BM_LimbProduct(benchmark::State& state) {
+    TimeLimbProduct<trisym::any_size::Limb>(state, false, [](auto& product, const auto& x, const auto& y) {
+        trisym::any_size::MultiplyLimbs(product, x, y);
+    });
+}
+
+// A square passes the same limbs twice, as the programs do.
+void BM_LimbSquare(benchmark::State& state) {
+    TimeLimbProduct<trisym::any_size::Limb>(state, true, [](auto& product, const auto& x, const auto&) {
+        trisym::any_size::MultiplyLimbs(product, x, x);
+    });
+}
+
+// The transform whatever the size: beside BM_LimbProduct, where the
+// halves and thirds give way to it (limb_multiplication.cpp's ByTransform).
+void BM_LimbProductByTransform(benchmark::State& state) {
+    TimeLimbProduct<trisym::any_size::Limb>(state, false, [](auto& product, const auto& x, const auto& y) {
+        trisym::any_size::MultiplyLimbsByTransform(product, x, y);
+    });
+}
+
+void BM_GmpMpnMul(benchmark::State& state) {
+    TimeLimbProduct<mp_limb_t>(state, false, [](auto& product, const auto& x, const auto& y) {
+        mpn_mul_n(product.data(), x.data(), y.data(), static_cast<mp_size_t>(x.size()));
+    });
+}
+
+void BM_GmpMpnSqr(benchmark::State& state) {
+    TimeLimbProduct<mp_limb_t>(state, true, [](auto& product, const auto& x, const auto&) {
+        mpn_sqr(product.data(), x.data(), static_cast<mp_size_t>(x.size()));
+    });
+}
+
 // Lines of random 32-bit integers, each ending in a line feed.
 constexpr std::size_t LineCount = 1 << 16;
 
@@ -289,12 +351,16 @@ void BM_Lines32FromCharsToChars(benchmark::State& state) {
     });
 }
 
-// The real time per iteration, in milliseconds, of every run reported.
+// The real time per iteration, in milliseconds, of every run reported (the
+// median of the repetitions where --benchmark_repetitions asks for some).
 class TableReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                milliseconds_[run.run_name.str()] =
+                    run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3;
+            } else if (run.run_type == Run::RT_Iteration && run.repetition_index <= 0) {
                 milliseconds_[run.benchmark_name()] =
                     run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3;
                 nanosecondsPerItem_[run.benchmark_name()] = run.GetAdjustedRealTime() /
@@ -346,6 +412,26 @@ public:
                             a / b);
             }
         }
+        std::printf("\n%-8s %13s %13s %7s %13s %13s %7s\n", "limbs", "product (us)", "mpn_mul (us)", "ratio",
+                    "square (us)", "mpn_sqr (us)", "ratio");
+        for (const int limbs : LimbSizes) {
+            const double product = Milliseconds("BM_LimbProduct", limbs) * 1e3;
+            const double mul = Milliseconds("BM_GmpMpnMul", limbs) * 1e3;
+            const double square = Milliseconds("BM_LimbSquare", limbs) * 1e3;
+            const double sqr = Milliseconds("BM_GmpMpnSqr", limbs) * 1e3;
+            if (product > 0 || square > 0) {
+                std::printf("%-8d %13.3f %13.3f %7.2f %13.3f %13.3f %7.2f\n", limbs, product, mul,
+                            mul > 0 ? product / mul : 0, square, sqr, sqr > 0 ? square / sqr : 0);
+            }
+        }
+        std::printf("\n%-8s %13s %15s %7s\n", "limbs", "product (us)", "transform (us)", "ratio");
+        for (const int limbs : TransformSizes) {
+            const double product = Milliseconds("BM_LimbProduct", limbs) * 1e3;
+            const double transform = Milliseconds("BM_LimbProductByTransform", limbs) * 1e3;
+            if (product > 0 && transform > 0) {
+                std::printf("%-8d %13.3f %15.3f %7.2f\n", limbs, product, transform, product / transform);
+            }
+        }
         const auto floor = nanosecondsPerItem_.find("BM_Lines32FromCharsToChars");
         for (const char* lines : {"BM_Lines32ToTernary", "BM_Lines32ToDecimal"}) {
             const auto found = nanosecondsPerItem_.find(lines);
@@ -356,6 +442,8 @@ public:
         }
     }
 
+    static inline const std::vector<int> LimbSizes{32, 100, 300, 1'000, 2'000};
+    static inline const std::vector<int> TransformSizes{2'000, 4'000, 8'000, 12'000, 16'000};
     static inline const std::vector<int> Headline{1'000, 10'000, 100'000, 1'000'000};
     static inline const std::vector<int> Doubling{1'000,  2'000,  4'000,   8'000,   16'000,
                                                   32'000, 64'000, 128'000, 256'000, 512'000};
@@ -412,6 +500,28 @@ int main(int argc, char** argv) {
         const auto& threshold = TableReporter::Thresholds[i];
         add(threshold.former, pairs[i].first, threshold.sizes, false);
         add(threshold.now, pairs[i].second, threshold.sizes, false);
+    }
+    for (const auto& [name, function] :
+         std::vector<std::pair<const char*, Function>>{{"BM_LimbProduct", BM_LimbProduct},
+                                                       {"BM_GmpMpnMul", BM_GmpMpnMul},
+                                                       {"BM_LimbSquare", BM_LimbSquare},
+                                                       {"BM_GmpMpnSqr", BM_GmpMpnSqr}}) {
+        auto* benchmark = benchmark::RegisterBenchmark(name, function)->Unit(benchmark::kMicrosecond);
+        for (const int limbs : TableReporter::LimbSizes) {
+            benchmark->Arg(limbs);
+        }
+        if (function == BM_LimbProduct) {
+            for (const int limbs : TableReporter::TransformSizes) {
+                if (limbs > TableReporter::LimbSizes.back()) {
+                    benchmark->Arg(limbs);
+                }
+            }
+        }
+    }
+    auto* byTransform = benchmark::RegisterBenchmark("BM_LimbProductByTransform", BM_LimbProductByTransform)
+                            ->Unit(benchmark::kMicrosecond);
+    for (const int limbs : TableReporter::TransformSizes) {
+        byTransform->Arg(limbs);
     }
     benchmark::RegisterBenchmark("BM_Lines32FromCharsToChars", BM_Lines32FromCharsToChars);
     benchmark::RegisterBenchmark("BM_Lines32ToTernary", BM_Lines32ToTernary);

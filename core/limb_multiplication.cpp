@@ -1,13 +1,21 @@
-// Products of limb arrays: schoolbook rows, Karatsuba's halves with the
-// difference form (|x0 - x1| |y0 - y1|, whose halves never grow a limb), and
-// a long operand cut into pieces as long as the short one; products of
-// operands of TransformLimbs limbs and more by the transform.
+// Products of limb arrays: schoolbook rows (two per pass over the result,
+// squares by the products above the diagonal, doubled), Karatsuba's halves
+// with the difference form (|x0 - x1| |y0 - y1|, whose halves never grow a
+// limb), Toom and Cook's thirds, and a long operand cut into pieces as long
+// as the short one; large products by the transform where its measured cost
+// is the lower. On x86-64 the carry chains are the processor's add with
+// carry (intrinsics, and one asm block per multiply-add step); elsewhere,
+// the WebAssembly build among them, portable code does the same.
 #include "core/limb_multiplication.h"
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <x86intrin.h>
+#endif
 
 #include "core/transform_multiplication.h"
 
@@ -17,18 +25,60 @@ namespace {
 
 constexpr unsigned LimbBits = 64;
 
-// a m + addend + other, at most 2^128 - 1: the low limb returned, the high
-// one in `high`.
-#if defined(__SIZEOF_INT128__)
-__extension__ typedef unsigned __int128 Wide;
+// *sum = a + b + carry (0 or 1); returns the carry out. On x86-64 the
+// processor's own add with carry, so that a row of them is one chain of adc
+// and sbb (the sum written straight to its place keeps it out of memory).
+#if defined(__x86_64__) && defined(__GNUC__)
+inline unsigned char AddCarry(unsigned char carry, Limb a, Limb b, Limb* sum) {
+    return _addcarry_u64(carry, a, b, sum);
+}
 
-inline Limb MultiplyAdd(Limb a, Limb m, Limb addend, Limb other, Limb& high) {
-    const Wide p = static_cast<Wide>(a) * m + addend + other;
-    high = static_cast<Limb>(p >> LimbBits);
-    return static_cast<Limb>(p);
+inline unsigned char SubtractBorrow(unsigned char borrow, Limb a, Limb b, Limb* difference) {
+    return _subborrow_u64(borrow, a, b, difference);
 }
 #else
-inline Limb MultiplyAdd(Limb a, Limb m, Limb addend, Limb other, Limb& high) {
+inline unsigned char AddCarry(unsigned char carry, Limb a, Limb b, Limb* sum) {
+    const Limb partial = a + b;
+    *sum = partial + carry;
+    return static_cast<unsigned char>((partial < a ? 1 : 0) | (*sum < partial ? 1 : 0));
+}
+
+inline unsigned char SubtractBorrow(unsigned char borrow, Limb a, Limb b, Limb* difference) {
+    const Limb partial = a - b;
+    *difference = partial - borrow;
+    return static_cast<unsigned char>((a < b ? 1 : 0) | (partial < borrow ? 1 : 0));
+}
+#endif
+
+// a m + addend + carry, at most (2^64 - 1)^2 + 2 (2^64 - 1) = 2^128 - 1:
+// the low limb returned, the high one left in `carry`. On x86-64 the five
+// instructions the step takes, as one block: GCC's own code for the 128-bit
+// sums moves them through memory once a row holds two carries.
+#if defined(__x86_64__) && defined(__GNUC__)
+inline Limb MultiplyAdd(Limb a, Limb m, Limb addend, Limb& carry) {
+    Limb low = a;
+    Limb high = 0;
+    asm("mulq %[m]\n\t"
+        "addq %[addend], %[low]\n\t"
+        "adcq $0, %[high]\n\t"
+        "addq %[carry], %[low]\n\t"
+        "adcq $0, %[high]"
+        : [low] "+&a"(low), [high] "=&d"(high)
+        : [m] "rm"(m), [addend] "rm"(addend), [carry] "rm"(carry)
+        : "cc");
+    carry = high;
+    return low;
+}
+#elif defined(__SIZEOF_INT128__)
+__extension__ typedef unsigned __int128 Wide;
+
+inline Limb MultiplyAdd(Limb a, Limb m, Limb addend, Limb& carry) {
+    const Wide sum = static_cast<Wide>(a) * m + addend + carry;
+    carry = static_cast<Limb>(sum >> LimbBits);
+    return static_cast<Limb>(sum);
+}
+#else
+inline Limb MultiplyAdd(Limb a, Limb m, Limb addend, Limb& carry) {
     constexpr Limb Mask = 0xFFFF'FFFFULL;
     const Limb lowLow = (a & Mask) * (m & Mask);
     const Limb lowHigh = (a & Mask) * (m >> 32);
@@ -36,11 +86,12 @@ inline Limb MultiplyAdd(Limb a, Limb m, Limb addend, Limb other, Limb& high) {
     const Limb highHigh = (a >> 32) * (m >> 32);
     const Limb cross = (lowLow >> 32) + (lowHigh & Mask) + (highLow & Mask);
     Limb low = (cross << 32) | (lowLow & Mask);
-    high = highHigh + (lowHigh >> 32) + (highLow >> 32) + (cross >> 32);
+    Limb high = highHigh + (lowHigh >> 32) + (highLow >> 32) + (cross >> 32);
     low += addend;
     high += low < addend ? 1 : 0;
-    low += other;
-    high += low < other ? 1 : 0;
+    low += carry;
+    high += low < carry ? 1 : 0;
+    carry = high;
     return low;
 }
 #endif
@@ -49,41 +100,75 @@ inline Limb MultiplyAdd(Limb a, Limb m, Limb addend, Limb other, Limb& high) {
 Limb MultiplyRow(Limb* r, const Limb* a, std::size_t n, Limb m) {
     Limb carry = 0;
     for (std::size_t i = 0; i < n; ++i) {
-        r[i] = MultiplyAdd(a[i], m, carry, 0, carry);
+        r[i] = MultiplyAdd(a[i], m, 0, carry);
     }
     return carry;
 }
 
-// r[0, n) += a[0, n) m; returns the limb above. Each step's sum is at most
-// (2^64 - 1)^2 + 2 (2^64 - 1) = 2^128 - 1: it fits.
+// r[0, n) += a[0, n) m; returns the limb above.
 Limb AddMultipliedRow(Limb* r, const Limb* a, std::size_t n, Limb m) {
     Limb carry = 0;
-    std::size_t i = 0;
-    for (; i + 4 <= n; i += 4) {
-        r[i] = MultiplyAdd(a[i], m, r[i], carry, carry);
-        r[i + 1] = MultiplyAdd(a[i + 1], m, r[i + 1], carry, carry);
-        r[i + 2] = MultiplyAdd(a[i + 2], m, r[i + 2], carry, carry);
-        r[i + 3] = MultiplyAdd(a[i + 3], m, r[i + 3], carry, carry);
-    }
-    for (; i < n; ++i) {
-        r[i] = MultiplyAdd(a[i], m, r[i], carry, carry);
+    for (std::size_t i = 0; i < n; ++i) {
+        r[i] = MultiplyAdd(a[i], m, r[i], carry);
     }
     return carry;
+}
+
+// r[0, n] = r[0, n) + a[0, n) (m0 + m1 B) + carry, n >= 1: two rows in one
+// pass over r (one load and one store of each limb for two products), each
+// row with its own carry; returns the limb above, r[n + 1].
+Limb AddMultipliedRows(Limb* r, const Limb* a, std::size_t n, Limb m0, Limb m1, Limb carry = 0) {
+    Limb carry1 = 0;
+    Limb previous = a[0];
+    r[0] = MultiplyAdd(previous, m0, r[0], carry);
+    for (std::size_t i = 1; i < n; ++i) {
+        const Limb limb = a[i];
+        const Limb first = MultiplyAdd(limb, m0, r[i], carry);
+        r[i] = MultiplyAdd(previous, m1, first, carry1);
+        previous = limb;
+    }
+    r[n] = MultiplyAdd(previous, m1, carry, carry1);
+    return carry1;
+}
+
+// r[0, n) = a[0, n) + b[0, n); returns the carry out. r may be a or b.
+unsigned char AddSame(Limb* r, const Limb* a, const Limb* b, std::size_t n) {
+    unsigned char carry = 0;
+    std::size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        carry = AddCarry(carry, a[i], b[i], r + i);
+        carry = AddCarry(carry, a[i + 1], b[i + 1], r + i + 1);
+        carry = AddCarry(carry, a[i + 2], b[i + 2], r + i + 2);
+        carry = AddCarry(carry, a[i + 3], b[i + 3], r + i + 3);
+    }
+    for (; i < n; ++i) {
+        carry = AddCarry(carry, a[i], b[i], r + i);
+    }
+    return carry;
+}
+
+// r[0, n) = a[0, n) - b[0, n); returns the borrow out. r may be a or b.
+unsigned char SubtractSame(Limb* r, const Limb* a, const Limb* b, std::size_t n) {
+    unsigned char borrow = 0;
+    std::size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        borrow = SubtractBorrow(borrow, a[i], b[i], r + i);
+        borrow = SubtractBorrow(borrow, a[i + 1], b[i + 1], r + i + 1);
+        borrow = SubtractBorrow(borrow, a[i + 2], b[i + 2], r + i + 2);
+        borrow = SubtractBorrow(borrow, a[i + 3], b[i + 3], r + i + 3);
+    }
+    for (; i < n; ++i) {
+        borrow = SubtractBorrow(borrow, a[i], b[i], r + i);
+    }
+    return borrow;
 }
 
 // r[0, n) = a[0, n) + b[0, m), m <= n; returns the carry out. r may be a.
 Limb Add(Limb* r, const Limb* a, std::size_t n, const Limb* b, std::size_t m) {
-    Limb carry = 0;
-    std::size_t i = 0;
-    for (; i < m; ++i) {
-        const Limb sum = a[i] + b[i];
-        const Limb overflow = sum < b[i] ? 1 : 0;
-        r[i] = sum + carry;
-        carry = overflow | (r[i] < sum ? 1 : 0);
-    }
+    Limb carry = AddSame(r, a, b, m);
+    std::size_t i = m;
     for (; i < n && carry != 0; ++i) {
-        const Limb limb = a[i];
-        r[i] = limb + 1;
+        r[i] = a[i] + 1;
         carry = r[i] == 0 ? 1 : 0;
     }
     if (r != a) {
@@ -94,14 +179,8 @@ Limb Add(Limb* r, const Limb* a, std::size_t n, const Limb* b, std::size_t m) {
 
 // r[0, n) = a[0, n) - b[0, m), m <= n; returns the borrow out. r may be a.
 Limb Subtract(Limb* r, const Limb* a, std::size_t n, const Limb* b, std::size_t m) {
-    Limb borrow = 0;
-    std::size_t i = 0;
-    for (; i < m; ++i) {
-        const Limb difference = a[i] - b[i];
-        const Limb underflow = a[i] < b[i] ? 1 : 0;
-        r[i] = difference - borrow;
-        borrow = underflow | (difference < borrow ? 1 : 0);
-    }
+    Limb borrow = SubtractSame(r, a, b, m);
+    std::size_t i = m;
     for (; i < n && borrow != 0; ++i) {
         const Limb limb = a[i];
         r[i] = limb - 1;
@@ -140,100 +219,332 @@ bool AbsoluteDifference(Limb* r, const Limb* a, std::size_t n, const Limb* b, st
     return true;
 }
 
+// The first row alone, then two at a time.
 void Schoolbook(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn) {
     r[an] = MultiplyRow(r, a, an, b[0]);
-    for (std::size_t j = 1; j < bn; ++j) {
+    std::size_t j = 1;
+    for (; j + 2 <= bn; j += 2) {
+        r[an + j + 1] = AddMultipliedRows(r + j, a, an, b[j], b[j + 1]);
+    }
+    if (j < bn) {
         r[an + j] = AddMultipliedRow(r + j, a, an, b[j]);
     }
 }
 
+// r[0, 2n) = a[0, n)^2: each product a_i a_j, i < j, once (row 0, then two
+// rows at a time, a_i a[i + 1, n) at 2i + 1 and a_(i+1) a[i + 2, n) at 2i + 3,
+// the first product of the pair, a_i a_(i+1), carried into the pass of the
+// others), the sum doubled, and the squares a_i^2 added on the diagonal:
+// about half the products of the rows of a product.
+void SquareBySchoolbook(Limb* r, const Limb* a, std::size_t n) {
+    // The sum of the products, below B^(2n - 1) / 2, in r[1, 2n - 1); before
+    // each pair, r holds it up to r[n + i - 1].
+    r[n] = MultiplyRow(r + 1, a + 1, n - 1, a[0]);
+    std::size_t i = 1;
+    for (; i + 2 < n; i += 2) {
+        Limb carry = 0;
+        r[2 * i + 1] = MultiplyAdd(a[i], a[i + 1], r[2 * i + 1], carry);
+        r[n + i + 1] = AddMultipliedRows(r + 2 * i + 2, a + i + 2, n - i - 2, a[i], a[i + 1], carry);
+    }
+    if (i + 2 == n) {
+        Limb carry = 0;
+        r[2 * i + 1] = MultiplyAdd(a[i], a[i + 1], r[2 * i + 1], carry);
+        r[2 * i + 2] = carry;
+    }
+    r[0] = 0;
+    r[2 * n - 1] = 0;
+    Limb shifted = 0;
+    unsigned char carry = 0;
+    for (std::size_t k = 0; k < n; ++k) {
+        Limb high = 0;
+        const Limb low = MultiplyAdd(a[k], a[k], 0, high);
+        const Limb r0 = r[2 * k];
+        const Limb r1 = r[2 * k + 1];
+        carry = AddCarry(carry, (r0 << 1) | shifted, low, r + 2 * k);
+        carry = AddCarry(carry, (r1 << 1) | (r0 >> (LimbBits - 1)), high, r + 2 * k + 1);
+        shifted = r1 >> (LimbBits - 1);
+    }
+}
+
+// r[at, n) += value, value small, the sum fitting r[0, n).
+void AddAt(Limb* r, std::size_t at, std::size_t n, Limb value) {
+    for (std::size_t i = at; i < n && value != 0; ++i) {
+        r[i] += value;
+        value = r[i] < value ? 1 : 0;
+    }
+}
+
+// r[at, n) -= value, value small, the difference not negative.
+void SubtractAt(Limb* r, std::size_t at, std::size_t n, Limb value) {
+    for (std::size_t i = at; i < n && value != 0; ++i) {
+        const Limb limb = r[i];
+        r[i] = limb - value;
+        value = limb < value ? 1 : 0;
+    }
+}
+
 // Whether the transform is the quicker way to a product of an by bn limbs,
-// an >= bn > an / 2, by the costs bench/any_size_bench measured: Karatsuba's
-// grows as an bn^0.585, the transform's as N log N for N its length
-// (TransformLayout's), and equal costs came at N log N = 2.15 an bn^0.585
-// (its length jumps at each 2^k and 3 2^k, so the ratio of the two zigzags
-// with the size).
+// an >= bn > an / 2, by the costs bench/any_size_bench measured: the halves'
+// and thirds' grows about as an bn^0.585, the transform's as N log N for N
+// its length (TransformLayout's), and equal costs came at N log N = 0.4 an
+// bn^0.585 (its length jumps at each 2^k and 3 2^k, so the ratio of the two
+// zigzags with the size): at 8,000 limbs the transform took 15 % more time,
+// at 12,000 20 % less (squares alike).
 bool ByTransform(std::size_t an, std::size_t bn) {
     if (bn < TransformLimbs) {
         return false;
     }
     const auto size = static_cast<double>(TransformLayout(an, bn).size);
-    return size * std::log2(size) < 2.15 * static_cast<double>(an) * std::pow(static_cast<double>(bn), 0.585);
+    return size * std::log2(size) < 0.4 * static_cast<double>(an) * std::pow(static_cast<double>(bn), 0.585);
+}
+
+// The ways to a product of an by bn limbs, an >= bn, the first that fits
+// taken: a square's or a product's schoolbook rows below their thresholds,
+// the transform where it is the quicker, thirds and halves where the short
+// operand reaches past two thirds or one half of the long one, pieces
+// otherwise.
+enum class Way { SquareRows, Rows, Transform, Thirds, Halves, Pieces };
+
+Way WayTo(std::size_t an, std::size_t bn, bool square) {
+    if (square ? an < KaratsubaSquareLimbs : bn < KaratsubaLimbs) {
+        return square ? Way::SquareRows : Way::Rows;
+    }
+    if (bn <= (an + 1) / 2) {
+        return Way::Pieces;
+    }
+    if (ByTransform(an, bn)) {
+        return Way::Transform;
+    }
+    if (bn >= (square ? ToomSquareLimbs : ToomLimbs) && bn > 2 * ((an + 2) / 3)) {
+        return Way::Thirds;
+    }
+    return Way::Halves;
 }
 
 // The scratch limbs Product(an, bn) uses, the same cases as it.
-std::size_t ScratchFor(std::size_t an, std::size_t bn) {
-    if (bn < KaratsubaLimbs) {
-        return 0;
-    }
-    const std::size_t low = (an + 1) / 2;
-    if (bn > low && ByTransform(an, bn)) {
-        return 0;
-    }
-    if (bn > low) {
-        return 4 * low + std::max({ScratchFor(low, low), ScratchFor(an - low, bn - low), 2 * low + 1});
+std::size_t ScratchFor(std::size_t an, std::size_t bn, bool square) {
+    switch (WayTo(an, bn, square)) {
+        case Way::SquareRows:
+        case Way::Rows:
+        case Way::Transform:
+            return 0;
+        case Way::Thirds: {
+            const std::size_t n = (an + 2) / 3;
+            return 10 * (n + 1) + std::max({ScratchFor(n + 1, n + 1, square), ScratchFor(n, n, square),
+                                            ScratchFor(an - 2 * n, bn - 2 * n, square)});
+        }
+        case Way::Halves: {
+            const std::size_t n = (an + 1) / 2;
+            return 4 * n + std::max(ScratchFor(n, n, square), ScratchFor(an - n, bn - n, square));
+        }
+        case Way::Pieces:
+            break;
     }
     const std::size_t last = an % bn;
-    return 2 * bn + std::max(ScratchFor(bn, bn), last == 0 ? 0 : ScratchFor(bn, last));
+    return 2 * bn + std::max(ScratchFor(bn, bn, false), last == 0 ? 0 : ScratchFor(bn, last, false));
 }
 
-void Product(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn, Limb* scratch);
+// A square is one by that flag, never by equal pointers, which a product of
+// a number by its own low limbs has too.
+void Product(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn, Limb* scratch, bool square);
 
 // an >= bn > low = ceil(an / 2): a = a0 + a1 B^low, b = b0 + b1 B^low, and
-// a0 b1 + a1 b0 = a0 b0 + a1 b1 - (a0 - a1)(b0 - b1).
-void Karatsuba(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn, Limb* scratch) {
-    const std::size_t low = (an + 1) / 2;
-    const std::size_t aHigh = an - low;
-    const std::size_t bHigh = bn - low;
+// a0 b1 + a1 b0 = a0 b0 + a1 b1 - (a0 - a1)(b0 - b1). A square (a and b the
+// same limbs) squares its halves and its difference.
+void Karatsuba(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn, Limb* scratch, bool square) {
+    const std::size_t n = (an + 1) / 2;
+    const std::size_t aHigh = an - n;
+    const std::size_t bHigh = bn - n;
     Limb* aDifference = scratch;
-    Limb* bDifference = scratch + low;
-    Limb* differences = scratch + 2 * low;
-    Limb* rest = scratch + 4 * low;
-    const bool aNegative = AbsoluteDifference(aDifference, a, low, a + low, aHigh);
-    const bool bNegative = AbsoluteDifference(bDifference, b, low, b + low, bHigh);
-    Product(differences, aDifference, low, bDifference, low, rest);
-    Product(r, a, low, b, low, rest);
-    Product(r + 2 * low, a + low, aHigh, b + low, bHigh, rest);
-    // The middle, a0 b1 + a1 b0 < B^(2 low + 1), then added at B^low.
-    Limb* middle = rest;
-    middle[2 * low] = Add(middle, r, 2 * low, r + 2 * low, aHigh + bHigh);
+    Limb* bDifference = square ? aDifference : scratch + n;
+    Limb* differences = scratch + 2 * n;
+    Limb* rest = scratch + 4 * n;
+    const bool aNegative = AbsoluteDifference(aDifference, a, n, a + n, aHigh);
+    const bool bNegative = square ? aNegative : AbsoluteDifference(bDifference, b, n, b + n, bHigh);
+    Product(differences, aDifference, n, bDifference, n, rest, square);
+    Product(r, a, n, b, n, rest, square);
+    Product(r + 2 * n, a + n, aHigh, b + n, bHigh, rest, square);
+    // With L = a0 b0 = L0 + L1 B^n and H = a1 b1 = H0 + H1 B^n in r, the
+    // middle (L + H -+ D) B^n adds L0 + H0 + L1 at B^n and L1 + H1 + H0 at
+    // B^2n: T = L1 + H0 once, in r[2n, 3n), then L0 and H1 each added to it.
+    const std::size_t size = an + bn;
+    const std::size_t h1 = size - 3 * n;
+    const Limb tCarry = AddSame(r + 2 * n, r + 2 * n, r + n, n);
+    const Limb lowCarry = AddSame(r + n, r + 2 * n, r, n);
+    const Limb highCarry = Add(r + 2 * n, r + 2 * n, n, r + 3 * n, h1);
+    AddAt(r, 2 * n, size, lowCarry + tCarry);
+    AddAt(r, 3 * n, size, highCarry + tCarry);
     if (aNegative == bNegative) {
-        Subtract(middle, middle, 2 * low + 1, differences, 2 * low);
+        SubtractAt(r, 3 * n, size, SubtractSame(r + n, r + n, differences, 2 * n));
     } else {
-        Add(middle, middle, 2 * low + 1, differences, 2 * low);
+        AddAt(r, 3 * n, size, AddSame(r + n, r + n, differences, 2 * n));
     }
-    std::size_t middleSize = 2 * low + 1;
-    while (middleSize > 0 && middle[middleSize - 1] == 0) {
-        --middleSize;
+}
+
+// r[0, n) = r[0, n) / 3, exactly (r a multiple of 3): by the inverse of 3
+// modulo B, limb by limb from the bottom, each limb's borrow the high limb
+// of its quotient times 3.
+void DivideExactlyByThree(Limb* r, std::size_t n) {
+    constexpr Limb Inverse = 0xAAAA'AAAA'AAAA'AAABULL;  // 3 Inverse = 1 mod 2^64
+    Limb borrow = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Limb limb = r[i];
+        const Limb difference = limb - borrow;
+        const Limb quotient = difference * Inverse;
+        r[i] = quotient;
+        Limb high = 0;
+        MultiplyAdd(quotient, 3, 0, high);
+        borrow = high + (limb < borrow ? 1 : 0);
     }
-    Add(r + low, r + low, an + bn - low, middle, middleSize);
+}
+
+// r[0, n) = r[0, n) / 2, r even.
+void Halve(Limb* r, std::size_t n) {
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        r[i] = (r[i] >> 1) | (r[i + 1] << (LimbBits - 1));
+    }
+    r[n - 1] >>= 1;
+}
+
+// e[0, n) = 2 e[0, n) + x[0, m), m <= n, the sum fitting.
+void DoubleAndAdd(Limb* e, std::size_t n, const Limb* x, std::size_t m) {
+    Limb shifted = 0;
+    unsigned char carry = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Limb limb = e[i];
+        carry = AddCarry(carry, (limb << 1) | shifted, i < m ? x[i] : 0, e + i);
+        shifted = limb >> (LimbBits - 1);
+    }
+}
+
+// The values of a = a0 + a1 X + a2 X^2 (X = B^n, a2 of `high` limbs) at 1
+// and -1 (its magnitude, and whether it is negative), and at 2, each of
+// n + 1 limbs.
+struct Evaluation {
+    Limb* one;
+    Limb* minusOne;
+    bool negative;
+};
+
+Evaluation EvaluateAtOneAndMinusOne(const Limb* a, std::size_t n, std::size_t high, Limb* one, Limb* minusOne) {
+    // a0 + a2 in minusOne, then +- a1.
+    minusOne[n] = Add(minusOne, a, n, a + 2 * n, high);
+    one[n] = minusOne[n] + Add(one, minusOne, n, a + n, n);
+    const bool negative = AbsoluteDifference(minusOne, minusOne, n + 1, a + n, n);
+    return {one, minusOne, negative};
+}
+
+void EvaluateAtTwo(const Limb* a, std::size_t n, std::size_t high, Limb* two) {
+    std::copy(a + 2 * n, a + 2 * n + high, two);
+    std::fill(two + high, two + n + 1, Limb{0});
+    DoubleAndAdd(two, n + 1, a + n, n);
+    DoubleAndAdd(two, n + 1, a, n);
+}
+
+// an >= bn > 2 ceil(an / 3) = 2n: Toom and Cook's thirds. a and b as
+// polynomials of degree 2 in X = B^n, their product r(X) of degree 4 from
+// its values at 0, 1, -1, 2 and infinity, by Bodrato's sequence of exact
+// steps (each value it forms is a sum of products of the thirds, never
+// negative):
+//   t1 = (r(2) - r(-1)) / 3 = r1 + r2 + 3 r3 + 5 r4,
+//   t2 = (r(1) - r(-1)) / 2 = r1 + r3,   t3 = r(1) - r0 = r1 + r2 + r3 + r4,
+//   t1 = (t1 - t3) / 2 = r3 + 2 r4,
+//   r2 = t3 - t2 - r4,   r3 = t1 - 2 r4,   r1 = t2 - r3.
+// r0 and r4 go straight to their places in r, the rest in the scratch.
+void Toom3(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn, Limb* scratch, bool square) {
+    const std::size_t n = (an + 2) / 3;
+    const std::size_t aHigh = an - 2 * n;
+    const std::size_t bHigh = bn - 2 * n;
+    const std::size_t size = an + bn;
+    const std::size_t wide = 2 * n + 2;
+    Limb* atOne = scratch;
+    Limb* atMinusOne = atOne + wide;
+    Limb* atTwo = atMinusOne + wide;
+    Limb* aOne = atTwo + wide;
+    Limb* aMinusOne = aOne + (n + 1);
+    Limb* bOne = aMinusOne + (n + 1);
+    Limb* bMinusOne = bOne + (n + 1);
+    Limb* rest = bMinusOne + (n + 1);
+    const Evaluation aValues = EvaluateAtOneAndMinusOne(a, n, aHigh, aOne, aMinusOne);
+    const Evaluation bValues = square ? aValues : EvaluateAtOneAndMinusOne(b, n, bHigh, bOne, bMinusOne);
+    Product(atOne, aValues.one, n + 1, bValues.one, n + 1, rest, square);
+    Product(atMinusOne, aValues.minusOne, n + 1, bValues.minusOne, n + 1, rest, square);
+    const bool minusOneNegative = aValues.negative != bValues.negative;
+    EvaluateAtTwo(a, n, aHigh, aOne);
+    if (!square) {
+        EvaluateAtTwo(b, n, bHigh, bOne);
+    }
+    Product(atTwo, aOne, n + 1, square ? aOne : bOne, n + 1, rest, square);
+    Product(r, a, n, b, n, rest, square);
+    Product(r + 4 * n, a + 2 * n, aHigh, b + 2 * n, bHigh, rest, square);
+    const Limb* r0 = r;
+    const Limb* r4 = r + 4 * n;
+    const std::size_t r4Size = size - 4 * n;
+    // t1 in atTwo, t2 in atMinusOne, t3 in atOne.
+    if (minusOneNegative) {
+        AddSame(atTwo, atTwo, atMinusOne, wide);
+        AddSame(atMinusOne, atOne, atMinusOne, wide);
+    } else {
+        SubtractSame(atTwo, atTwo, atMinusOne, wide);
+        SubtractSame(atMinusOne, atOne, atMinusOne, wide);
+    }
+    DivideExactlyByThree(atTwo, wide);
+    Halve(atMinusOne, wide);
+    Subtract(atOne, atOne, wide, r0, 2 * n);
+    SubtractSame(atTwo, atTwo, atOne, wide);
+    Halve(atTwo, wide);
+    // r2 in atOne, r3 in atTwo, r1 in atMinusOne.
+    SubtractSame(atOne, atOne, atMinusOne, wide);
+    Subtract(atOne, atOne, wide, r4, r4Size);
+    Subtract(atTwo, atTwo, wide, r4, r4Size);
+    Subtract(atTwo, atTwo, wide, r4, r4Size);
+    SubtractSame(atMinusOne, atMinusOne, atTwo, wide);
+    std::fill(r + 2 * n, r + 4 * n, Limb{0});
+    for (const auto& [value, at] : {std::pair{atMinusOne, n}, std::pair{atOne, 2 * n}, std::pair{atTwo, 3 * n}}) {
+        std::size_t length = wide;
+        while (length > 0 && value[length - 1] == 0) {
+            --length;
+        }
+        Add(r + at, r + at, size - at, value, length);
+    }
 }
 
 // bn <= ceil(an / 2): a in pieces of bn limbs, each product added at its
 // place.
 void ByPieces(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn, Limb* scratch) {
-    Product(r, a, bn, b, bn, scratch);
+    Product(r, a, bn, b, bn, scratch, false);
     std::fill(r + 2 * bn, r + an + bn, Limb{0});
     Limb* piece = scratch;
     Limb* rest = scratch + 2 * bn;
     for (std::size_t offset = bn; offset < an; offset += bn) {
         const std::size_t length = std::min(bn, an - offset);
-        Product(piece, b, bn, a + offset, length, rest);
+        Product(piece, b, bn, a + offset, length, rest, false);
         Add(r + offset, r + offset, an + bn - offset, piece, bn + length);
     }
 }
 
 // r[0, an + bn) = a b, an >= bn >= 1.
-void Product(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn, Limb* scratch) {
-    if (bn < KaratsubaLimbs) {
-        Schoolbook(r, a, an, b, bn);
-    } else if (bn > (an + 1) / 2 && ByTransform(an, bn)) {
-        MultiplyLimbsByTransform(std::span<Limb>(r, an + bn), std::span<const Limb>(a, an),
-                                 std::span<const Limb>(b, bn));
-    } else if (bn > (an + 1) / 2) {
-        Karatsuba(r, a, an, b, bn, scratch);
-    } else {
-        ByPieces(r, a, an, b, bn, scratch);
+void Product(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn, Limb* scratch, bool square) {
+    switch (WayTo(an, bn, square)) {
+        case Way::SquareRows:
+            SquareBySchoolbook(r, a, an);
+            break;
+        case Way::Rows:
+            Schoolbook(r, a, an, b, bn);
+            break;
+        case Way::Transform:
+            MultiplyLimbsByTransform(std::span<Limb>(r, an + bn), std::span<const Limb>(a, an),
+                                     std::span<const Limb>(b, bn));
+            break;
+        case Way::Thirds:
+            Toom3(r, a, an, b, bn, scratch, square);
+            break;
+        case Way::Halves:
+            Karatsuba(r, a, an, b, bn, scratch, square);
+            break;
+        case Way::Pieces:
+            ByPieces(r, a, an, b, bn, scratch);
+            break;
     }
 }
 
@@ -243,8 +554,9 @@ void MultiplyLimbs(std::span<Limb> product, std::span<const Limb> x, std::span<c
     if (x.size() < y.size()) {
         std::swap(x, y);
     }
-    std::vector<Limb> scratch(ScratchFor(x.size(), y.size()));
-    Product(product.data(), x.data(), x.size(), y.data(), y.size(), scratch.data());
+    const bool square = x.data() == y.data() && x.size() == y.size();
+    std::vector<Limb> scratch(ScratchFor(x.size(), y.size(), square));
+    Product(product.data(), x.data(), x.size(), y.data(), y.size(), scratch.data(), square);
 }
 
 void MultiplyLimbsBySchoolbook(std::span<Limb> product, std::span<const Limb> x, std::span<const Limb> y) {

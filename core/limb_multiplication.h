@@ -1,9 +1,11 @@
 // Multiplication of natural numbers held as arrays of 64-bit limbs, the
-// lowest first: a schoolbook base case on 128-bit products, and Karatsuba's
-// halves over it, all in one scratch area taken once at the top, so that the
-// recursion neither allocates nor converts. BigInteger's own product spends
-// most of its time in a slower base case and in additions that allocate;
-// fast_multiplication.h hands it large products through these.
+// lowest first: a schoolbook base case on 128-bit products (two rows per
+// pass; squares by their triangle of products), Karatsuba's halves and Toom
+// and Cook's thirds over it, all in one scratch area taken once at the top,
+// so that the recursion neither allocates nor converts. BigInteger's own
+// product spends most of its time in a slower base case and in additions
+// that allocate; fast_multiplication.h hands it large products through
+// these. x and y the same span make a square, about half the work.
 #pragma once
 
 #include <cstddef>
@@ -24,7 +26,16 @@ void MultiplyLimbs(std::span<Limb> product, std::span<const Limb> x, std::span<c
 void MultiplyLimbsBySchoolbook(std::span<Limb> product, std::span<const Limb> x, std::span<const Limb> y);
 
 // Below this many limbs in the shorter operand the schoolbook product wins
-// (bench/any_size_bench measures both).
-inline constexpr std::size_t KaratsubaLimbs = 32;
+// (bench/any_size_bench measures both; the thresholds here were measured
+// with products of random limbs, each way against its neighbours).
+inline constexpr std::size_t KaratsubaLimbs = 24;
+// The same for a square (x and y the same span), whose schoolbook takes
+// half the products.
+inline constexpr std::size_t KaratsubaSquareLimbs = 40;
+// From this many limbs in the shorter operand, where it is more than two
+// thirds of the longer one, Toom and Cook's thirds beat Karatsuba's halves
+// (five products of a third where the halves take nine of a quarter).
+inline constexpr std::size_t ToomLimbs = 150;
+inline constexpr std::size_t ToomSquareLimbs = 200;
 
 }  // namespace trisym::any_size
