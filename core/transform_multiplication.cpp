@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <bit>
-#include <map>
 #include <cstdint>
+#include <map>
 #include <utility>
 #include <vector>
 
