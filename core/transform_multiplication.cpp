@@ -208,15 +208,43 @@ void PairStage(Residue* a, std::size_t size) {
     }
 }
 
-void Forward(Residue* a, std::size_t size, const Roots& table) {
+// ForwardPass of q = size / 4 on an array whose upper half is zero (the
+// pieces of a balanced product fill at most half the length): a2 = a3 = 0.
+void ForwardPassOnLowerHalf(Residue* a, std::size_t q, const Roots& table) {
+    const Residue* once = table.roots.data() + 2 * q;
+    const Residue* twice = table.roots.data() + q;
+    const Residue* thrice = table.cubes.data() + 2 * q;
+    const Residue w4 = table.roots[3];
+    for (std::size_t j = 0; j < q; ++j) {
+        const Residue a0 = a[j];
+        const Residue a1 = a[j + q];
+        const Residue t3 = Multiply(a1, w4);
+        a[j] = Add(a0, a1);
+        a[j + q] = Multiply(Subtract(a0, a1), twice[j]);
+        a[j + 2 * q] = Multiply(Add(a0, t3), once[j]);
+        a[j + 3 * q] = Multiply(Subtract(a0, t3), thrice[j]);
+    }
+}
+
+// `lowerHalf`: a's upper half is zero (taken from a size of 8 on).
+void Forward(Residue* a, std::size_t size, const Roots& table, bool lowerHalf = false) {
+    lowerHalf = lowerHalf && size >= 8;
     if (size > CachedSize) {
-        ForwardPass(a, size, size / 4, table);
+        if (lowerHalf) {
+            ForwardPassOnLowerHalf(a, size / 4, table);
+        } else {
+            ForwardPass(a, size, size / 4, table);
+        }
         for (std::size_t r = 0; r < 4; ++r) {
             Forward(a + r * (size / 4), size / 4, table);
         }
         return;
     }
     std::size_t q = size / 4;
+    if (lowerHalf) {
+        ForwardPassOnLowerHalf(a, q, table);
+        q /= 4;
+    }
     for (; q >= 2; q /= 4) {
         ForwardPass(a, size, q, table);
     }
@@ -256,12 +284,11 @@ void Backward(Residue* a, std::size_t size, const Roots& table) {
 bool ThreeTimesPowerOfTwo(std::size_t size) { return size % 3 == 0; }
 
 // The twiddles w^j and w^(2 j), j < m, of the stage of three of length
-// 3 m, forward (w of order 3 m) or back (w^-1, each times `scale`), and
-// w3 = w^m of order 3 or its inverse: kept per length and thread.
+// 3 m, forward (w of order 3 m) or back (w^-1), and w3 = w^m of order 3 or
+// its inverse: kept per length and thread.
 struct ThreeStage {
     std::vector<Residue> twiddles;  // w^j, w^(2 j) side by side
     Residue w3;
-    Residue scale;
 };
 
 const ThreeStage& ThreeStageOf(std::size_t size, bool inverse) {
@@ -274,10 +301,9 @@ const ThreeStage& ThreeStageOf(std::size_t size, bool inverse) {
             w = Power(w, Prime - 2);
         }
         stage.w3 = Power(w, m);
-        stage.scale = inverse ? Power(size, Prime - 2) : 1;
         stage.twiddles.resize(2 * m);
-        Residue twiddle = stage.scale;
-        Residue square = stage.scale;
+        Residue twiddle = 1;
+        Residue square = 1;
         const Residue w2 = Multiply(w, w);
         for (std::size_t j = 0; j < m; ++j) {
             stage.twiddles[2 * j] = twiddle;
@@ -289,28 +315,41 @@ const ThreeStage& ThreeStageOf(std::size_t size, bool inverse) {
     return stage;
 }
 
-// The transform of any length the layouts take: a power of two as above;
-// for 3 m, m = 2^k, one stage of three by decimation in frequency, with w
-// of order 3 m and w3 = w^m of order 3 (w3^2 = -1 - w3), block r then
-// (sum over s of a[j + s m] w3^(r s)) w^(r j) and each block's transform
-// of length m (root w^3) after it. With d = a1 - a2 the sums of blocks 1
-// and 2 are a0 - a2 + w3 d and a0 - a1 - w3 d.
-void Transform(Residue* a, std::size_t size) {
+// The transform of any length the layouts take, of an array whose entries
+// from `count` on are zero: a power of two as above; for 3 m, m = 2^k, one
+// stage of three by decimation in frequency, with w of order 3 m and
+// w3 = w^m of order 3 (w3^2 = -1 - w3), block r then (sum over s of
+// a[j + s m] w3^(r s)) w^(r j) and each block's transform of length m
+// (root w^3) after it. With d = (a1 - a2) w3 the sums of blocks 1 and 2
+// are a0 - a2 + d and a0 - a1 - d (and with a2 = 0, when count <= 2 m,
+// a0 + d and a0 - a1 - d).
+void Transform(Residue* a, std::size_t size, std::size_t count) {
     if (!ThreeTimesPowerOfTwo(size)) {
-        Forward(a, size, RootsOf(size, false));
+        Forward(a, size, RootsOf(size, false), 2 * count <= size);
         return;
     }
     const std::size_t m = size / 3;
     const ThreeStage& stage = ThreeStageOf(size, false);
     const Residue* twiddles = stage.twiddles.data();
-    for (std::size_t j = 0; j < m; ++j) {
-        const Residue a0 = a[j];
-        const Residue a1 = a[j + m];
-        const Residue a2 = a[j + 2 * m];
-        const Residue d = Multiply(Subtract(a1, a2), stage.w3);
-        a[j] = Add(Add(a0, a1), a2);
-        a[j + m] = Multiply(Add(Subtract(a0, a2), d), twiddles[2 * j]);
-        a[j + 2 * m] = Multiply(Subtract(Subtract(a0, a1), d), twiddles[2 * j + 1]);
+    if (count <= 2 * m) {
+        for (std::size_t j = 0; j < m; ++j) {
+            const Residue a0 = a[j];
+            const Residue a1 = a[j + m];
+            const Residue d = Multiply(a1, stage.w3);
+            a[j] = Add(a0, a1);
+            a[j + m] = Multiply(Add(a0, d), twiddles[2 * j]);
+            a[j + 2 * m] = Multiply(Subtract(Subtract(a0, a1), d), twiddles[2 * j + 1]);
+        }
+    } else {
+        for (std::size_t j = 0; j < m; ++j) {
+            const Residue a0 = a[j];
+            const Residue a1 = a[j + m];
+            const Residue a2 = a[j + 2 * m];
+            const Residue d = Multiply(Subtract(a1, a2), stage.w3);
+            a[j] = Add(Add(a0, a1), a2);
+            a[j + m] = Multiply(Add(Subtract(a0, a2), d), twiddles[2 * j]);
+            a[j + 2 * m] = Multiply(Subtract(Subtract(a0, a1), d), twiddles[2 * j + 1]);
+        }
     }
     const Roots& table = RootsOf(m, false);
     for (std::size_t r = 0; r < 3; ++r) {
@@ -318,9 +357,9 @@ void Transform(Residue* a, std::size_t size) {
     }
 }
 
-// The inverse of Transform, scaled by 1 / size for the lengths 3 2^k (their
-// twiddles carry it) and not for the powers of two: each block back, then
-// block r times w^(-r j) and the stage of three with w3^-1.
+// The inverse of Transform without its scale 1 / size (one operand's
+// pieces carry it): each block back, then block r times w^(-r j) and the
+// stage of three with w3^-1.
 void InverseTransform(Residue* a, std::size_t size) {
     if (!ThreeTimesPowerOfTwo(size)) {
         Backward(a, size, RootsOf(size, true));
@@ -334,7 +373,7 @@ void InverseTransform(Residue* a, std::size_t size) {
     const ThreeStage& stage = ThreeStageOf(size, true);
     const Residue* twiddles = stage.twiddles.data();
     for (std::size_t j = 0; j < m; ++j) {
-        const Residue u0 = Multiply(a[j], stage.scale);
+        const Residue u0 = a[j];
         const Residue u1 = Multiply(a[j + m], twiddles[2 * j]);
         const Residue u2 = Multiply(a[j + 2 * m], twiddles[2 * j + 1]);
         const Residue d = Multiply(Subtract(u1, u2), stage.w3);
@@ -344,48 +383,56 @@ void InverseTransform(Residue* a, std::size_t size) {
     }
 }
 
-// The `bits`-bit pieces of x, the lowest first, padded with zeros to `size`.
-std::vector<Residue> PiecesOf(std::span<const Limb> x, std::size_t size, unsigned bits) {
+// 1 / size modulo p, the scale the inverse transform leaves out.
+Residue InverseOf(std::size_t size) { return Power(size, Prime - 2); }
+
+// The `bits`-bit pieces of x, the lowest first, each times `scale`, padded
+// with zeros to `size`; returns their count, ceil(64 x.size() / bits), in
+// `count`. The bits not yet cut (at most bits + 63) wait in a wide buffer.
+std::vector<Residue> PiecesOf(std::span<const Limb> x, std::size_t size, unsigned bits, Residue scale,
+                              std::size_t& count) {
     std::vector<Residue> pieces(size, 0);
     const Residue mask = (Residue{1} << bits) - 1;
-    const std::size_t count = (64 * x.size() + bits - 1) / bits;
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::size_t position = i * bits;
-        const std::size_t limb = position / 64;
-        const auto offset = static_cast<unsigned>(position % 64);
-        Limb piece = x[limb] >> offset;
-        if (offset + bits > 64 && limb + 1 < x.size()) {
-            piece |= x[limb + 1] << (64 - offset);  // offset > 32 here
+    Wide buffer = 0;
+    unsigned held = 0;
+    std::size_t i = 0;
+    for (const Limb limb : x) {
+        buffer |= static_cast<Wide>(limb) << held;
+        for (held += 64; held >= bits; held -= bits) {
+            pieces[i++] = static_cast<Residue>(buffer) & mask;
+            buffer >>= bits;
         }
-        pieces[i] = piece & mask;
+    }
+    if (held > 0) {
+        pieces[i++] = static_cast<Residue>(buffer);
+    }
+    count = i;
+    if (scale != 1) {
+        for (std::size_t k = 0; k < count; ++k) {
+            pieces[k] = Multiply(pieces[k], scale);
+        }
     }
     return pieces;
 }
 
-// The forward transform of x's pieces, of length `size`.
-std::vector<Residue> TransformOf(std::span<const Limb> x, std::size_t size, unsigned bits) {
-    std::vector<Residue> a = PiecesOf(x, size, bits);
-    Transform(a.data(), size);
+// The forward transform of x's pieces (each times `scale`), of length
+// `size`.
+std::vector<Residue> TransformOf(std::span<const Limb> x, std::size_t size, unsigned bits, Residue scale = 1) {
+    std::size_t count = 0;
+    std::vector<Residue> a = PiecesOf(x, size, bits, scale, count);
+    Transform(a.data(), size, count);
     return a;
 }
 
 // The cyclic convolution of length a.size() whose transforms are a (taken
-// over) and b, scaled by 1 / size: exact coefficients, each a sum of
-// products of pieces below p (LayoutFor's bound).
+// over) and b, b's pieces scaled by 1 / size (TransformOf(y, size, bits,
+// InverseOf(size))): exact coefficients, each a sum of products of pieces
+// below p (LayoutFor's bound).
 std::vector<Residue> Convolution(std::vector<Residue> a, const std::vector<Residue>& b) {
-    const std::size_t size = a.size();
-    // The scale 1 / size rides on the pointwise products.
-    if (ThreeTimesPowerOfTwo(size)) {
-        for (std::size_t i = 0; i < size; ++i) {
-            a[i] = Multiply(a[i], b[i]);
-        }
-    } else {
-        const Residue scale = Power(size, Prime - 2);
-        for (std::size_t i = 0; i < size; ++i) {
-            a[i] = Multiply(Multiply(a[i], b[i]), scale);
-        }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        a[i] = Multiply(a[i], b[i]);
     }
-    InverseTransform(a.data(), size);
+    InverseTransform(a.data(), a.size());
     return a;
 }
 
@@ -393,10 +440,15 @@ std::vector<Residue> Convolution(std::span<const Limb> x, std::span<const Limb> 
                                  unsigned bits) {
     std::vector<Residue> a = TransformOf(x, size, bits);
     if (x.data() == y.data() && x.size() == y.size()) {
-        const std::vector<Residue> copy = a;
-        return Convolution(std::move(a), copy);
+        // A square: one transform, the scale on the pointwise products.
+        const Residue scale = InverseOf(size);
+        for (Residue& value : a) {
+            value = Multiply(Multiply(value, value), scale);
+        }
+        InverseTransform(a.data(), size);
+        return a;
     }
-    return Convolution(std::move(a), TransformOf(y, size, bits));
+    return Convolution(std::move(a), TransformOf(y, size, bits, InverseOf(size)));
 }
 
 // The coefficients of `bits`-bit pieces carried into product's limbs; returns
@@ -483,7 +535,8 @@ const std::vector<std::uint64_t>& TransformedOperand::TransformAt(Layout layout)
     const std::pair key(layout.size, layout.bits);
     auto found = transforms_.find(key);
     if (found == transforms_.end()) {
-        found = transforms_.emplace(key, TransformOf(limbs_, layout.size, layout.bits)).first;
+        found =
+            transforms_.emplace(key, TransformOf(limbs_, layout.size, layout.bits, InverseOf(layout.size))).first;
     }
     return found->second;
 }

@@ -68,7 +68,9 @@ private:
     const std::vector<std::uint64_t>& TransformAt(Layout layout) const;
 
     std::vector<Limb> limbs_;
-    mutable std::map<std::pair<std::size_t, unsigned>, std::vector<std::uint64_t>> transforms_;  // by layout
+    // By layout, each transform of the pieces times 1 / size (the scale its
+    // products leave out).
+    mutable std::map<std::pair<std::size_t, unsigned>, std::vector<std::uint64_t>> transforms_;
 };
 
 // Below this many limbs in the shorter operand Karatsuba's halves always win.
