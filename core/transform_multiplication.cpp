@@ -50,7 +50,8 @@ constexpr Residue Generator = 7;
     Residue t2 = 0;
     const bool carry = __builtin_add_overflow(t0, t1, &t2);
     t2 += Epsilon & Mask(carry);  // cannot carry again: t2 < t1 <= 2^64 - 2^33 + 1
-    return t2 - (Prime & Mask(t2 >= Prime));
+    Residue reduced = 0;
+    return __builtin_add_overflow(t2, Epsilon, &reduced) ? reduced : t2;
 }
 
 Residue Power(Residue base, std::uint64_t exponent) {
