@@ -154,6 +154,67 @@ TEST(TransformMultiplication, UnbalancedProducts) {
     EXPECT_GE(widths.size(), 5U);
 }
 
+// The length of 2^k or 3 2^k that holds xPieces + yPieces - 1
+// coefficients, the shortest.
+std::size_t ShortestLength(std::size_t coefficients) {
+    std::size_t size = 1;
+    while (size < coefficients) {
+        size *= 2;
+    }
+    return size >= 4 && size / 4 * 3 >= coefficients ? size / 4 * 3 : size;
+}
+
+// Every layout of a product of up to 30,000 limbs, balanced or not, keeps
+// its coefficients below the prime and is the shortest any exact width
+// allows (a bound loose by one piece, or tight by one, changes some).
+TEST(TransformMultiplication, EveryLayoutIsExactAndShortest) {
+    for (std::size_t n = 1; n <= 30'000; ++n) {
+        for (const std::size_t m : {n, n / 2 + 1, n / 3 + 1, std::size_t{1}}) {
+            const Layout layout = TransformLayout(n, m);
+            ExpectExact(n, m, layout);
+            std::size_t shortest = 0;
+            for (unsigned bits = MinPieceBits; bits <= MaxPieceBits; ++bits) {
+                const Wide largest = (Wide{1} << bits) - 1;
+                const std::size_t xPieces = (64 * n + bits - 1) / bits;
+                const std::size_t yPieces = (64 * m + bits - 1) / bits;
+                if (static_cast<Wide>(std::min(xPieces, yPieces)) * largest * largest < Prime) {
+                    const std::size_t size = ShortestLength(xPieces + yPieces - 1);
+                    shortest = shortest == 0 ? size : std::min(shortest, size);
+                }
+            }
+            ASSERT_EQ(layout.size, shortest) << n << " x " << m << " limbs";
+        }
+    }
+}
+
+// Operands whose pieces just overrun half the length (of a power of two)
+// or two thirds of it (of 3 2^k), by one to three pieces, where the first
+// stage can no longer take the rest for zeros; and ones that just fit.
+TEST(TransformMultiplication, PiecesAtTheEdgeOfTheZeroPart) {
+    std::mt19937_64 random(79);
+    std::set<std::pair<bool, std::size_t>> kinds;
+    for (std::size_t n = 1; n <= 3000; ++n) {
+        for (const std::size_t m : {std::size_t{1}, std::size_t{2}, std::size_t{3}}) {
+            const Layout layout = TransformLayout(n, m);
+            const std::size_t pieces = (64 * n + layout.bits - 1) / layout.bits;
+            const bool three = layout.size % 3 == 0;
+            const std::size_t edge = three ? layout.size / 3 * 2 : layout.size / 2;
+            if (pieces + 1 < edge || pieces > edge + 3) {
+                continue;
+            }
+            kinds.insert({three, pieces - edge + 1});
+            SCOPED_TRACE(std::to_string(n) + " x " + std::to_string(m) + " limbs, " + std::to_string(pieces) +
+                         " pieces, length " + std::to_string(layout.size));
+            ExpectProduct(RandomLimbs(random, n), RandomLimbs(random, m));
+            ExpectProduct(std::vector<Limb>(n, ~Limb{0}), std::vector<Limb>(m, ~Limb{0}));
+        }
+    }
+    for (const bool three : {false, true}) {
+        EXPECT_TRUE(kinds.count({three, 0}) + kinds.count({three, 1}) > 0) << three;
+        EXPECT_TRUE(kinds.count({three, 2}) + kinds.count({three, 3}) + kinds.count({three, 4}) > 0) << three;
+    }
+}
+
 // x y mod 2^(64 n) - 1 at every n = 2^k up to 2^14 limbs (lengths 4 to
 // 2^16): random operands, all ones (the largest coefficients of 16-bit
 // pieces), an operand shorter than n, and 2^(64 n) - 1 itself, whose
