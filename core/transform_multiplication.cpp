@@ -66,12 +66,13 @@ Residue Power(Residue base, std::uint64_t exponent) {
 }
 
 // roots[h + j] = w^j for j < h, w of order 2h, for every h = 2^k < size,
-// and cubes[h + j] = w^(3 j) beside them (the third twiddle of a pass of
-// four): the same entries serve every size, so one table per thread grows
-// to the largest size asked for.
+// and for the passes of four (q = h / 2, W = w of order 4 q) the twiddles
+// W^j, W^(2 j), W^(3 j) of j < q side by side at triples[3 (q + j)], in the
+// order a pass reads them: the same entries serve every size, so one table
+// per thread grows to the largest size asked for.
 struct Roots {
     std::vector<Residue> roots;
-    std::vector<Residue> cubes;
+    std::vector<Residue> triples;
 };
 
 const Roots& RootsOf(std::size_t size, bool inverse) {
@@ -80,20 +81,22 @@ const Roots& RootsOf(std::size_t size, bool inverse) {
     if (table.roots.size() < size) {
         std::size_t half = table.roots.empty() ? 1 : table.roots.size();
         table.roots.resize(std::max<std::size_t>(size, 2));
-        table.cubes.resize(table.roots.size());
+        table.triples.resize(3 * table.roots.size() / 2);
         for (; half < size; half *= 2) {
             Residue root = Power(Generator, (Prime - 1) / (2 * half));
             if (inverse) {
                 root = Power(root, Prime - 2);
             }
-            const Residue cube = Multiply(Multiply(root, root), root);
             Residue power = 1;
-            Residue cubePower = 1;
             for (std::size_t j = 0; j < half; ++j) {
                 table.roots[half + j] = power;
-                table.cubes[half + j] = cubePower;
+                if (2 * j < half) {
+                    Residue* triple = table.triples.data() + 3 * (half / 2 + j);
+                    triple[0] = power;
+                    triple[1] = Multiply(power, power);
+                    triple[2] = Multiply(triple[1], power);
+                }
                 power = Multiply(power, root);
-                cubePower = Multiply(cubePower, cube);
             }
         }
     }
@@ -116,9 +119,7 @@ constexpr std::size_t CachedSize = 1U << 12;
 // = w4 W^j, then W^(2 j) for both halves): the outputs stay in the order of
 // decimation in frequency.
 void ForwardPass(Residue* a, std::size_t size, std::size_t q, const Roots& table) {
-    const Residue* once = table.roots.data() + 2 * q;
-    const Residue* twice = table.roots.data() + q;
-    const Residue* thrice = table.cubes.data() + 2 * q;
+    const Residue* twiddles = table.triples.data() + 3 * q;
     const Residue w4 = table.roots[3];
     for (std::size_t start = 0; start < size; start += 4 * q) {
         Residue* x = a + start;
@@ -132,9 +133,9 @@ void ForwardPass(Residue* a, std::size_t size, std::size_t q, const Roots& table
             const Residue t2 = Subtract(a0, a2);
             const Residue t3 = Multiply(Subtract(a1, a3), w4);
             x[j] = Add(t0, t1);
-            x[j + q] = Multiply(Subtract(t0, t1), twice[j]);
-            x[j + 2 * q] = Multiply(Add(t2, t3), once[j]);
-            x[j + 3 * q] = Multiply(Subtract(t2, t3), thrice[j]);
+            x[j + q] = Multiply(Subtract(t0, t1), twiddles[3 * j + 1]);
+            x[j + 2 * q] = Multiply(Add(t2, t3), twiddles[3 * j]);
+            x[j + 3 * q] = Multiply(Subtract(t2, t3), twiddles[3 * j + 2]);
         }
     }
 }
@@ -146,17 +147,15 @@ void ForwardPass(Residue* a, std::size_t size, std::size_t q, const Roots& table
 //   x[j + 2q] = (s0 + s1) - (s2 + s3)
 //   x[j + 3q] = (s0 - s1) - (s2 - s3) w4.
 void BackwardPass(Residue* a, std::size_t size, std::size_t q, const Roots& table) {
-    const Residue* once = table.roots.data() + 2 * q;
-    const Residue* twice = table.roots.data() + q;
-    const Residue* thrice = table.cubes.data() + 2 * q;
+    const Residue* twiddles = table.triples.data() + 3 * q;
     const Residue w4 = table.roots[3];
     for (std::size_t start = 0; start < size; start += 4 * q) {
         Residue* x = a + start;
         for (std::size_t j = 0; j < q; ++j) {
             const Residue s0 = x[j];
-            const Residue s1 = Multiply(x[j + q], twice[j]);
-            const Residue s2 = Multiply(x[j + 2 * q], once[j]);
-            const Residue s3 = Multiply(x[j + 3 * q], thrice[j]);
+            const Residue s1 = Multiply(x[j + q], twiddles[3 * j + 1]);
+            const Residue s2 = Multiply(x[j + 2 * q], twiddles[3 * j]);
+            const Residue s3 = Multiply(x[j + 3 * q], twiddles[3 * j + 2]);
             const Residue t0 = Add(s0, s1);
             const Residue t1 = Subtract(s0, s1);
             const Residue t2 = Add(s2, s3);
@@ -212,18 +211,16 @@ void PairStage(Residue* a, std::size_t size) {
 // ForwardPass of q = size / 4 on an array whose upper half is zero (the
 // pieces of a balanced product fill at most half the length): a2 = a3 = 0.
 void ForwardPassOnLowerHalf(Residue* a, std::size_t q, const Roots& table) {
-    const Residue* once = table.roots.data() + 2 * q;
-    const Residue* twice = table.roots.data() + q;
-    const Residue* thrice = table.cubes.data() + 2 * q;
+    const Residue* twiddles = table.triples.data() + 3 * q;
     const Residue w4 = table.roots[3];
     for (std::size_t j = 0; j < q; ++j) {
         const Residue a0 = a[j];
         const Residue a1 = a[j + q];
         const Residue t3 = Multiply(a1, w4);
         a[j] = Add(a0, a1);
-        a[j + q] = Multiply(Subtract(a0, a1), twice[j]);
-        a[j + 2 * q] = Multiply(Add(a0, t3), once[j]);
-        a[j + 3 * q] = Multiply(Subtract(a0, t3), thrice[j]);
+        a[j + q] = Multiply(Subtract(a0, a1), twiddles[3 * j + 1]);
+        a[j + 2 * q] = Multiply(Add(a0, t3), twiddles[3 * j]);
+        a[j + 3 * q] = Multiply(Subtract(a0, t3), twiddles[3 * j + 2]);
     }
 }
 
