@@ -1,7 +1,10 @@
 // The transform modulo p = 2^64 - 2^32 + 1: forward by decimation in
 // frequency (natural order in, bit-reversed out), the pointwise product, and
 // back by decimation in time (bit-reversed in, natural out), so that no
-// permutation is ever made.
+// permutation is ever made. Two stages go in each pass over the array (four
+// points, three twiddles from a table), the long transforms by quarters that
+// stay in the cache, every residue kept below p; the scale 1/size of the
+// inverse rides on one operand's pieces.
 #include "core/transform_multiplication.h"
 
 #include <algorithm>

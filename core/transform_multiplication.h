@@ -7,9 +7,10 @@
 // below 2^(2 bits): the pieces are the largest that keep it below p (16
 // bits do for any operand of fewer than 2^29 limbs), so the result is exact
 // and the transform as short as the operands allow, of length 2^k or 3 2^k
-// (p - 1 has the factor 3: one stage of three, then halves). Its cost,
-// O(n log n), beats Karatsuba's n^1.58 from a few thousand limbs on
-// (limb_multiplication.cpp chooses by the costs measured).
+// (p - 1 has the factor 3: one stage of three, then stages of halves, two
+// in each pass). Its cost, O(n log n), beats Karatsuba's n^1.58 from a few
+// thousand limbs on (limb_multiplication.cpp chooses by the costs
+// measured).
 #pragma once
 
 #include <cstddef>
