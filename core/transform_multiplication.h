@@ -75,10 +75,10 @@ private:
 };
 
 // Below this many limbs in the shorter operand Karatsuba's halves always win
-// or come level: measured side by side on balanced products, the transform
-// took 0.76 of Karatsuba's time at 1000 limbs, about the same at 1200 and
-// 1400 (lengths 6144, 8192), 1.2 times less at 1600, 0.88 at 1800 (length
-// 12288) and 1.04 at 2000, so that a lower threshold gains nowhere for sure.
+// or come level: on balanced products measured side by side, Karatsuba's
+// time over the transform's was 0.76 at 1000 limbs, 1.0 at 1200 and 1400
+// (lengths 6144 and 8192), 1.2 at 1600, 0.88 at 1800 (length 12288) and
+// 1.04 at 2000, so that a lower threshold gains nowhere for sure.
 inline constexpr std::size_t TransformLimbs = 2000;
 
 }  // namespace trisym::any_size
