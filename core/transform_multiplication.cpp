@@ -392,27 +392,28 @@ Residue InverseOf(std::size_t size) { return Power(size, Prime - 2); }
 // `count`. The bits not yet cut (at most bits + 63) wait in a wide buffer.
 std::vector<Residue> PiecesOf(std::span<const Limb> x, std::size_t size, unsigned bits, Residue scale,
                               std::size_t& count) {
-    std::vector<Residue> pieces(size, 0);
+    std::vector<Residue> pieces;
+    pieces.reserve(size);
     const Residue mask = (Residue{1} << bits) - 1;
     Wide buffer = 0;
     unsigned held = 0;
-    std::size_t i = 0;
     for (const Limb limb : x) {
         buffer |= static_cast<Wide>(limb) << held;
         for (held += 64; held >= bits; held -= bits) {
-            pieces[i++] = static_cast<Residue>(buffer) & mask;
+            pieces.push_back(static_cast<Residue>(buffer) & mask);
             buffer >>= bits;
         }
     }
     if (held > 0) {
-        pieces[i++] = static_cast<Residue>(buffer);
+        pieces.push_back(static_cast<Residue>(buffer));
     }
-    count = i;
+    count = pieces.size();
     if (scale != 1) {
-        for (std::size_t k = 0; k < count; ++k) {
-            pieces[k] = Multiply(pieces[k], scale);
+        for (Residue& piece : pieces) {
+            piece = Multiply(piece, scale);
         }
     }
+    pieces.resize(size, 0);  // only the zeros above the pieces written
     return pieces;
 }
 
