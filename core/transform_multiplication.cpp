@@ -38,8 +38,18 @@ constexpr Residue Generator = 7;
 // is below p after its correction, fewer steps than a carry and a compare.
 [[gnu::always_inline]] inline Residue Add(Residue a, Residue b) { return Subtract(a, Prime - b); }
 
-// a b mod p, for a, b < p: with a b = h 2^64 + l and h = h1 2^32 + h0,
-// 2^64 = 2^32 - 1 and 2^96 = -1 modulo p give l - h1 + h0 (2^32 - 1).
+// a + b modulo p for a, b < p, not always below p: for a first factor of
+// Multiply, which takes any. With a carry out, the sum less 2^64 is below
+// 2p - 2^64 = 2^64 - 2^33 + 2, so that adding 2^64 mod p to it cannot carry.
+[[gnu::always_inline]] inline Residue AddForProduct(Residue a, Residue b) {
+    Residue sum = 0;
+    const bool carry = __builtin_add_overflow(a, b, &sum);
+    return sum + (Epsilon & Mask(carry));
+}
+
+// a b mod p, below p, for any a, b < 2^64 (the steps hold for any product
+// below 2^128): with a b = h 2^64 + l and h = h1 2^32 + h0, 2^64 = 2^32 - 1
+// and 2^96 = -1 modulo p give l - h1 + h0 (2^32 - 1).
 [[gnu::always_inline]] inline Residue Multiply(Residue a, Residue b) {
     const Wide product = static_cast<Wide>(a) * b;
     const auto low = static_cast<Residue>(product);
@@ -137,7 +147,7 @@ void ForwardPass(Residue* a, std::size_t size, std::size_t q, const Roots& table
             const Residue t3 = Multiply(Subtract(a1, a3), w4);
             x[j] = Add(t0, t1);
             x[j + q] = Multiply(Subtract(t0, t1), twiddles[3 * j + 1]);
-            x[j + 2 * q] = Multiply(Add(t2, t3), twiddles[3 * j]);
+            x[j + 2 * q] = Multiply(AddForProduct(t2, t3), twiddles[3 * j]);
             x[j + 3 * q] = Multiply(Subtract(t2, t3), twiddles[3 * j + 2]);
         }
     }
@@ -222,7 +232,7 @@ void ForwardPassOnLowerHalf(Residue* a, std::size_t q, const Roots& table) {
         const Residue t3 = Multiply(a1, w4);
         a[j] = Add(a0, a1);
         a[j + q] = Multiply(Subtract(a0, a1), twiddles[3 * j + 1]);
-        a[j + 2 * q] = Multiply(Add(a0, t3), twiddles[3 * j]);
+        a[j + 2 * q] = Multiply(AddForProduct(a0, t3), twiddles[3 * j]);
         a[j + 3 * q] = Multiply(Subtract(a0, t3), twiddles[3 * j + 2]);
     }
 }
@@ -338,7 +348,7 @@ void Transform(Residue* a, std::size_t size, std::size_t count) {
             const Residue a1 = a[j + m];
             const Residue d = Multiply(a1, stage.w3);
             a[j] = Add(a0, a1);
-            a[j + m] = Multiply(Add(a0, d), twiddles[2 * j]);
+            a[j + m] = Multiply(AddForProduct(a0, d), twiddles[2 * j]);
             a[j + 2 * m] = Multiply(Subtract(Subtract(a0, a1), d), twiddles[2 * j + 1]);
         }
     } else {
@@ -348,7 +358,7 @@ void Transform(Residue* a, std::size_t size, std::size_t count) {
             const Residue a2 = a[j + 2 * m];
             const Residue d = Multiply(Subtract(a1, a2), stage.w3);
             a[j] = Add(Add(a0, a1), a2);
-            a[j + m] = Multiply(Add(Subtract(a0, a2), d), twiddles[2 * j]);
+            a[j + m] = Multiply(AddForProduct(Subtract(a0, a2), d), twiddles[2 * j]);
             a[j + 2 * m] = Multiply(Subtract(Subtract(a0, a1), d), twiddles[2 * j + 1]);
         }
     }
