@@ -290,6 +290,17 @@ void BM_GmpMpnSqr(benchmark::State& state) {
     });
 }
 
+// GMP's mpn_mul on the same limbs at the sizes the transform takes, for
+// comparison only (GMP's limb is 64 bits here, as Boost's).
+void BM_GmpTransformSizesProduct(benchmark::State& state) {
+    static_assert(sizeof(mp_limb_t) == sizeof(trisym::any_size::Limb));
+    TimeProductOnLimbs(state, [](auto& product, const auto& x, const auto& y) {
+        mpn_mul(reinterpret_cast<mp_limb_t*>(product.data()), reinterpret_cast<const mp_limb_t*>(y.data()),
+                static_cast<mp_size_t>(y.size()), reinterpret_cast<const mp_limb_t*>(x.data()),
+                static_cast<mp_size_t>(x.size()));
+    });
+}
+
 // Lines of random 32-bit integers, each ending in a line feed.
 constexpr std::size_t LineCount = 1 << 16;
 
@@ -523,6 +534,7 @@ int main(int argc, char** argv) {
     for (const int limbs : TableReporter::TransformSizes) {
         byTransform->Arg(limbs);
     }
+    add("BM_GmpTransformSizesProduct", BM_GmpTransformSizesProduct, {40'000, 80'000, 160'000}, false);
     benchmark::RegisterBenchmark("BM_Lines32FromCharsToChars", BM_Lines32FromCharsToChars);
     benchmark::RegisterBenchmark("BM_Lines32ToTernary", BM_Lines32ToTernary);
     benchmark::RegisterBenchmark("BM_Lines32ToDecimal", BM_Lines32ToDecimal);

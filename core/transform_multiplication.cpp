@@ -1,11 +1,16 @@
 // The transform modulo p = 2^64 - 2^32 + 1: forward by decimation in
 // frequency (natural order in, bit-reversed out), the pointwise product, and
 // back by decimation in time (bit-reversed in, natural out), so that no
-// permutation is ever made.
+// permutation is ever made. Two stages go in each pass over the array (four
+// points, three twiddles from a table), the long transforms by quarters that
+// stay in the cache, every residue kept below p; the scale 1/size of the
+// inverse rides on one operand's pieces.
 #include "core/transform_multiplication.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -27,17 +32,24 @@ constexpr Residue Generator = 7;
 // arithmetic. Mask(c) is all ones when c holds.
 [[gnu::always_inline]] inline Residue Mask(bool condition) { return Residue{0} - static_cast<Residue>(condition); }
 
-[[gnu::always_inline]] inline Residue Add(Residue a, Residue b) {
-    Residue sum = 0;
-    const bool carry = __builtin_add_overflow(a, b, &sum);
-    // With a carry the sum is sum + 2^64, and sum + 2^64 - p = sum + Epsilon.
-    return sum - (Prime & Mask(carry | (sum >= Prime)));
-}
-
 [[gnu::always_inline]] inline Residue Subtract(Residue a, Residue b) { return a - b + (Prime & Mask(a < b)); }
 
-// a b mod p, for a, b < p: with a b = h 2^64 + l and h = h1 2^32 + h0,
-// 2^64 = 2^32 - 1 and 2^96 = -1 modulo p give l - h1 + h0 (2^32 - 1).
+// a + b = a - (p - b): for a, b < p, p - b is in (0, p] and the difference
+// is below p after its correction, fewer steps than a carry and a compare.
+[[gnu::always_inline]] inline Residue Add(Residue a, Residue b) { return Subtract(a, Prime - b); }
+
+// a + b modulo p for a, b < p, not always below p: for a first factor of
+// Multiply, which takes any. With a carry out, the sum less 2^64 is below
+// 2p - 2^64 = 2^64 - 2^33 + 2, so that adding 2^64 mod p to it cannot carry.
+[[gnu::always_inline]] inline Residue AddForProduct(Residue a, Residue b) {
+    Residue sum = 0;
+    const bool carry = __builtin_add_overflow(a, b, &sum);
+    return sum + (Epsilon & Mask(carry));
+}
+
+// a b mod p, below p, for any a, b < 2^64 (the steps hold for any product
+// below 2^128): with a b = h 2^64 + l and h = h1 2^32 + h0, 2^64 = 2^32 - 1
+// and 2^96 = -1 modulo p give l - h1 + h0 (2^32 - 1).
 [[gnu::always_inline]] inline Residue Multiply(Residue a, Residue b) {
     const Wide product = static_cast<Wide>(a) * b;
     const auto low = static_cast<Residue>(product);
@@ -51,7 +63,8 @@ constexpr Residue Generator = 7;
     Residue t2 = 0;
     const bool carry = __builtin_add_overflow(t0, t1, &t2);
     t2 += Epsilon & Mask(carry);  // cannot carry again: t2 < t1 <= 2^64 - 2^33 + 1
-    return t2 - (Prime & Mask(t2 >= Prime));
+    Residue reduced = 0;
+    return __builtin_add_overflow(t2, Epsilon, &reduced) ? reduced : t2;
 }
 
 Residue Power(Residue base, std::uint64_t exponent) {
@@ -65,15 +78,23 @@ Residue Power(Residue base, std::uint64_t exponent) {
     return result;
 }
 
-// roots[h + j] = w^j for j < h, w of order 2h, for every h = 2^k < size:
-// the same entries serve every size, so one table per thread grows to the
-// largest size asked for.
-const Residue* RootsOf(std::size_t size, bool inverse) {
-    thread_local std::vector<Residue> tables[2];
-    std::vector<Residue>& roots = tables[inverse ? 1 : 0];
-    if (roots.size() < size) {
-        std::size_t half = roots.empty() ? 1 : roots.size();
-        roots.resize(std::max<std::size_t>(size, 2));
+// roots[h + j] = w^j for j < h, w of order 2h, for every h = 2^k < size,
+// and for the passes of four (q = h / 2, W = w of order 4 q) the twiddles
+// W^j, W^(2 j), W^(3 j) of j < q side by side at triples[3 (q + j)], in the
+// order a pass reads them: the same entries serve every size, so one table
+// per thread grows to the largest size asked for.
+struct Roots {
+    std::vector<Residue> roots;
+    std::vector<Residue> triples;
+};
+
+const Roots& RootsOf(std::size_t size, bool inverse) {
+    thread_local Roots tables[2];
+    Roots& table = tables[inverse ? 1 : 0];
+    if (table.roots.size() < size) {
+        std::size_t half = table.roots.empty() ? 1 : table.roots.size();
+        table.roots.resize(std::max<std::size_t>(size, 2));
+        table.triples.resize(3 * table.roots.size() / 2);
         for (; half < size; half *= 2) {
             Residue root = Power(Generator, (Prime - 1) / (2 * half));
             if (inverse) {
@@ -81,212 +102,349 @@ const Residue* RootsOf(std::size_t size, bool inverse) {
             }
             Residue power = 1;
             for (std::size_t j = 0; j < half; ++j) {
-                roots[half + j] = power;
+                table.roots[half + j] = power;
+                if (2 * j < half) {
+                    Residue* triple = table.triples.data() + 3 * (half / 2 + j);
+                    triple[0] = power;
+                    triple[1] = Multiply(power, power);
+                    triple[2] = Multiply(triple[1], power);
+                }
                 power = Multiply(power, root);
             }
         }
     }
-    return roots.data();
+    return table;
 }
 
-// Below this size a transform's stages run one after the other over the
-// whole array; above it the first stage (the last one back) runs over it
-// and each half goes on alone, so that the stages of a half stay in the
-// cache.
+// Below this size a transform's passes run one after the other over the
+// whole array; above it the first pass (the last one back) runs over it
+// and each quarter goes on alone, so that the passes of a quarter stay in
+// the cache.
 constexpr std::size_t CachedSize = 1U << 12;
 
-void ForwardStage(Residue* a, std::size_t size, std::size_t half, const Residue* roots) {
-    const Residue* root = roots + half;
-    for (std::size_t start = 0; start < size; start += 2 * half) {
-        Residue* low = a + start;
-        Residue* high = low + half;
-        for (std::size_t j = 0; j < half; ++j) {
-            const Residue u = low[j];
-            const Residue v = high[j];
-            low[j] = Add(u, v);
-            high[j] = Multiply(Subtract(u, v), root[j]);
+// Two stages of halves 2q and q in one pass over blocks of 4q, with W of
+// order 4q and w4 = W^q: for j < q, a0..a3 = x[j + r q],
+//   x[j]      = (a0 + a2) + (a1 + a3)
+//   x[j + q]  = ((a0 + a2) - (a1 + a3)) W^(2 j)
+//   x[j + 2q] = ((a0 - a2) + (a1 - a3) w4) W^j
+//   x[j + 3q] = ((a0 - a2) - (a1 - a3) w4) W^(3 j),
+// the same as the two stages of halves one after the other (W^j, W^(j + q)
+// = w4 W^j, then W^(2 j) for both halves): the outputs stay in the order of
+// decimation in frequency.
+void ForwardPass(Residue* a, std::size_t size, std::size_t q, const Roots& table) {
+    const Residue* twiddles = table.triples.data() + 3 * q;
+    const Residue w4 = table.roots[3];
+    for (std::size_t start = 0; start < size; start += 4 * q) {
+        Residue* x = a + start;
+        for (std::size_t j = 0; j < q; ++j) {
+            const Residue a0 = x[j];
+            const Residue a1 = x[j + q];
+            const Residue a2 = x[j + 2 * q];
+            const Residue a3 = x[j + 3 * q];
+            const Residue t0 = Add(a0, a2);
+            const Residue t1 = Add(a1, a3);
+            const Residue t2 = Subtract(a0, a2);
+            const Residue t3 = Multiply(Subtract(a1, a3), w4);
+            x[j] = Add(t0, t1);
+            x[j + q] = Multiply(Subtract(t0, t1), twiddles[3 * j + 1]);
+            x[j + 2 * q] = Multiply(AddForProduct(t2, t3), twiddles[3 * j]);
+            x[j + 3 * q] = Multiply(Subtract(t2, t3), twiddles[3 * j + 2]);
         }
     }
 }
 
-void BackwardStage(Residue* a, std::size_t size, std::size_t half, const Residue* roots) {
-    const Residue* root = roots + half;
-    for (std::size_t start = 0; start < size; start += 2 * half) {
-        Residue* low = a + start;
-        Residue* high = low + half;
-        for (std::size_t j = 0; j < half; ++j) {
-            const Residue u = low[j];
-            const Residue v = Multiply(high[j], root[j]);
-            low[j] = Add(u, v);
-            high[j] = Subtract(u, v);
+// The inverse of a pass: the stages of halves q then 2q by decimation in
+// time, with s_r = a_r W^(j, 2 j, 0, 3 j for r = 2, 1, 0, 3):
+//   x[j]      = (s0 + s1) + (s2 + s3)
+//   x[j + q]  = (s0 - s1) + (s2 - s3) w4
+//   x[j + 2q] = (s0 + s1) - (s2 + s3)
+//   x[j + 3q] = (s0 - s1) - (s2 - s3) w4.
+void BackwardPass(Residue* a, std::size_t size, std::size_t q, const Roots& table) {
+    const Residue* twiddles = table.triples.data() + 3 * q;
+    const Residue w4 = table.roots[3];
+    for (std::size_t start = 0; start < size; start += 4 * q) {
+        Residue* x = a + start;
+        for (std::size_t j = 0; j < q; ++j) {
+            const Residue s0 = x[j];
+            const Residue s1 = Multiply(x[j + q], twiddles[3 * j + 1]);
+            const Residue s2 = Multiply(x[j + 2 * q], twiddles[3 * j]);
+            const Residue s3 = Multiply(x[j + 3 * q], twiddles[3 * j + 2]);
+            const Residue t0 = Add(s0, s1);
+            const Residue t1 = Subtract(s0, s1);
+            const Residue t2 = Add(s2, s3);
+            const Residue t3 = Multiply(Subtract(s2, s3), w4);
+            x[j] = Add(t0, t2);
+            x[j + q] = Add(t1, t3);
+            x[j + 2 * q] = Subtract(t0, t2);
+            x[j + 3 * q] = Subtract(t1, t3);
         }
     }
 }
 
-// The stages of halves 2 and 1 together, in blocks of four, without their
-// products by w^0 = 1: roots[3] = w4 is the one root they take.
-void ForwardLastTwoStages(Residue* a, std::size_t size, const Residue* roots) {
-    const Residue w4 = roots[3];
+// The pass of q = 1, whose twiddles are all w^0 = 1.
+void ForwardLastPass(Residue* a, std::size_t size, Residue w4) {
     for (std::size_t start = 0; start < size; start += 4) {
         Residue* x = a + start;
-        const Residue y0 = Add(x[0], x[2]);
-        const Residue y1 = Add(x[1], x[3]);
-        const Residue y2 = Subtract(x[0], x[2]);
-        const Residue y3 = Multiply(Subtract(x[1], x[3]), w4);
-        x[0] = Add(y0, y1);
-        x[1] = Subtract(y0, y1);
-        x[2] = Add(y2, y3);
-        x[3] = Subtract(y2, y3);
+        const Residue t0 = Add(x[0], x[2]);
+        const Residue t1 = Add(x[1], x[3]);
+        const Residue t2 = Subtract(x[0], x[2]);
+        const Residue t3 = Multiply(Subtract(x[1], x[3]), w4);
+        x[0] = Add(t0, t1);
+        x[1] = Subtract(t0, t1);
+        x[2] = Add(t2, t3);
+        x[3] = Subtract(t2, t3);
     }
 }
 
-void BackwardFirstTwoStages(Residue* a, std::size_t size, const Residue* roots) {
-    const Residue w4 = roots[3];
+void BackwardFirstPass(Residue* a, std::size_t size, Residue w4) {
     for (std::size_t start = 0; start < size; start += 4) {
         Residue* x = a + start;
-        const Residue z0 = Add(x[0], x[1]);
-        const Residue z1 = Subtract(x[0], x[1]);
-        const Residue z2 = Add(x[2], x[3]);
-        const Residue z3 = Multiply(Subtract(x[2], x[3]), w4);
-        x[0] = Add(z0, z2);
-        x[1] = Add(z1, z3);
-        x[2] = Subtract(z0, z2);
-        x[3] = Subtract(z1, z3);
+        const Residue t0 = Add(x[0], x[1]);
+        const Residue t1 = Subtract(x[0], x[1]);
+        const Residue t2 = Add(x[2], x[3]);
+        const Residue t3 = Multiply(Subtract(x[2], x[3]), w4);
+        x[0] = Add(t0, t2);
+        x[1] = Add(t1, t3);
+        x[2] = Subtract(t0, t2);
+        x[3] = Subtract(t1, t3);
     }
 }
 
-void Forward(Residue* a, std::size_t size, const Residue* roots) {
-    if (size > CachedSize) {
-        ForwardStage(a, size, size / 2, roots);
-        Forward(a, size / 2, roots);
-        Forward(a + size / 2, size / 2, roots);
-        return;
+// The stage of half 1 alone (an odd number of stages), its twiddle 1: the
+// same forward and back.
+void PairStage(Residue* a, std::size_t size) {
+    for (std::size_t start = 0; start < size; start += 2) {
+        const Residue u = a[start];
+        const Residue v = a[start + 1];
+        a[start] = Add(u, v);
+        a[start + 1] = Subtract(u, v);
     }
-    if (size < 4) {
-        for (std::size_t half = size / 2; half >= 1; half /= 2) {
-            ForwardStage(a, size, half, roots);
-        }
-        return;
-    }
-    for (std::size_t half = size / 2; half >= 4; half /= 2) {
-        ForwardStage(a, size, half, roots);
-    }
-    ForwardLastTwoStages(a, size, roots);
 }
 
-void Backward(Residue* a, std::size_t size, const Residue* roots) {
-    if (size > CachedSize) {
-        Backward(a, size / 2, roots);
-        Backward(a + size / 2, size / 2, roots);
-        BackwardStage(a, size, size / 2, roots);
-        return;
+// ForwardPass of q = size / 4 on an array whose upper half is zero (the
+// pieces of a balanced product fill at most half the length): a2 = a3 = 0.
+void ForwardPassOnLowerHalf(Residue* a, std::size_t q, const Roots& table) {
+    const Residue* twiddles = table.triples.data() + 3 * q;
+    const Residue w4 = table.roots[3];
+    for (std::size_t j = 0; j < q; ++j) {
+        const Residue a0 = a[j];
+        const Residue a1 = a[j + q];
+        const Residue t3 = Multiply(a1, w4);
+        a[j] = Add(a0, a1);
+        a[j + q] = Multiply(Subtract(a0, a1), twiddles[3 * j + 1]);
+        a[j + 2 * q] = Multiply(AddForProduct(a0, t3), twiddles[3 * j]);
+        a[j + 3 * q] = Multiply(Subtract(a0, t3), twiddles[3 * j + 2]);
     }
-    if (size < 4) {
-        for (std::size_t half = 1; half < size; half *= 2) {
-            BackwardStage(a, size, half, roots);
+}
+
+// `lowerHalf`: a's upper half is zero (taken from a size of 8 on).
+void Forward(Residue* a, std::size_t size, const Roots& table, bool lowerHalf = false) {
+    lowerHalf = lowerHalf && size >= 8;
+    if (size > CachedSize) {
+        if (lowerHalf) {
+            ForwardPassOnLowerHalf(a, size / 4, table);
+        } else {
+            ForwardPass(a, size, size / 4, table);
+        }
+        for (std::size_t r = 0; r < 4; ++r) {
+            Forward(a + r * (size / 4), size / 4, table);
         }
         return;
     }
-    BackwardFirstTwoStages(a, size, roots);
-    for (std::size_t half = 4; half < size; half *= 2) {
-        BackwardStage(a, size, half, roots);
+    std::size_t q = size / 4;
+    if (lowerHalf) {
+        ForwardPassOnLowerHalf(a, q, table);
+        q /= 4;
+    }
+    for (; q >= 2; q /= 4) {
+        ForwardPass(a, size, q, table);
+    }
+    if (q == 1) {
+        ForwardLastPass(a, size, table.roots[3]);
+    } else if (size >= 2) {
+        PairStage(a, size);
+    }
+}
+
+void Backward(Residue* a, std::size_t size, const Roots& table) {
+    if (size > CachedSize) {
+        for (std::size_t r = 0; r < 4; ++r) {
+            Backward(a + r * (size / 4), size / 4, table);
+        }
+        BackwardPass(a, size, size / 4, table);
+        return;
+    }
+    // Forward's passes in reverse: that of q = 1 first for an even number of
+    // stages, the stage of half 1 for an odd one.
+    if (size < 2) {
+        return;
+    }
+    std::size_t q = 2;
+    if (std::countr_zero(size) % 2 == 0) {
+        BackwardFirstPass(a, size, table.roots[3]);
+        q = 4;
+    } else {
+        PairStage(a, size);
+    }
+    for (; q <= size / 4; q *= 4) {
+        BackwardPass(a, size, q, table);
     }
 }
 
 // Whether `size` is 3 2^k (else a power of two).
 bool ThreeTimesPowerOfTwo(std::size_t size) { return size % 3 == 0; }
 
-// The transform of any length the layouts take: a power of two as above;
-// for 3 m, m = 2^k, one stage of three by decimation in frequency, with w
-// of order 3 m and w3 = w^m of order 3 (w3^2 = -1 - w3), block r then
-// (sum over s of a[j + s m] w3^(r s)) w^(r j) and each block's transform
-// of length m (root w^3) after it.
-void Transform(Residue* a, std::size_t size) {
+// The twiddles w^j and w^(2 j), j < m, of the stage of three of length
+// 3 m, forward (w of order 3 m) or back (w^-1), and w3 = w^m of order 3 or
+// its inverse: kept per length and thread.
+struct ThreeStage {
+    std::vector<Residue> twiddles;  // w^j, w^(2 j) side by side
+    Residue w3;
+};
+
+const ThreeStage& ThreeStageOf(std::size_t size, bool inverse) {
+    thread_local std::map<std::size_t, ThreeStage> tables[2];
+    ThreeStage& stage = tables[inverse ? 1 : 0][size];
+    if (stage.twiddles.empty()) {
+        const std::size_t m = size / 3;
+        Residue w = Power(Generator, (Prime - 1) / size);
+        if (inverse) {
+            w = Power(w, Prime - 2);
+        }
+        stage.w3 = Power(w, m);
+        stage.twiddles.resize(2 * m);
+        Residue twiddle = 1;
+        Residue square = 1;
+        const Residue w2 = Multiply(w, w);
+        for (std::size_t j = 0; j < m; ++j) {
+            stage.twiddles[2 * j] = twiddle;
+            stage.twiddles[2 * j + 1] = square;
+            twiddle = Multiply(twiddle, w);
+            square = Multiply(square, w2);
+        }
+    }
+    return stage;
+}
+
+// The transform of any length the layouts take, of an array whose entries
+// from `count` on are zero: a power of two as above; for 3 m, m = 2^k, one
+// stage of three by decimation in frequency, with w of order 3 m and
+// w3 = w^m of order 3 (w3^2 = -1 - w3), block r then (sum over s of
+// a[j + s m] w3^(r s)) w^(r j) and each block's transform of length m
+// (root w^3) after it. With d = (a1 - a2) w3 the sums of blocks 1 and 2
+// are a0 - a2 + d and a0 - a1 - d (and with a2 = 0, when count <= 2 m,
+// a0 + d and a0 - a1 - d).
+void Transform(Residue* a, std::size_t size, std::size_t count) {
     if (!ThreeTimesPowerOfTwo(size)) {
-        Forward(a, size, RootsOf(size, false));
+        Forward(a, size, RootsOf(size, false), 2 * count <= size);
         return;
     }
     const std::size_t m = size / 3;
-    const Residue w = Power(Generator, (Prime - 1) / size);
-    const Residue w3 = Power(w, m);
-    Residue twiddle = 1;
-    for (std::size_t j = 0; j < m; ++j) {
-        const Residue a0 = a[j];
-        const Residue a1 = a[j + m];
-        const Residue a2 = a[j + 2 * m];
-        a[j] = Add(Add(a0, a1), a2);
-        a[j + m] = Multiply(Add(Subtract(a0, a2), Multiply(w3, Subtract(a1, a2))), twiddle);
-        a[j + 2 * m] = Multiply(Add(Subtract(a0, a1), Multiply(w3, Subtract(a2, a1))), Multiply(twiddle, twiddle));
-        twiddle = Multiply(twiddle, w);
+    const ThreeStage& stage = ThreeStageOf(size, false);
+    const Residue* twiddles = stage.twiddles.data();
+    if (count <= 2 * m) {
+        for (std::size_t j = 0; j < m; ++j) {
+            const Residue a0 = a[j];
+            const Residue a1 = a[j + m];
+            const Residue d = Multiply(a1, stage.w3);
+            a[j] = Add(a0, a1);
+            a[j + m] = Multiply(AddForProduct(a0, d), twiddles[2 * j]);
+            a[j + 2 * m] = Multiply(Subtract(Subtract(a0, a1), d), twiddles[2 * j + 1]);
+        }
+    } else {
+        for (std::size_t j = 0; j < m; ++j) {
+            const Residue a0 = a[j];
+            const Residue a1 = a[j + m];
+            const Residue a2 = a[j + 2 * m];
+            const Residue d = Multiply(Subtract(a1, a2), stage.w3);
+            a[j] = Add(Add(a0, a1), a2);
+            a[j + m] = Multiply(AddForProduct(Subtract(a0, a2), d), twiddles[2 * j]);
+            a[j + 2 * m] = Multiply(Subtract(Subtract(a0, a1), d), twiddles[2 * j + 1]);
+        }
     }
-    const Residue* roots = RootsOf(m, false);
+    const Roots& table = RootsOf(m, false);
     for (std::size_t r = 0; r < 3; ++r) {
-        Forward(a + r * m, m, roots);
+        Forward(a + r * m, m, table);
     }
 }
 
-// The inverse of Transform without its scale 1 / size: each block back,
-// then block r times w^(-r j) and the stage of three with w3^-1.
+// The inverse of Transform without its scale 1 / size (one operand's
+// pieces carry it): each block back, then block r times w^(-r j) and the
+// stage of three with w3^-1.
 void InverseTransform(Residue* a, std::size_t size) {
     if (!ThreeTimesPowerOfTwo(size)) {
         Backward(a, size, RootsOf(size, true));
         return;
     }
     const std::size_t m = size / 3;
-    const Residue* roots = RootsOf(m, true);
+    const Roots& table = RootsOf(m, true);
     for (std::size_t r = 0; r < 3; ++r) {
-        Backward(a + r * m, m, roots);
+        Backward(a + r * m, m, table);
     }
-    const Residue w = Power(Power(Generator, (Prime - 1) / size), Prime - 2);
-    const Residue w3 = Power(w, m);
-    Residue twiddle = 1;
+    const ThreeStage& stage = ThreeStageOf(size, true);
+    const Residue* twiddles = stage.twiddles.data();
     for (std::size_t j = 0; j < m; ++j) {
         const Residue u0 = a[j];
-        const Residue u1 = Multiply(a[j + m], twiddle);
-        const Residue u2 = Multiply(a[j + 2 * m], Multiply(twiddle, twiddle));
+        const Residue u1 = Multiply(a[j + m], twiddles[2 * j]);
+        const Residue u2 = Multiply(a[j + 2 * m], twiddles[2 * j + 1]);
+        const Residue d = Multiply(Subtract(u1, u2), stage.w3);
         a[j] = Add(Add(u0, u1), u2);
-        a[j + m] = Add(Subtract(u0, u2), Multiply(w3, Subtract(u1, u2)));
-        a[j + 2 * m] = Add(Subtract(u0, u1), Multiply(w3, Subtract(u2, u1)));
-        twiddle = Multiply(twiddle, w);
+        a[j + m] = Add(Subtract(u0, u2), d);
+        a[j + 2 * m] = Subtract(Subtract(u0, u1), d);
     }
 }
 
-// The `bits`-bit pieces of x, the lowest first, padded with zeros to `size`.
-std::vector<Residue> PiecesOf(std::span<const Limb> x, std::size_t size, unsigned bits) {
-    std::vector<Residue> pieces(size, 0);
+// 1 / size modulo p, the scale the inverse transform leaves out.
+Residue InverseOf(std::size_t size) { return Power(size, Prime - 2); }
+
+// The `bits`-bit pieces of x, the lowest first, each times `scale`, padded
+// with zeros to `size`; returns their count, ceil(64 x.size() / bits), in
+// `count`. The bits not yet cut (at most bits + 63) wait in a wide buffer.
+std::vector<Residue> PiecesOf(std::span<const Limb> x, std::size_t size, unsigned bits, Residue scale,
+                              std::size_t& count) {
+    std::vector<Residue> pieces;
+    pieces.reserve(size);
     const Residue mask = (Residue{1} << bits) - 1;
-    const std::size_t count = (64 * x.size() + bits - 1) / bits;
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::size_t position = i * bits;
-        const std::size_t limb = position / 64;
-        const auto offset = static_cast<unsigned>(position % 64);
-        Limb piece = x[limb] >> offset;
-        if (offset + bits > 64 && limb + 1 < x.size()) {
-            piece |= x[limb + 1] << (64 - offset);  // offset > 32 here
+    Wide buffer = 0;
+    unsigned held = 0;
+    for (const Limb limb : x) {
+        buffer |= static_cast<Wide>(limb) << held;
+        for (held += 64; held >= bits; held -= bits) {
+            pieces.push_back(static_cast<Residue>(buffer) & mask);
+            buffer >>= bits;
         }
-        pieces[i] = piece & mask;
     }
+    if (held > 0) {
+        pieces.push_back(static_cast<Residue>(buffer));
+    }
+    count = pieces.size();
+    if (scale != 1) {
+        for (Residue& piece : pieces) {
+            piece = Multiply(piece, scale);
+        }
+    }
+    pieces.resize(size, 0);  // only the zeros above the pieces written
     return pieces;
 }
 
-// The forward transform of x's pieces, of length `size`.
-std::vector<Residue> TransformOf(std::span<const Limb> x, std::size_t size, unsigned bits) {
-    std::vector<Residue> a = PiecesOf(x, size, bits);
-    Transform(a.data(), size);
+// The forward transform of x's pieces (each times `scale`), of length
+// `size`.
+std::vector<Residue> TransformOf(std::span<const Limb> x, std::size_t size, unsigned bits, Residue scale = 1) {
+    std::size_t count = 0;
+    std::vector<Residue> a = PiecesOf(x, size, bits, scale, count);
+    Transform(a.data(), size, count);
     return a;
 }
 
 // The cyclic convolution of length a.size() whose transforms are a (taken
-// over) and b, scaled by 1 / size: exact coefficients, each a sum of
-// products of pieces below p (LayoutFor's bound).
+// over) and b, b's pieces scaled by 1 / size (TransformOf(y, size, bits,
+// InverseOf(size))): exact coefficients, each a sum of products of pieces
+// below p (LayoutFor's bound).
 std::vector<Residue> Convolution(std::vector<Residue> a, const std::vector<Residue>& b) {
-    const std::size_t size = a.size();
-    // The scale 1 / size rides on the pointwise products.
-    const Residue scale = Power(size, Prime - 2);
-    for (std::size_t i = 0; i < size; ++i) {
-        a[i] = Multiply(Multiply(a[i], b[i]), scale);
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        a[i] = Multiply(a[i], b[i]);
     }
-    InverseTransform(a.data(), size);
+    InverseTransform(a.data(), a.size());
     return a;
 }
 
@@ -294,10 +452,15 @@ std::vector<Residue> Convolution(std::span<const Limb> x, std::span<const Limb> 
                                  unsigned bits) {
     std::vector<Residue> a = TransformOf(x, size, bits);
     if (x.data() == y.data() && x.size() == y.size()) {
-        const std::vector<Residue> copy = a;
-        return Convolution(std::move(a), copy);
+        // A square: one transform, the scale on the pointwise products.
+        const Residue scale = InverseOf(size);
+        for (Residue& value : a) {
+            value = Multiply(Multiply(value, value), scale);
+        }
+        InverseTransform(a.data(), size);
+        return a;
     }
-    return Convolution(std::move(a), TransformOf(y, size, bits));
+    return Convolution(std::move(a), TransformOf(y, size, bits, InverseOf(size)));
 }
 
 // The coefficients of `bits`-bit pieces carried into product's limbs; returns
@@ -384,7 +547,8 @@ const std::vector<std::uint64_t>& TransformedOperand::TransformAt(Layout layout)
     const std::pair key(layout.size, layout.bits);
     auto found = transforms_.find(key);
     if (found == transforms_.end()) {
-        found = transforms_.emplace(key, TransformOf(limbs_, layout.size, layout.bits)).first;
+        found =
+            transforms_.emplace(key, TransformOf(limbs_, layout.size, layout.bits, InverseOf(layout.size))).first;
     }
     return found->second;
 }
