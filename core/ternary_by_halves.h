@@ -432,7 +432,7 @@ private:
     int skew_;
     std::vector<LeafInteger> lucas_;  // L(0) … L(2·LargestLeaf + 1)
     std::vector<signed char> digits_;
-    std::map<int, CutWeights<Integer>> weights_;  // by p
+    std::map<int, CutWeights<Integer>> weights_;            // by p
     std::map<int, std::pair<Integer, Integer>> fibonacci_;  // (F(n), F(n + 1)) by n
 };
 
