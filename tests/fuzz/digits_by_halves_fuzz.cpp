@@ -17,7 +17,7 @@
 namespace {
 
 // Kept below the sizes where the top-down oracle's square cost shows.
-constexpr std::size_t MaxBytes = 600;
+constexpr std::size_t MaxBytes = 160;
 
 trisym::BigInteger IntegerOf(int kind, const std::uint8_t* data, std::size_t size,
                              trisym::LucasWindow<trisym::BigInteger>& lucas) {
@@ -27,7 +27,7 @@ trisym::BigInteger IntegerOf(int kind, const std::uint8_t* data, std::size_t siz
             n = (n << 8) + data[i];
         }
     } else if (kind == 1) {
-        const int k = size > 1 ? (data[0] << 8 | data[1]) % 2000 : 1;
+        const int k = size > 1 ? (data[0] << 8 | data[1]) % 700 : 1;
         const int offset = size > 2 ? data[2] % 41 - 20 : 0;
         n = lucas(2 * k + (size > 3 && data[3] % 2 != 0 ? 1 : 0)) + offset;
     } else {
