@@ -364,40 +364,61 @@ private:
         Integer lucasT;
         Integer fibonacciY;
         Integer rho;
-        for (Integer drop = 4;; drop *= 4) {
-            if (q < -topBound) {
-                q = -topBound;
-            } else if (q > topBound) {
-                q = topBound;
-            }
-            y = Process(h, q, cell, true);
-            t = q + static_cast<int>(Cell(cell + top));
-            lucasT = w.lucas.Times(t);
-            fibonacciY = w.fibonacci.Times(y);
-            rho = r - ((lucasT + 5 * fibonacciY) >> 1);
-            if (PlaceInTile(&Cell(cell), top + 1, rho, w.upper, w.lower) != Place::Below) {
-                break;
-            }
-            q -= drop;
-        }
-        // Up, tile by tile (Lemma 2), to the tile that holds r: Y grows by 1
-        // (t by 2) or by φ - 1 (t by -1, y by 1).
         std::int64_t movedT = 0;
         std::int64_t movedY = 0;
-        while (PlaceInTile(&Cell(cell), top + 1, rho, w.upper, w.lower) == Place::Above) {
-            switch (NextTile(&Cell(cell), top + 1)) {
-                case Move::None:
-                    throw std::logic_error("ternary by halves: a remainder above the largest tile");
-                case Move::ByWeight:
-                    rho -= w.lucas.Value();
-                    movedT += 2;
+        // The walk from an estimate takes at most 14 steps (the note), more
+        // with a skew; past 64 the candidate is made again from the exact
+        // quotient lowered by 2, whose walk takes at most 10 (the note's
+        // bound): past 16, a fault, and no endless walk.
+        for (bool exact = false;; exact = true) {
+            for (Integer drop = 4;; drop *= 4) {
+                if (q < -topBound) {
+                    q = -topBound;
+                } else if (q > topBound) {
+                    q = topBound;
+                }
+                y = Process(h, q, cell, true);
+                t = q + static_cast<int>(Cell(cell + top));
+                lucasT = w.lucas.Times(t);
+                fibonacciY = w.fibonacci.Times(y);
+                rho = r - ((lucasT + 5 * fibonacciY) >> 1);
+                if (PlaceInTile(&Cell(cell), top + 1, rho, w.upper, w.lower) != Place::Below) {
                     break;
-                case Move::ByUpper:
-                    rho -= w.upper;
-                    movedT -= 1;
-                    movedY += 1;
-                    break;
+                }
+                if (q == -topBound) {
+                    // All I: no remainder of the range lies below its tile.
+                    throw std::logic_error("ternary by halves: a remainder below the lowest tile");
+                }
+                q -= drop;
             }
+            // Up, tile by tile (Lemma 2), to the tile that holds r: Y grows
+            // by 1 (t by 2) or by φ - 1 (t by -1, y by 1).
+            movedT = 0;
+            movedY = 0;
+            int steps = exact ? 16 : 64;
+            while (steps > 0 && PlaceInTile(&Cell(cell), top + 1, rho, w.upper, w.lower) == Place::Above) {
+                --steps;
+                switch (NextTile(&Cell(cell), top + 1)) {
+                    case Move::None:
+                        throw std::logic_error("ternary by halves: a remainder above the largest tile");
+                    case Move::ByWeight:
+                        rho -= w.lucas.Value();
+                        movedT += 2;
+                        break;
+                    case Move::ByUpper:
+                        rho -= w.upper;
+                        movedT -= 1;
+                        movedY += 1;
+                        break;
+                }
+            }
+            if (PlaceInTile(&Cell(cell), top + 1, rho, w.upper, w.lower) == Place::Inside) {
+                break;
+            }
+            if (exact) {
+                throw std::logic_error("ternary by halves: a walk longer than its bound");
+            }
+            q = FloorQuotient(r, w.lucas.Value()) - 2;
         }
         Integer phi = Process(p - 1, rho, cell + top + 1, wanted);
         if (!wanted) {
@@ -411,6 +432,15 @@ private:
             phi += (w.fibonacci.Value() * movedT + w.lucas.Value() * movedY) >> 1;
         }
         return phi;
+    }
+
+    // ⌊r / d⌋, d > 0 (BigInteger's quotient is rounded towards zero).
+    static Integer FloorQuotient(const Integer& r, const Integer& d) {
+        Integer quotient = r / d;
+        if (r < 0 && quotient * d != r) {
+            quotient -= 1;
+        }
+        return quotient;
     }
 
     // At least 2 and at most about 8 below r / L(2p) (floor), see the note.

@@ -236,7 +236,8 @@ TEST(TernaryByHalves, EstimatesOffTheirMarkGiveTheSameDigits) {
             integers.emplace_back(abs(value + c));
         }
     }
-    for (const int skew : {-30, -7, 1, 3, 6, 25}) {
+    // Beyond some 40 the walk gives up and the exact quotient is taken.
+    for (const int skew : {-1000, -30, -7, 1, 3, 6, 25, 200}) {
         for (std::size_t i = 0; i < integers.size(); ++i) {
             const int leaf = 1 + static_cast<int>(i % 3);
             ASSERT_EQ(TernaryDigitsByHalves(integers[i], leaf, skew), TopDown(integers[i]))
