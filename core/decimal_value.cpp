@@ -14,6 +14,9 @@ namespace {
 // 10^19, the largest power of ten below 2^64, and the digits it takes.
 constexpr std::size_t BlockDigits = 19;
 constexpr std::uint64_t BlockBase = 10'000'000'000'000'000'000ULL;
+// 5^19: 10^(19 m) is 5^(19 m) 2^(19 m), and the products by the powers of
+// five are by a third fewer limbs.
+constexpr std::uint64_t BlockFive = 19'073'486'328'125ULL;
 
 std::uint64_t BlockValue(std::string_view digits) {
     std::uint64_t value = 0;
@@ -30,8 +33,8 @@ constexpr std::size_t LeafBlocks = 128;
 class ByHalves {
 public:
     explicit ByHalves(std::size_t blocks) {
-        // powers_[j] = 10^(19 2^j) for every 2^j below the number of blocks.
-        BigInteger power(BlockBase);
+        // powers_[j] = 5^(19 2^j) for every 2^j below the number of blocks.
+        BigInteger power(BlockFive);
         for (std::size_t span = 1; span < blocks; span *= 2) {
             BigInteger next = span * 2 < blocks ? Multiply(power, power) : BigInteger();
             powers_.emplace_back(std::move(power));
@@ -57,6 +60,7 @@ public:
         }
         const std::string_view high = digits.substr(0, digits.size() - lowDigits);
         BigInteger value = powers_[level].Times(Value(high, blocks - lowBlocks));
+        value <<= lowDigits;
         value += Value(digits.substr(high.size()), lowBlocks);
         return value;
     }

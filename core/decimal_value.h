@@ -2,8 +2,10 @@
 // multiplies the whole value read so far by 10^19 for every 19 digits, at a
 // cost that grows with the square of the digits; above a few thousand digits
 // the value comes by halves instead: the top digits' value times a power of
-// ten plus the bottom digits' value, the powers 10^(19 2^j) formed once by
-// squaring and each product by fast_multiplication.h, at a cost of
+// ten plus the bottom digits' value, the powers 10^(19 2^j) = 5^(19 2^j)
+// 2^(19 2^j) kept as their powers of five (a third fewer limbs), formed once
+// by squaring, each product by fast_multiplication.h and the power of two a
+// shift, at a cost of
 // O(M(n) log n) for M(n) the cost of a multiplication.
 #pragma once
 

@@ -30,24 +30,6 @@ namespace trisym {
 
 namespace by_halves {
 
-// x + y·φ, φ the golden ratio (φ² = φ + 1).
-template <typename Integer>
-struct ZPhi {
-    Integer x;
-    Integer y;
-};
-
-// x y: for big integers by the library's fast multiplication
-// (fast_multiplication.h), BigInteger's own being Karatsuba's at best.
-template <typename Integer>
-Integer Product(const Integer& x, const Integer& y) {
-    if constexpr (std::is_integral_v<Integer>) {
-        return x * y;
-    } else {
-        return any_size::Multiply(x, y);
-    }
-}
-
 // A factor of the many products of one cut: for big integers kept with its
 // transforms (FixedFactor), since every subproblem of a level cuts at the
 // same positions.
@@ -68,17 +50,16 @@ public:
     using FixedFactor::FixedFactor;
 };
 
-// The numbers a cut at position p needs (h = k - p, the size of its top).
+// The numbers a cut at position p needs, for a top of size h = p or p - 1.
 template <typename Integer>
 struct CutWeights {
-    Integer weight;    // L(2p)
-    Integer upper;     // L(2p - 1): the largest remainder below the cut
-    Integer lower;     // L(2p - 2)
-    Integer topBound;  // L(2h + 1): the largest remainder of the top's own problem
-    // F(2p - 1), F(2p) and their sum F(2p + 1): b^p = F(2p - 1) + F(2p)·φ.
-    Factor<Integer> fibOdd;
-    Factor<Integer> fibEven;
-    Factor<Integer> fibSum;
+    Integer upper;  // L(2p - 1): the largest remainder below the cut, and of a top of size p - 1
+    Integer lower;  // L(2p - 2)
+    Integer above;  // L(2p + 1): the largest remainder of a top of size p
+    // b^p = (L(2p) + F(2p)·√5) / 2, and F(2p + 1) = (L(2p) + F(2p)) / 2.
+    Factor<Integer> lucas;
+    Factor<Integer> fibonacci;
+    Factor<Integer> fibonacciNext;
     // For big integers, about 2^shift / L(2p) (within 2), so that the
     // estimate of r / L(2p) is a multiplication and a shift.
     Factor<Integer> reciprocal;
@@ -154,9 +135,19 @@ inline Move NextTile(signed char* top, std::size_t count) {
     return Move::ByUpper;
 }
 
-// The leaves are converted with 64-bit integers: L(89) is below 2^63.
+// The leaves are converted with 128-bit integers where the compiler has
+// them (L(177) is below 2^123), else with 64-bit ones (L(89) is below 2^63).
+#if defined(__SIZEOF_INT128__)
+__extension__ typedef __int128 LeafInteger;
+__extension__ typedef unsigned __int128 LeafMagnitude;
+constexpr int LargestLeaf = 88;
+constexpr int DefaultLeaf = 80;
+#else
+using LeafInteger = std::int64_t;
+using LeafMagnitude = std::uint64_t;
 constexpr int LargestLeaf = 44;
 constexpr int DefaultLeaf = 40;
+#endif
 
 template <typename Integer>
 class Converter {
@@ -179,7 +170,7 @@ public:
         // (0.72021 …), so k is at least the top position of the magnitude.
         const int top = static_cast<int>(static_cast<double>(BitWidth(magnitude)) * 0.7203) + 1;
         digits_.assign(static_cast<std::size_t>(top) + 1, 0);
-        Process(top, magnitude, 0);
+        Process(top, magnitude, 0, false);
         std::string text;
         std::size_t first = 0;
         while (first + 1 < digits_.size() && digits_[first] == 0) {
@@ -204,10 +195,35 @@ private:
         }
     }
 
+    static LeafInteger ToLeaf(const Integer& r) {
+        if constexpr (std::is_integral_v<Integer> || sizeof(LeafInteger) == sizeof(std::int64_t)) {
+            return static_cast<LeafInteger>(r);
+        } else {
+            const Integer magnitude = r < 0 ? Integer(-r) : r;
+            const auto low = static_cast<std::uint64_t>(magnitude & ~std::uint64_t{0});
+            const auto high = static_cast<std::uint64_t>(magnitude >> 64);
+            const auto value = static_cast<LeafInteger>((static_cast<LeafMagnitude>(high) << 64) | low);
+            return r < 0 ? -value : value;
+        }
+    }
+
+    static Integer FromLeaf(LeafInteger v) {
+        if constexpr (std::is_integral_v<Integer> || sizeof(LeafInteger) == sizeof(std::int64_t)) {
+            return static_cast<Integer>(v);
+        } else {
+            const LeafMagnitude magnitude = v < 0 ? -static_cast<LeafMagnitude>(v) : static_cast<LeafMagnitude>(v);
+            Integer value = static_cast<std::uint64_t>(magnitude >> 64);
+            value <<= 64;
+            value |= static_cast<std::uint64_t>(magnitude);
+            return v < 0 ? Integer(-value) : value;
+        }
+    }
+
     // (F(n), F(n + 1)): from a pair kept for an index at most NearbySteps
     // away by additions (F(m + 2) = F(m + 1) + F(m), F(m - 1) = F(m + 1) -
-    // F(m)), else by doubling from (F(m), F(m + 1)), m = n / 2:
-    // F(2m) = F(m)·(2F(m + 1) - F(m)), F(2m + 1) = F(m)² + F(m + 1)². The
+    // F(m)), else by doubling from (F(m), F(m + 1)), m = n / 2, with
+    // L(m) = 2F(m + 1) - F(m): F(2m) = F(m)·L(m) and L(2m) = L(m)² - 2(-1)^m,
+    // a product and a square. The
     // cuts of one level are about twice those of the next and lie a few
     // apart, so that a level costs one doubling step.
     static constexpr int NearbySteps = 8;
@@ -230,9 +246,12 @@ private:
                 std::swap(a, b);  // (F(m - 1), F(m))
             }
         } else if (n > 0) {
-            const auto& [fm, fNext] = FibonacciPair(n / 2);
-            const Integer c = Product(fm, Integer(2 * fNext - fm));
-            Integer d = Product(fm, fm) + Product(fNext, fNext);
+            const int m = n / 2;
+            const auto& [fm, fNext] = FibonacciPair(m);
+            const Integer lm = 2 * fNext - fm;  // L(m)
+            const Integer c = Product(fm, lm);  // F(2m)
+            // L(2m) = L(m)² - 2·(-1)^m, F(2m + 1) = (F(2m) + L(2m)) / 2.
+            Integer d = (c + Product(lm, lm) - (m % 2 == 0 ? 2 : -2)) >> 1;
             if (n % 2 != 0) {
                 a = std::move(d);
                 b = c + a;
@@ -244,142 +263,191 @@ private:
         return fibonacci_.emplace(n, std::pair<Integer, Integer>{std::move(a), std::move(b)}).first->second;
     }
 
-    const CutWeights<Integer>& WeightsAt(int p, int h) {
-        const auto key = std::pair{p, h};
-        if (const auto found = weights_.find(key); found != weights_.end()) {
+    // x y: for big integers by the library's fast multiplication
+    // (fast_multiplication.h), BigInteger's own being Karatsuba's at best.
+    static Integer Product(const Integer& x, const Integer& y) {
+        if constexpr (std::is_integral_v<Integer>) {
+            return x * y;
+        } else {
+            return any_size::Multiply(x, y);
+        }
+    }
+
+    // The weights of a cut at p, for both sizes of its top.
+    const CutWeights<Integer>& WeightsAt(int p) {
+        if (const auto found = weights_.find(p); found != weights_.end()) {
             return found->second;
         }
         // From F(2p - 2) and F(2p - 1); L(j) = F(j - 1) + F(j + 1).
         const auto& [f2, f1] = FibonacciPair(2 * p - 2);
         const Integer f0 = f1 - f2;  // F(2p - 3)
-        const Integer fEven = f1 + f2;
-        const Integer fNext = fEven + f1;  // F(2p + 1)
-        const Integer weight = f1 + fNext;
-        const Integer upper = f2 + fEven;
-        const Integer topBound = h == p ? weight + upper : upper;  // L(2p + 1) or L(2p - 1)
+        Integer fEven = f1 + f2;
+        Integer fNext = fEven + f1;  // F(2p + 1)
+        Integer weight = f1 + fNext;
+        Integer upper = f2 + fEven;
+        Integer above = weight + upper;
         Integer reciprocal = 0;
         std::size_t shift = 0;
         std::size_t dropped = 0;
         if constexpr (!std::is_integral_v<Integer>) {
-            // |r| <= L(2k + 1) < 2·L(2p)·L(2h + 1), below 2^(shift - 3).
-            const std::size_t m = boost::multiprecision::msb(topBound) + 5;
+            // |r| <= L(2k + 1) < 2·L(2p)·L(2h + 1) <= 2·L(2p)·L(2p + 1),
+            // below 2^(shift - 3).
+            const std::size_t m = boost::multiprecision::msb(above) + 5;
             reciprocal = Reciprocal(weight, m);
             shift = boost::multiprecision::msb(weight) + 1 + m;
             dropped = boost::multiprecision::msb(weight) > 4 ? boost::multiprecision::msb(weight) - 4 : 0;
         }
-        CutWeights<Integer> w{weight,
-                              upper,
+        CutWeights<Integer> w{std::move(upper),
                               f0 + f1,
-                              topBound,
-                              Factor<Integer>(f1),
-                              Factor<Integer>(fEven),
-                              Factor<Integer>(fNext),
+                              std::move(above),
+                              Factor<Integer>(std::move(weight)),
+                              Factor<Integer>(std::move(fEven)),
+                              Factor<Integer>(std::move(fNext)),
                               Factor<Integer>(std::move(reciprocal)),
                               shift,
                               dropped};
-        return weights_.emplace(key, std::move(w)).first->second;
+        return weights_.emplace(p, std::move(w)).first->second;
     }
 
     signed char& Cell(std::size_t cell) { return digits_[cell]; }
 
     // The top-down steps from (k, r), k <= leaf; the digits go to the cells
-    // from `cell` on. Returns Σ d_i·b^i over i >= 1.
-    ZPhi<Integer> Leaf(int k, std::int64_t r, std::size_t cell) {
-        std::int64_t x = 0;  // Horner's rule in b: (x + yφ)·b = (x + y) + (x + 2y)·φ
-        std::int64_t y = 0;
+    // from `cell` on. Returns the φ part of Σ d_i·b^i over i >= 1.
+    Integer Leaf(int k, const Integer& remainder, std::size_t cell) {
+        LeafInteger r = ToLeaf(remainder);
+        LeafInteger x = 0;  // Horner's rule in b: (x + yφ)·b = (x + y) + (x + 2y)·φ
+        LeafInteger y = 0;
         for (int i = k; i >= 1; --i) {
             const auto j = 2 * static_cast<std::size_t>(i);
             int d = 0;
             if (r > lucas_[j - 1]) {
                 d = 1;
+                r -= lucas_[j];
             } else if (r <= -lucas_[j - 2]) {
                 d = -1;
+                r += lucas_[j];
             }
-            r -= d * lucas_[j];
             Cell(cell + static_cast<std::size_t>(k - i)) = static_cast<signed char>(d);
-            const std::int64_t x2 = x + y + d;
+            const LeafInteger x2 = x + y + d;
             y = x + 2 * y;
             x = x2;
         }
         Cell(cell + static_cast<std::size_t>(k)) = static_cast<signed char>((r > 0) - (r < 0));
         // The sum so far ends with d_1·b^0: one more factor b.
-        return {Integer(x + y), Integer(x + 2 * y)};
-    }
-
-    // Lemma 2 at the cells [cell, cell + h], with the changes of rho and of Y
-    // (the top's digits scaled down by b^p), the latter summed in `moved`.
-    bool MoveUp(std::size_t cell, int h, Integer& rho, ZPhi<std::int64_t>& moved, const CutWeights<Integer>& w) {
-        switch (NextTile(&Cell(cell), static_cast<std::size_t>(h) + 1)) {
-            case Move::None:
-                return false;
-            case Move::ByWeight:
-                rho -= w.weight;
-                moved.x += 1;
-                return true;
-            case Move::ByUpper:
-                rho -= w.upper;
-                moved.x -= 1;  // φ - 1
-                moved.y += 1;
-                return true;
-        }
-        return false;
+        return FromLeaf(x + 2 * y);
     }
 
     // The process from (k, r), |r| <= L(2k + 1), into the cells from `cell`
-    // on (position k first). Returns Σ d_i·b^i over i >= 1.
-    ZPhi<Integer> Process(int k, const Integer& r, std::size_t cell) {
+    // on (position k first). Returns the φ part of A = Σ d_i·b^i over i >= 1
+    // when `wanted`, else 0. A's trace needs no return: the digits' value
+    // is r, so Tr(A) = r - d_0.
+    Integer Process(int k, const Integer& r, std::size_t cell, bool wanted) {
         if (k <= leaf_) {
-            return Leaf(k, static_cast<std::int64_t>(r), cell);
+            return Leaf(k, r, cell);
         }
         const int p = (k + 1) / 2;
         const int h = k - p;
-        const CutWeights<Integer>& w = WeightsAt(p, h);
+        const auto top = static_cast<std::size_t>(h);
+        const CutWeights<Integer>& w = WeightsAt(p);
+        const Integer& topBound = h == p ? w.above : w.upper;  // L(2h + 1)
         // The candidate: the conversion of q, an estimate of r / L(2p)
         // lowered so that it lands at or below the right tile (the note's
         // bound). Should it land above, a lower q is taken: the lowest, all
         // I, lies below every remainder, so exactness never rests on the
         // estimate.
         Integer q = EstimateQuotient(r, w) + skew_;
-        ZPhi<Integer> a;  // b^p·Y, Y the candidate's digits scaled down by b^p
+        // Y = t/2 + y·√5/2: the candidate's digits scaled down by b^p, t its
+        // trace (q + e_0: the top's value is q), y its φ part; the trace of
+        // b^p·Y is (L(2p)·t + 5·F(2p)·y) / 2.
+        Integer t;
+        Integer y;
+        Integer lucasT;
+        Integer fibonacciY;
         Integer rho;
-        for (Integer drop = 4;; drop *= 4) {
-            if (q < -w.topBound) {
-                q = -w.topBound;
-            } else if (q > w.topBound) {
-                q = w.topBound;
+        std::int64_t movedT = 0;
+        std::int64_t movedY = 0;
+        // The walk from an estimate takes at most 14 steps (the note), more
+        // with a skew; past 64 the candidate is made again from the exact
+        // quotient lowered by 2, whose walk takes at most 10 (the note's
+        // bound): past 16, a fault, and no endless walk.
+        for (bool exact = false;; exact = true) {
+            for (Integer drop = 4;; drop *= 4) {
+                if (q < -topBound) {
+                    q = -topBound;
+                } else if (q > topBound) {
+                    q = topBound;
+                }
+                y = Process(h, q, cell, true);
+                t = q + static_cast<int>(Cell(cell + top));
+                lucasT = w.lucas.Times(t);
+                fibonacciY = w.fibonacci.Times(y);
+                rho = r - ((lucasT + 5 * fibonacciY) >> 1);
+                if (PlaceInTile(&Cell(cell), top + 1, rho, w.upper, w.lower) != Place::Below) {
+                    break;
+                }
+                if (q == -topBound) {
+                    // All I: no remainder of the range lies below its tile.
+                    throw std::logic_error("ternary by halves: a remainder below the lowest tile");
+                }
+                q -= drop;
             }
-            const ZPhi<Integer> topA = Process(h, q, cell);
-            a = TimesPowerOfB({topA.x + static_cast<int>(Cell(cell + static_cast<std::size_t>(h))), topA.y}, w);
-            rho = r - Trace(a);
-            if (PlaceInTile(&Cell(cell), static_cast<std::size_t>(h) + 1, rho, w.upper, w.lower) != Place::Below) {
+            // Up, tile by tile (Lemma 2), to the tile that holds r: Y grows
+            // by 1 (t by 2) or by φ - 1 (t by -1, y by 1).
+            movedT = 0;
+            movedY = 0;
+            int steps = exact ? 16 : 64;
+            while (steps > 0 && PlaceInTile(&Cell(cell), top + 1, rho, w.upper, w.lower) == Place::Above) {
+                --steps;
+                switch (NextTile(&Cell(cell), top + 1)) {
+                    case Move::None:
+                        throw std::logic_error("ternary by halves: a remainder above the largest tile");
+                    case Move::ByWeight:
+                        rho -= w.lucas.Value();
+                        movedT += 2;
+                        break;
+                    case Move::ByUpper:
+                        rho -= w.upper;
+                        movedT -= 1;
+                        movedY += 1;
+                        break;
+                }
+            }
+            if (PlaceInTile(&Cell(cell), top + 1, rho, w.upper, w.lower) == Place::Inside) {
                 break;
             }
-            q -= drop;
-        }
-        // Up, tile by tile (Lemma 2), to the tile that holds r; b^p times the
-        // change of Y is added after.
-        ZPhi<std::int64_t> moved{0, 0};
-        while (PlaceInTile(&Cell(cell), static_cast<std::size_t>(h) + 1, rho, w.upper, w.lower) == Place::Above) {
-            if (!MoveUp(cell, h, rho, moved, w)) {
-                throw std::logic_error("ternary by halves: a remainder above the largest tile");
+            if (exact) {
+                throw std::logic_error("ternary by halves: a walk longer than its bound");
             }
+            q = FloorQuotient(r, w.lucas.Value()) - 2;
         }
-        if (moved.x != 0 || moved.y != 0) {
-            const ZPhi<Integer> change = TimesPowerOfB({Integer(moved.x), Integer(moved.y)}, w);
-            a.x += change.x;
-            a.y += change.y;
+        Integer phi = Process(p - 1, rho, cell + top + 1, wanted);
+        if (!wanted) {
+            return phi;
         }
-        const ZPhi<Integer> bottom = Process(p - 1, rho, cell + static_cast<std::size_t>(h) + 1);
-        a.x += bottom.x;
-        a.y += bottom.y;
-        return a;
+        // The φ part of b^p·Y, (F(2p)·t + L(2p)·y) / 2, is F(2p + 1)·(t + y)
+        // less (L(2p)·t + F(2p)·y) / 2: one product more.
+        phi += w.fibonacciNext.Times(Integer(t + y));
+        phi -= (lucasT + fibonacciY) >> 1;
+        if (movedT != 0 || movedY != 0) {
+            phi += (w.fibonacci.Value() * movedT + w.lucas.Value() * movedY) >> 1;
+        }
+        return phi;
+    }
+
+    // ⌊r / d⌋, d > 0 (BigInteger's quotient is rounded towards zero).
+    static Integer FloorQuotient(const Integer& r, const Integer& d) {
+        Integer quotient = r / d;
+        if (r < 0 && quotient * d != r) {
+            quotient -= 1;
+        }
+        return quotient;
     }
 
     // At least 2 and at most about 8 below r / L(2p) (floor), see the note.
     static Integer EstimateQuotient(const Integer& r, const CutWeights<Integer>& w) {
         if constexpr (std::is_integral_v<Integer>) {
             // Rounded towards zero: up for a negative r.
-            return r / w.weight - (r < 0 ? 3 : 2);
+            return r / w.lucas.Value() - (r < 0 ? 3 : 2);
         } else {
             // Within 1 of |r| / L(2p) before the lowering. The bits of |r|
             // below L(2p)'s top four add less than 1/8 to the quotient, so a
@@ -390,23 +458,11 @@ private:
         }
     }
 
-    // (x + yφ)·b^p with b^p = f1 + f2·φ: (f1·x + f2·y) + (f1·y + f2·(x + y))·φ,
-    // by three products: the φ part is (f1 + f2)·(x + y) - f1·x.
-    static ZPhi<Integer> TimesPowerOfB(const ZPhi<Integer>& v, const CutWeights<Integer>& w) {
-        const Integer a = w.fibOdd.Times(v.x);
-        const Integer b = w.fibEven.Times(v.y);
-        const Integer c = w.fibSum.Times(Integer(v.x + v.y));
-        return {a + b, c - a};
-    }
-
-    // x + yφ plus its conjugate x + y(1 - φ).
-    static Integer Trace(const ZPhi<Integer>& v) { return 2 * v.x + v.y; }
-
     int leaf_;
     int skew_;
-    std::vector<std::int64_t> lucas_;  // L(0) … L(2·LargestLeaf + 1)
+    std::vector<LeafInteger> lucas_;  // L(0) … L(2·LargestLeaf + 1)
     std::vector<signed char> digits_;
-    std::map<std::pair<int, int>, CutWeights<Integer>> weights_;
+    std::map<int, CutWeights<Integer>> weights_;            // by p
     std::map<int, std::pair<Integer, Integer>> fibonacci_;  // (F(n), F(n + 1)) by n
 };
 
@@ -415,7 +471,7 @@ private:
 // The digits of `magnitude` (>= 0) in the mirror-symmetric notation, top
 // first, "1", "0", "I", no leading zeros ("0" for zero): the digits of
 // DirectDigits. `leaf`: the positions below which the top-down steps run
-// (1 … 44). `skew` is added to every estimate of a quotient: the digits do
+// (1 … LargestLeaf). `skew` is added to every estimate of a quotient: the digits do
 // not depend on it, only the time does (tests move the estimates with it
 // onto the paths that correct them).
 template <typename Integer>

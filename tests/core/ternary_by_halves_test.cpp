@@ -236,7 +236,8 @@ TEST(TernaryByHalves, EstimatesOffTheirMarkGiveTheSameDigits) {
             integers.emplace_back(abs(value + c));
         }
     }
-    for (const int skew : {-30, -7, 1, 3, 6, 25}) {
+    // Beyond some 40 the walk gives up and the exact quotient is taken.
+    for (const int skew : {-1000, -30, -7, 1, 3, 6, 25, 200}) {
         for (std::size_t i = 0; i < integers.size(); ++i) {
             const int leaf = 1 + static_cast<int>(i % 3);
             ASSERT_EQ(TernaryDigitsByHalves(integers[i], leaf, skew), TopDown(integers[i]))
@@ -245,7 +246,27 @@ TEST(TernaryByHalves, EstimatesOffTheirMarkGiveTheSameDigits) {
     }
 }
 
-TEST(TernaryByHalves, RefusesLeafSizesOutsideTheSixtyFourBitSteps) {
+// The leaves at their widest, where the fixed-width steps meet their bound:
+// the neighbours of L(2k + 1) and L(2k) for k around the largest leaf (one
+// leaf, or one cut above it), and random integers of up to 130 bits.
+TEST(TernaryByHalves, TheWidestLeavesEqualTheTopDownSteps) {
+    LucasWindow<BigInteger> lucas;
+    for (int k = by_halves::LargestLeaf - 3; k <= by_halves::LargestLeaf + 3; ++k) {
+        for (int c = -12; c <= 12; ++c) {
+            for (const BigInteger& base : {lucas(2 * k + 1), lucas(2 * k)}) {
+                const BigInteger n = abs(base + c);
+                ASSERT_EQ(TernaryDigitsByHalves(n, by_halves::LargestLeaf), TopDown(n)) << "k " << k << " c " << c;
+            }
+        }
+    }
+    std::mt19937_64 random(88);
+    for (int i = 0; i < 2000; ++i) {
+        const BigInteger n = ((BigInteger(random()) << 64) + random()) >> (random() % 64) << (random() % 3);
+        ASSERT_EQ(TernaryDigitsByHalves(n, by_halves::LargestLeaf), TopDown(n)) << n;
+    }
+}
+
+TEST(TernaryByHalves, RefusesLeafSizesOutsideTheFixedWidthSteps) {
     EXPECT_THROW(TernaryDigitsByHalves(BigInteger(5), 0), std::invalid_argument);
     EXPECT_THROW(TernaryDigitsByHalves(BigInteger(5), by_halves::LargestLeaf + 1), std::invalid_argument);
     EXPECT_EQ(TernaryDigitsByHalves(BigInteger(5), by_halves::LargestLeaf), "1I1");
