@@ -131,36 +131,30 @@ Limb AddMultipliedRows(Limb* r, const Limb* a, std::size_t n, Limb m0, Limb m1, 
     return carry1;
 }
 
-// r[0, n) = a[0, n) + b[0, n); returns the carry out. r may be a or b.
-unsigned char AddSame(Limb* r, const Limb* a, const Limb* b, std::size_t n) {
+// r[0, n) = a[0, n) op b[0, n) by one chain of Step (AddCarry or
+// SubtractBorrow), four steps a round; returns the carry or borrow out.
+template <unsigned char (*Step)(unsigned char, Limb, Limb, Limb*)>
+unsigned char Chain(Limb* r, const Limb* a, const Limb* b, std::size_t n) {
     unsigned char carry = 0;
     std::size_t i = 0;
     for (; i + 4 <= n; i += 4) {
-        carry = AddCarry(carry, a[i], b[i], r + i);
-        carry = AddCarry(carry, a[i + 1], b[i + 1], r + i + 1);
-        carry = AddCarry(carry, a[i + 2], b[i + 2], r + i + 2);
-        carry = AddCarry(carry, a[i + 3], b[i + 3], r + i + 3);
+        carry = Step(carry, a[i], b[i], r + i);
+        carry = Step(carry, a[i + 1], b[i + 1], r + i + 1);
+        carry = Step(carry, a[i + 2], b[i + 2], r + i + 2);
+        carry = Step(carry, a[i + 3], b[i + 3], r + i + 3);
     }
     for (; i < n; ++i) {
-        carry = AddCarry(carry, a[i], b[i], r + i);
+        carry = Step(carry, a[i], b[i], r + i);
     }
     return carry;
 }
 
+// r[0, n) = a[0, n) + b[0, n); returns the carry out. r may be a or b.
+unsigned char AddSame(Limb* r, const Limb* a, const Limb* b, std::size_t n) { return Chain<AddCarry>(r, a, b, n); }
+
 // r[0, n) = a[0, n) - b[0, n); returns the borrow out. r may be a or b.
 unsigned char SubtractSame(Limb* r, const Limb* a, const Limb* b, std::size_t n) {
-    unsigned char borrow = 0;
-    std::size_t i = 0;
-    for (; i + 4 <= n; i += 4) {
-        borrow = SubtractBorrow(borrow, a[i], b[i], r + i);
-        borrow = SubtractBorrow(borrow, a[i + 1], b[i + 1], r + i + 1);
-        borrow = SubtractBorrow(borrow, a[i + 2], b[i + 2], r + i + 2);
-        borrow = SubtractBorrow(borrow, a[i + 3], b[i + 3], r + i + 3);
-    }
-    for (; i < n; ++i) {
-        borrow = SubtractBorrow(borrow, a[i], b[i], r + i);
-    }
-    return borrow;
+    return Chain<SubtractBorrow>(r, a, b, n);
 }
 
 // r[0, n) = a[0, n) + b[0, m), m <= n; returns the carry out. r may be a.
