@@ -28,8 +28,17 @@ new_wine_prefix() {
 # a window would never be seen in the faces it was laid out for, nor with
 # the Western bitmap faces a Windows system picks for the default
 # character set.
+#
+# A first boot of a new prefix sometimes fails on a loaded machine ("could
+# not load kernel32.dll" while several prefixes boot at once): that one
+# failure is tried once more on an emptied prefix; any other fails at once.
 boot_wine_prefix() {
-    wineboot -i >"$work/wineboot.log" 2>&1 || return 1
+    if ! wineboot -i >"$work/wineboot.log" 2>&1; then
+        grep -q 'could not load kernel32.dll' "$work/wineboot.log" || return 1
+        end_wine_prefix
+        rm -rf "$WINEPREFIX" && mkdir "$WINEPREFIX"
+        wineboot -i >>"$work/wineboot.log" 2>&1 || return 1
+    fi
     local fonts=$WINEPREFIX/drive_c/windows/Fonts
     mkdir -p "$fonts"
     cp /usr/share/wine/fonts/*.ttf /usr/share/wine/fonts/*.fon "$fonts/" 2>>"$work/wineboot.log" || return 1
