@@ -4,8 +4,6 @@
 
 namespace trisym::cli {
 
-namespace {}  // namespace
-
 LineGroup::LineGroup(const Options& options)
     : plain_(options.explain                             ? Plain::None
              : options.direction == Direction::ToDecimal ? Plain::Decimal

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "core/byte_swap.h"
+#include "core/character_words.h"
 #include "core/hexadecimal_digit.h"
 #include "core/ternary_symbols.h"
 
@@ -257,17 +258,6 @@ std::uint64_t SymbolsOf(const std::array<std::uint64_t, 256>& bytes, std::uint64
 
 void StoreWord(char* text, std::uint64_t word) { std::memcpy(text, &word, sizeof word); }
 
-// Eight symbols from a word, its lowest byte first.
-void StoreSymbols(char* text, std::uint64_t word) {
-    if constexpr (std::endian::native == std::endian::little) {
-        std::memcpy(text, &word, sizeof word);
-    } else {
-        for (std::size_t i = 0; i < sizeof word; ++i) {
-            text[i] = static_cast<char>(word >> (8 * i));
-        }
-    }
-}
-
 // The eight characters that end at `end`, the last of them in the lowest
 // byte.
 std::uint64_t WordEndingAt(const char* end) {
@@ -284,22 +274,8 @@ std::uint64_t WordEndingAt(const char* end) {
 // bit cleared, or 'I' with bit 5 cleared, when it is one of them. The test
 // of a byte for zero carries into no other byte.
 constexpr std::uint64_t NonTernaryBytes(std::uint64_t word) {
-    constexpr std::uint64_t Seven = 0x7F7F7F7F7F7F7F7FU;
-    constexpr std::uint64_t Top = 0x8080808080808080U;
-    const auto non_zero = [](std::uint64_t x) { return (((x & Seven) + Seven) | x) & Top; };
-    return non_zero((word & 0xFEFEFEFEFEFEFEFEU) ^ 0x3030303030303030U) &
-           non_zero((word & 0xDFDFDFDFDFDFDFDFU) ^ 0x4949494949494949U);
-}
-
-// Eight characters as a word, the first one in its lowest byte (whatever
-// the machine's byte order).
-std::uint64_t LoadedWord(const char* text) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, text, sizeof word);
-    if constexpr (std::endian::native == std::endian::big) {
-        word = ByteSwapped(word);
-    }
-    return word;
+    return NonZeroByteTops((word & 0xFEFEFEFEFEFEFEFEU) ^ 0x3030303030303030U) &
+           NonZeroByteTops((word & 0xDFDFDFDFDFDFDFDFU) ^ 0x4949494949494949U);
 }
 
 // The bytes of `word` moved up by `count` (< 8) bytes, the first ones zero.
@@ -358,14 +334,6 @@ constexpr std::uint64_t DigitsOfEightLowFirst(std::uint64_t n) {
     const std::uint64_t tens = ((pairs * 103) >> 10) & 0x000F000F000F000FU;
     return tens | (pairs - tens * 10) << 8;
 }
-// Stores a word of characters, its lowest byte first.
-void StoreLowFirst(char* text, std::uint64_t word) {
-    if constexpr (std::endian::native == std::endian::big) {
-        word = ByteSwapped(word);
-    }
-    std::memcpy(text, &word, sizeof word);
-}
-
 }  // namespace
 
 std::optional<SmallInteger> ReadPlainInteger(std::string_view text) {
@@ -395,8 +363,8 @@ std::optional<SmallInteger> ReadPlainInteger(std::string_view text) {
     std::uint64_t high = 0;
     std::uint64_t low = 0;
     if (size >= 8) {
-        high = LoadedWord(text.data());
-        low = LoadedWord(text.data() + size - 8);
+        high = LoadLowFirst(text.data());
+        low = LoadLowFirst(text.data() + size - 8);
         if (!AllDigits(high) || !AllDigits(low)) {
             return std::nullopt;
         }
@@ -450,7 +418,7 @@ std::size_t SmallDigits(std::int64_t magnitude, bool negative, char* text) {
         low ^= (low & 0x0101010101010101U) * 0x78U;
     }
     const int lowTop = std::min(top, LowCount - 1);
-    StoreSymbols(text + (top - lowTop), low >> (8 * (LowCount - 1 - lowTop)));
+    StoreLowFirst(text + (top - lowTop), low >> (8 * (LowCount - 1 - lowTop)));
     return static_cast<std::size_t>(top) + 1;
 }
 
