@@ -23,6 +23,7 @@
 #include "core/ternary_value.h"
 #include "core/transform_multiplication.h"
 #include "tests/support/random_integers.h"
+#include "tests/support/random_limbs.h"
 #include "tests/support/zphi.h"
 
 namespace trisym::any_size {
@@ -201,17 +202,11 @@ TEST(ThirdsMultiplication, EqualsBigIntegersProduct) {
 // at every size where a case of theirs changes (the schoolbook's 4-limb
 // steps, Karatsuba's threshold, odd halves, pieces of a long operand) and on
 // limb patterns whose carries and borrows run the whole length.
-BigInteger FromLimbs(const std::vector<Limb>& limbs) {
-    BigInteger value;
-    import_bits(value, limbs.begin(), limbs.end(), 64, false);
-    return value;
-}
+using test_support::ValueOfLimbs;
 
 // A magnitude of `limbs` random limbs.
 BigInteger RandomOfLimbs(std::mt19937_64& random, std::size_t limbs) {
-    std::vector<Limb> value(limbs);
-    std::generate(value.begin(), value.end(), [&] { return random(); });
-    return FromLimbs(value);
+    return ValueOfLimbs(test_support::RandomLimbs(random, limbs));
 }
 
 TEST(LimbMultiplication, EqualsBigIntegersProductOnEveryPatternAndSize) {
@@ -256,7 +251,7 @@ TEST(LimbMultiplication, EqualsBigIntegersProductOnEveryPatternAndSize) {
                 const std::vector<Limb> y = limbsOf(ySize, yPattern);
                 std::vector<Limb> product(xSize + ySize, 0x5A5A'5A5A'5A5A'5A5AULL);
                 MultiplyLimbs(product, x, y);
-                ASSERT_EQ(FromLimbs(product), FromLimbs(x) * FromLimbs(y));
+                ASSERT_EQ(ValueOfLimbs(product), ValueOfLimbs(x) * ValueOfLimbs(y));
                 std::vector<Limb> schoolbook(xSize + ySize, 0xA5A5'A5A5'A5A5'A5A5ULL);
                 MultiplyLimbsBySchoolbook(schoolbook, x, y);
                 ASSERT_EQ(schoolbook, product);
@@ -265,7 +260,7 @@ TEST(LimbMultiplication, EqualsBigIntegersProductOnEveryPatternAndSize) {
                 ASSERT_EQ(transformed, product);
                 std::vector<Limb> square(2 * xSize);
                 MultiplyLimbsByTransform(square, x, x);
-                ASSERT_EQ(FromLimbs(square), FromLimbs(x) * FromLimbs(x));
+                ASSERT_EQ(ValueOfLimbs(square), ValueOfLimbs(x) * ValueOfLimbs(x));
             }
         }
     }
@@ -300,13 +295,13 @@ TEST(LimbMultiplication, TransformPiecesOfEveryWidthAtTheirBound) {
             const std::vector<Limb> shortOnes(shorter, ~Limb{0});
             std::vector<Limb> product(size + shorter);
             MultiplyLimbsByTransform(product, ones, shortOnes);
-            ASSERT_EQ(FromLimbs(product), FromLimbs(ones) * FromLimbs(shortOnes));
+            ASSERT_EQ(ValueOfLimbs(product), ValueOfLimbs(ones) * ValueOfLimbs(shortOnes));
             std::vector<Limb> x(size);
             std::generate(x.begin(), x.end(), [&] { return random(); });
             std::vector<Limb> y(shorter);
             std::generate(y.begin(), y.end(), [&] { return random(); });
             MultiplyLimbsByTransform(product, x, y);
-            ASSERT_EQ(FromLimbs(product), FromLimbs(x) * FromLimbs(y));
+            ASSERT_EQ(ValueOfLimbs(product), ValueOfLimbs(x) * ValueOfLimbs(y));
         }
     }
     for (unsigned bits = MinPieceBits + 1; bits <= 29; ++bits) {
@@ -354,7 +349,7 @@ TEST(ByHalves, DecimalDigitsOfHalfAMillionBits) {
     std::mt19937_64 random(41);
     std::vector<Limb> limbs(7817);
     std::generate(limbs.begin(), limbs.end(), [&] { return random(); });
-    for (const BigInteger& value : {FromLimbs(limbs), BigInteger(pow(BigInteger(10), 150'001) - 1)}) {
+    for (const BigInteger& value : {ValueOfLimbs(limbs), BigInteger(pow(BigInteger(10), 150'001) - 1)}) {
         std::string digits;
         AppendDecimalDigitsByHalves(value, digits);
         EXPECT_EQ(digits, value.str());
@@ -406,15 +401,15 @@ TEST(LimbMultiplication, CyclicProductIsTheProductModuloTheMersenneNumber) {
             const std::vector<Limb> ones(n, ~Limb{0});
             std::vector<Limb> product(n);
             MultiplyLimbsModuloMersenne(product, x, x);
-            EXPECT_EQ(FromLimbs(product) % modulus, FromLimbs(x) * FromLimbs(x) % modulus);
+            EXPECT_EQ(ValueOfLimbs(product) % modulus, ValueOfLimbs(x) * ValueOfLimbs(x) % modulus);
             MultiplyLimbsModuloMersenne(product, x, ones);
-            EXPECT_EQ(FromLimbs(product) % modulus, 0);
+            EXPECT_EQ(ValueOfLimbs(product) % modulus, 0);
             std::vector<Limb> y(n);
             std::generate(y.begin(), y.end(), [&] { return random(); });
             y[0] = ~Limb{0};
             MultiplyLimbsModuloMersenne(product, y, x);
-            EXPECT_EQ(FromLimbs(product) % modulus, FromLimbs(x) * FromLimbs(y) % modulus);
-            EXPECT_LE(FromLimbs(product), modulus);
+            EXPECT_EQ(ValueOfLimbs(product) % modulus, ValueOfLimbs(x) * ValueOfLimbs(y) % modulus);
+            EXPECT_LE(ValueOfLimbs(product), modulus);
         }
     }
 }

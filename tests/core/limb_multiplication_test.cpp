@@ -18,15 +18,12 @@
 
 #include "core/big_integer.h"
 #include "core/limb_multiplication.h"
+#include "tests/support/random_limbs.h"
 
 namespace trisym::any_size {
 namespace {
 
-BigInteger FromLimbs(const std::vector<Limb>& limbs) {
-    BigInteger value;
-    import_bits(value, limbs.begin(), limbs.end(), 64, false);
-    return value;
-}
+using test_support::ValueOfLimbs;
 
 enum class Pattern { Random, AllOnes, LowHalfBelow, LowHalfAbove, EqualHalves, Sparse, MiddleThird };
 
@@ -40,8 +37,7 @@ const std::vector<Pattern>& AllPatterns() {
 // `size` limbs of `pattern`; the halves are those Karatsuba cuts at,
 // ceil(size / 2).
 std::vector<Limb> LimbsOf(std::mt19937_64& random, std::size_t size, Pattern pattern) {
-    std::vector<Limb> limbs(size);
-    std::generate(limbs.begin(), limbs.end(), [&] { return random(); });
+    std::vector<Limb> limbs = test_support::RandomLimbs(random, size);
     const std::size_t half = (size + 1) / 2;
     switch (pattern) {
         case Pattern::Random:
@@ -85,13 +81,13 @@ std::vector<Limb> LimbsOf(std::mt19937_64& random, std::size_t size, Pattern pat
 // BigInteger's product; and so do the schoolbook rows alone.
 void ExpectProduct(const std::vector<Limb>& x, const std::vector<Limb>& y) {
     SCOPED_TRACE(std::to_string(x.size()) + " x " + std::to_string(y.size()) + " limbs");
-    const BigInteger expected = FromLimbs(x) * FromLimbs(y);
+    const BigInteger expected = ValueOfLimbs(x) * ValueOfLimbs(y);
     std::vector<Limb> product(x.size() + y.size(), 0x5A5A'5A5A'5A5A'5A5AULL);
     MultiplyLimbs(product, x, y);
-    ASSERT_EQ(FromLimbs(product), expected);
+    ASSERT_EQ(ValueOfLimbs(product), expected);
     std::fill(product.begin(), product.end(), 0xA5A5'A5A5'A5A5'A5A5ULL);
     MultiplyLimbsBySchoolbook(product, x, y);
-    ASSERT_EQ(FromLimbs(product), expected);
+    ASSERT_EQ(ValueOfLimbs(product), expected);
 }
 
 // x^2, x passed twice as one span (the square's own kernels).
@@ -99,7 +95,7 @@ void ExpectSquare(const std::vector<Limb>& x) {
     SCOPED_TRACE(std::to_string(x.size()) + " limbs squared");
     std::vector<Limb> square(2 * x.size(), 0x5A5A'5A5A'5A5A'5A5AULL);
     MultiplyLimbs(square, x, x);
-    ASSERT_EQ(FromLimbs(square), FromLimbs(x) * FromLimbs(x));
+    ASSERT_EQ(ValueOfLimbs(square), ValueOfLimbs(x) * ValueOfLimbs(x));
 }
 
 // The sizes where a case of the kernels changes: the schoolbook's first

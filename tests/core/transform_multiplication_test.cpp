@@ -20,6 +20,7 @@
 #include "core/big_integer.h"
 #include "core/limb_multiplication.h"
 #include "core/transform_multiplication.h"
+#include "tests/support/random_limbs.h"
 
 namespace trisym::any_size {
 namespace {
@@ -28,19 +29,8 @@ __extension__ typedef unsigned __int128 Wide;
 
 constexpr std::uint64_t Prime = 0xFFFF'FFFF'0000'0001ULL;
 
-BigInteger ValueOf(const std::vector<Limb>& limbs) {
-    BigInteger value = 0;
-    for (std::size_t i = limbs.size(); i > 0; --i) {
-        value = (value << 64) + limbs[i - 1];
-    }
-    return value;
-}
-
-std::vector<Limb> RandomLimbs(std::mt19937_64& random, std::size_t size) {
-    std::vector<Limb> limbs(size);
-    std::generate(limbs.begin(), limbs.end(), [&] { return random(); });
-    return limbs;
-}
+using test_support::RandomLimbs;
+using test_support::ValueOfLimbs;
 
 // The layout's coefficients, sums of min(pieces) products of pieces below
 // 2^bits, stay below the prime, and its length holds every coefficient.
@@ -58,7 +48,7 @@ void ExpectExact(std::size_t xLimbs, std::size_t yLimbs, Layout layout) {
 void ExpectProduct(const std::vector<Limb>& x, const std::vector<Limb>& y) {
     std::vector<Limb> product(x.size() + y.size(), 0x5A5A'5A5A'5A5A'5A5AULL);
     MultiplyLimbsByTransform(product, x, y);
-    ASSERT_EQ(ValueOf(product), ValueOf(x) * ValueOf(y));
+    ASSERT_EQ(ValueOfLimbs(product), ValueOfLimbs(x) * ValueOfLimbs(y));
 }
 
 // Balanced products of n limbs for n from 1 up, until every length 2^k and
@@ -90,7 +80,7 @@ TEST(TransformMultiplication, EveryLengthOfBothFamilies) {
         ExpectProduct(x, x);
         std::vector<Limb> square(2 * n);
         MultiplyLimbsByTransform(square, x, x);  // the same span: one transform
-        ASSERT_EQ(ValueOf(square), ValueOf(x) * ValueOf(x));
+        ASSERT_EQ(ValueOfLimbs(square), ValueOfLimbs(x) * ValueOfLimbs(x));
         const std::vector<Limb> ones(n, ~Limb{0});
         ExpectProduct(ones, ones);
     }
@@ -231,8 +221,8 @@ TEST(TransformMultiplication, CyclicProductsAtEveryLength) {
         for (const auto& [a, b] : std::vector<std::pair<const std::vector<Limb>*, const std::vector<Limb>*>>{
                  {&x, &y}, {&y, &x}, {&x, &x}, {&ones, &ones}, {&x, &ones}}) {
             MultiplyLimbsModuloMersenne(product, *a, *b);
-            ASSERT_LE(ValueOf(product), modulus);
-            ASSERT_EQ(ValueOf(product) % modulus, ValueOf(*a) * ValueOf(*b) % modulus);
+            ASSERT_LE(ValueOfLimbs(product), modulus);
+            ASSERT_EQ(ValueOfLimbs(product) % modulus, ValueOfLimbs(*a) * ValueOfLimbs(*b) % modulus);
         }
     }
 }
@@ -245,7 +235,8 @@ TEST(TransformMultiplication, TransformedOperandReusedAcrossLayouts) {
     for (const std::size_t limbs : {std::size_t{1}, std::size_t{700}, std::size_t{2048}, std::size_t{2500}}) {
         const std::vector<Limb> factor = RandomLimbs(random, limbs);
         const TransformedOperand operand(factor);
-        ASSERT_EQ(ValueOf(std::vector<Limb>(operand.Limbs().begin(), operand.Limbs().end())), ValueOf(factor));
+        ASSERT_EQ(ValueOfLimbs(std::vector<Limb>(operand.Limbs().begin(), operand.Limbs().end())),
+                  ValueOfLimbs(factor));
         std::set<std::pair<std::size_t, unsigned>> layouts;
         for (const std::size_t xLimbs : {std::size_t{1500}, std::size_t{3000}, std::size_t{1}, std::size_t{1500},
                                          std::size_t{5000}, std::size_t{3000}, std::size_t{1}}) {
@@ -255,12 +246,12 @@ TEST(TransformMultiplication, TransformedOperandReusedAcrossLayouts) {
             const std::vector<Limb> x = RandomLimbs(random, xLimbs);
             std::vector<Limb> product(xLimbs + limbs);
             operand.Multiply(product, x);
-            ASSERT_EQ(ValueOf(product), ValueOf(x) * ValueOf(factor));
+            ASSERT_EQ(ValueOfLimbs(product), ValueOfLimbs(x) * ValueOfLimbs(factor));
             const std::size_t n = std::bit_ceil(std::max(xLimbs, limbs));
             const BigInteger modulus = (BigInteger(1) << (64 * n)) - 1;
             std::vector<Limb> cyclic(n);
             operand.MultiplyModuloMersenne(cyclic, x);
-            ASSERT_EQ(ValueOf(cyclic) % modulus, ValueOf(x) * ValueOf(factor) % modulus);
+            ASSERT_EQ(ValueOfLimbs(cyclic) % modulus, ValueOfLimbs(x) * ValueOfLimbs(factor) % modulus);
         }
         EXPECT_GE(layouts.size(), 3U);
     }
