@@ -1,0 +1,184 @@
+// Schoolbook rows by MULX, ADCX and ADOX, four limbs a round in one asm
+// block (the flags live across the whole loop, which no intrinsic can
+// promise): in each limb the low half of a m plus the high half of the limb
+// before on the carry flag's chain, plus the result's limb on the overflow
+// flag's; the loop counts a negative index up to zero by lea and jrcxz, which
+// leave both flags alone. The n mod 4 limbs of a row before the loop take
+// one plain step each.
+#include "core/limb_rows_mulx.h"
+
+#include <atomic>
+
+#if defined(TRISYM_MULX_ROWS)
+#include <cpuid.h>
+#endif
+
+namespace trisym::any_size {
+
+namespace {
+
+#if defined(TRISYM_MULX_ROWS)
+
+bool ProcessorHasMulxRows() {
+    unsigned eax = 0;
+    unsigned ebx = 0;
+    unsigned ecx = 0;
+    unsigned edx = 0;
+    if (__get_cpuid_count(7, 0, &eax, &ebx, &ecx, &edx) == 0) {
+        return false;
+    }
+    constexpr unsigned Bmi2 = 1U << 8;
+    constexpr unsigned Adx = 1U << 19;
+    return (ebx & Bmi2) != 0 && (ebx & Adx) != 0;
+}
+
+#else
+
+bool ProcessorHasMulxRows() { return false; }
+
+#endif
+
+std::atomic<bool>& Chosen() {
+    static std::atomic<bool> chosen{MulxRowsSupported()};
+    return chosen;
+}
+
+#if defined(TRISYM_MULX_ROWS)
+
+// a m + addend + carry, at most 2^128 - 1: the low limb returned, the high
+// one left in `carry`.
+inline Limb Step(Limb a, Limb m, Limb addend, Limb& carry) {
+    Limb low = 0;
+    Limb high = 0;
+    asm("mulx %[a], %[low], %[high]\n\t"
+        "addq %[addend], %[low]\n\t"
+        "adcq $0, %[high]\n\t"
+        "addq %[carry], %[low]\n\t"
+        "adcq $0, %[high]"
+        : [low] "=&r"(low), [high] "=&r"(high)
+        : [a] "rm"(a), [m] "d"(m), [addend] "rm"(addend), [carry] "rm"(carry)
+        : "cc");
+    carry = high;
+    return low;
+}
+
+#endif
+
+}  // namespace
+
+bool MulxRowsSupported() {
+    static const bool supported = ProcessorHasMulxRows();
+    return supported;
+}
+
+bool MulxRowsChosen() { return Chosen().load(std::memory_order_relaxed); }
+
+void ChooseMulxRows(bool chosen) { Chosen().store(chosen && MulxRowsSupported(), std::memory_order_relaxed); }
+
+#if defined(TRISYM_MULX_ROWS)
+
+Limb MultiplyRowByMulx(Limb* r, const Limb* a, std::size_t n, Limb m) {
+    Limb carry = 0;
+    const std::size_t head = n % 4;
+    for (std::size_t i = 0; i < head; ++i) {
+        r[i] = Step(a[i], m, 0, carry);
+    }
+    if (n == head) {
+        return carry;
+    }
+    // The index runs from -(n - head) up to 0 over the ends of the rows.
+    auto index = -static_cast<std::ptrdiff_t>(n - head);
+    Limb low0 = 0;
+    Limb high0 = 0;
+    Limb low1 = 0;
+    Limb zero = 0;
+    asm volatile(
+        "xorl %k[zero], %k[zero]\n\t"
+        "1:\n\t"
+        "mulx (%[a],%[i],8), %[low0], %[high0]\n\t"
+        "adcx %[carry], %[low0]\n\t"
+        "movq %[low0], (%[r],%[i],8)\n\t"
+        "mulx 8(%[a],%[i],8), %[low1], %[carry]\n\t"
+        "adcx %[high0], %[low1]\n\t"
+        "movq %[low1], 8(%[r],%[i],8)\n\t"
+        "mulx 16(%[a],%[i],8), %[low0], %[high0]\n\t"
+        "adcx %[carry], %[low0]\n\t"
+        "movq %[low0], 16(%[r],%[i],8)\n\t"
+        "mulx 24(%[a],%[i],8), %[low1], %[carry]\n\t"
+        "adcx %[high0], %[low1]\n\t"
+        "movq %[low1], 24(%[r],%[i],8)\n\t"
+        "leaq 4(%[i]), %[i]\n\t"
+        "jrcxz 2f\n\t"
+        "jmp 1b\n\t"
+        "2:\n\t"
+        "adcx %[zero], %[carry]"
+        : [carry] "+&r"(carry), [i] "+&c"(index), [low0] "=&r"(low0), [high0] "=&r"(high0), [low1] "=&r"(low1),
+          [zero] "=&r"(zero)
+        : [a] "r"(a + n), [r] "r"(r + n), "d"(m)
+        : "cc", "memory");
+    return carry;
+}
+
+Limb AddMultipliedRowByMulx(Limb* r, const Limb* a, std::size_t n, Limb m) {
+    Limb carry = 0;
+    const std::size_t head = n % 4;
+    for (std::size_t i = 0; i < head; ++i) {
+        r[i] = Step(a[i], m, r[i], carry);
+    }
+    if (n == head) {
+        return carry;
+    }
+    auto index = -static_cast<std::ptrdiff_t>(n - head);
+    Limb low0 = 0;
+    Limb high0 = 0;
+    Limb low1 = 0;
+    Limb zero = 0;
+    asm volatile(
+        "xorl %k[zero], %k[zero]\n\t"
+        "1:\n\t"
+        "mulx (%[a],%[i],8), %[low0], %[high0]\n\t"
+        "adcx %[carry], %[low0]\n\t"
+        "adox (%[r],%[i],8), %[low0]\n\t"
+        "movq %[low0], (%[r],%[i],8)\n\t"
+        "mulx 8(%[a],%[i],8), %[low1], %[carry]\n\t"
+        "adcx %[high0], %[low1]\n\t"
+        "adox 8(%[r],%[i],8), %[low1]\n\t"
+        "movq %[low1], 8(%[r],%[i],8)\n\t"
+        "mulx 16(%[a],%[i],8), %[low0], %[high0]\n\t"
+        "adcx %[carry], %[low0]\n\t"
+        "adox 16(%[r],%[i],8), %[low0]\n\t"
+        "movq %[low0], 16(%[r],%[i],8)\n\t"
+        "mulx 24(%[a],%[i],8), %[low1], %[carry]\n\t"
+        "adcx %[high0], %[low1]\n\t"
+        "adox 24(%[r],%[i],8), %[low1]\n\t"
+        "movq %[low1], 24(%[r],%[i],8)\n\t"
+        "leaq 4(%[i]), %[i]\n\t"
+        "jrcxz 2f\n\t"
+        "jmp 1b\n\t"
+        "2:\n\t"
+        "adcx %[zero], %[carry]\n\t"
+        "adox %[zero], %[carry]"
+        : [carry] "+&r"(carry), [i] "+&c"(index), [low0] "=&r"(low0), [high0] "=&r"(high0), [low1] "=&r"(low1),
+          [zero] "=&r"(zero)
+        : [a] "r"(a + n), [r] "r"(r + n), "d"(m)
+        : "cc", "memory");
+    return carry;
+}
+
+void SchoolbookByMulx(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn) {
+    r[an] = MultiplyRowByMulx(r, a, an, b[0]);
+    for (std::size_t j = 1; j < bn; ++j) {
+        r[an + j] = AddMultipliedRowByMulx(r + j, a, an, b[j]);
+    }
+}
+
+void SquareTriangleByMulx(Limb* r, const Limb* a, std::size_t n) {
+    r[n] = MultiplyRowByMulx(r + 1, a + 1, n - 1, a[0]);
+    for (std::size_t i = 1; i + 1 < n; ++i) {
+        r[n + i] = AddMultipliedRowByMulx(r + 2 * i + 1, a + i + 1, n - i - 1, a[i]);
+    }
+}
+
+#endif
+
+}  // namespace trisym::any_size
