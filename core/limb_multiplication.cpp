@@ -237,17 +237,17 @@ void Schoolbook(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size
 // rows at a time, a_i a[i + 1, n) at 2i + 1 and a_(i+1) a[i + 2, n) at 2i + 3,
 // the first product of the pair, a_i a_(i+1), carried into the pass of the
 // others), the sum doubled, and the squares a_i^2 added on the diagonal:
-// about half the products of the rows of a product. The triangle first:
-// r[1, 2n - 1) = the sum of a_i a_j B^(i + j - 1), i < j; by MULX's rows
-// where the processor has them.
-void SquareTriangle(Limb* r, const Limb* a, std::size_t n) {
+// about half the products of the rows of a product. By MULX's rows where
+// the processor has them.
+void SquareBySchoolbook(Limb* r, const Limb* a, std::size_t n) {
 #if defined(TRISYM_MULX_ROWS)
     if (MulxRowsChosen()) {
-        SquareTriangleByMulx(r, a, n);
+        SquareBySchoolbookByMulx(r, a, n);
         return;
     }
 #endif
-    // Before each pair, r holds the sum up to r[n + i - 1].
+    // The sum of the products, below B^(2n - 1) / 2, in r[1, 2n - 1); before
+    // each pair, r holds it up to r[n + i - 1].
     r[n] = MultiplyRow(r + 1, a + 1, n - 1, a[0]);
     std::size_t i = 1;
     for (; i + 2 < n; i += 2) {
@@ -260,11 +260,6 @@ void SquareTriangle(Limb* r, const Limb* a, std::size_t n) {
         r[2 * i + 1] = MultiplyAdd(a[i], a[i + 1], r[2 * i + 1], carry);
         r[2 * i + 2] = carry;
     }
-}
-
-void SquareBySchoolbook(Limb* r, const Limb* a, std::size_t n) {
-    // The sum of the products, below B^(2n - 1) / 2, in r[1, 2n - 1).
-    SquareTriangle(r, a, n);
     r[0] = 0;
     r[2 * n - 1] = 0;
     Limb shifted = 0;

@@ -172,11 +172,48 @@ void SchoolbookByMulx(Limb* r, const Limb* a, std::size_t an, const Limb* b, std
     }
 }
 
-void SquareTriangleByMulx(Limb* r, const Limb* a, std::size_t n) {
+void SquareBySchoolbookByMulx(Limb* r, const Limb* a, std::size_t n) {
+    // The triangle, a_i a[i + 1, n) at 2i + 1, below B^(2n - 1) / 2.
     r[n] = MultiplyRowByMulx(r + 1, a + 1, n - 1, a[0]);
     for (std::size_t i = 1; i + 1 < n; ++i) {
         r[n + i] = AddMultipliedRowByMulx(r + 2 * i + 1, a + i + 1, n - i - 1, a[i]);
     }
+    r[0] = 0;
+    r[2 * n - 1] = 0;
+    // Doubled on the carry flag's chain (each limb added to itself), the
+    // squares a_k^2 added at 2k on the overflow flag's; neither carries out
+    // of r, which a^2 fits.
+    Limb* at = r;
+    const Limb* limb = a;
+    auto count = static_cast<std::ptrdiff_t>(n);
+    Limb low = 0;
+    Limb high = 0;
+    Limb r0 = 0;
+    Limb r1 = 0;
+    Limb square = 0;
+    asm volatile(
+        "xorl %k[r0], %k[r0]\n\t"
+        "1:\n\t"
+        "movq (%[limb]), %[square]\n\t"
+        "mulx %[square], %[low], %[high]\n\t"
+        "movq (%[at]), %[r0]\n\t"
+        "movq 8(%[at]), %[r1]\n\t"
+        "adcx %[r0], %[r0]\n\t"
+        "adcx %[r1], %[r1]\n\t"
+        "adox %[low], %[r0]\n\t"
+        "adox %[high], %[r1]\n\t"
+        "movq %[r0], (%[at])\n\t"
+        "movq %[r1], 8(%[at])\n\t"
+        "leaq 8(%[limb]), %[limb]\n\t"
+        "leaq 16(%[at]), %[at]\n\t"
+        "leaq -1(%[count]), %[count]\n\t"
+        "jrcxz 2f\n\t"
+        "jmp 1b\n\t"
+        "2:"
+        : [at] "+&r"(at), [limb] "+&r"(limb), [count] "+&c"(count), [low] "=&r"(low), [high] "=&r"(high),
+          [r0] "=&r"(r0), [r1] "=&r"(r1), [square] "=&d"(square)
+        :
+        : "cc", "memory");
 }
 
 #endif

@@ -43,9 +43,9 @@ Limb AddMultipliedRowByMulx(Limb* r, const Limb* a, std::size_t n, Limb m);
 // r[0, an + bn) = a[0, an) b[0, bn), an >= bn >= 1, by rows of an limbs.
 void SchoolbookByMulx(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn);
 
-// r[1, 2n - 1) = the sum of a_i a_j B^(i + j - 1) over i < j, n >= 1 (the
-// triangle of a square's products, to be doubled and its diagonal added).
-void SquareTriangleByMulx(Limb* r, const Limb* a, std::size_t n);
+// r[0, 2n) = a[0, n)^2, n >= 1: the triangle of products a_i a_j, i < j, by
+// rows, doubled, and the squares a_i^2 added on the diagonal.
+void SquareBySchoolbookByMulx(Limb* r, const Limb* a, std::size_t n);
 
 #endif
 
