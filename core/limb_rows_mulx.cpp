@@ -62,22 +62,8 @@ inline Limb Step(Limb a, Limb m, Limb addend, Limb& carry) {
     return low;
 }
 
-#endif
-
-}  // namespace
-
-bool MulxRowsSupported() {
-    static const bool supported = ProcessorHasMulxRows();
-    return supported;
-}
-
-bool MulxRowsChosen() { return Chosen().load(std::memory_order_relaxed); }
-
-void ChooseMulxRows(bool chosen) { Chosen().store(chosen && MulxRowsSupported(), std::memory_order_relaxed); }
-
-#if defined(TRISYM_MULX_ROWS)
-
-Limb MultiplyRowByMulx(Limb* r, const Limb* a, std::size_t n, Limb m) {
+// r[0, n) = a[0, n) m; returns the limb above.
+[[gnu::always_inline]] inline Limb MultiplyRow(Limb* r, const Limb* a, std::size_t n, Limb m) {
     Limb carry = 0;
     const std::size_t head = n % 4;
     for (std::size_t i = 0; i < head; ++i) {
@@ -119,7 +105,8 @@ Limb MultiplyRowByMulx(Limb* r, const Limb* a, std::size_t n, Limb m) {
     return carry;
 }
 
-Limb AddMultipliedRowByMulx(Limb* r, const Limb* a, std::size_t n, Limb m) {
+// r[0, n) += a[0, n) m; returns the limb above.
+[[gnu::always_inline]] inline Limb AddMultipliedRow(Limb* r, const Limb* a, std::size_t n, Limb m) {
     Limb carry = 0;
     const std::size_t head = n % 4;
     for (std::size_t i = 0; i < head; ++i) {
@@ -165,18 +152,37 @@ Limb AddMultipliedRowByMulx(Limb* r, const Limb* a, std::size_t n, Limb m) {
     return carry;
 }
 
+#endif
+
+}  // namespace
+
+bool MulxRowsSupported() {
+    static const bool supported = ProcessorHasMulxRows();
+    return supported;
+}
+
+bool MulxRowsChosen() { return Chosen().load(std::memory_order_relaxed); }
+
+void ChooseMulxRows(bool chosen) { Chosen().store(chosen && MulxRowsSupported(), std::memory_order_relaxed); }
+
+#if defined(TRISYM_MULX_ROWS)
+
+Limb MultiplyRowByMulx(Limb* r, const Limb* a, std::size_t n, Limb m) { return MultiplyRow(r, a, n, m); }
+
+Limb AddMultipliedRowByMulx(Limb* r, const Limb* a, std::size_t n, Limb m) { return AddMultipliedRow(r, a, n, m); }
+
 void SchoolbookByMulx(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn) {
-    r[an] = MultiplyRowByMulx(r, a, an, b[0]);
+    r[an] = MultiplyRow(r, a, an, b[0]);
     for (std::size_t j = 1; j < bn; ++j) {
-        r[an + j] = AddMultipliedRowByMulx(r + j, a, an, b[j]);
+        r[an + j] = AddMultipliedRow(r + j, a, an, b[j]);
     }
 }
 
 void SquareBySchoolbookByMulx(Limb* r, const Limb* a, std::size_t n) {
     // The triangle, a_i a[i + 1, n) at 2i + 1, below B^(2n - 1) / 2.
-    r[n] = MultiplyRowByMulx(r + 1, a + 1, n - 1, a[0]);
+    r[n] = MultiplyRow(r + 1, a + 1, n - 1, a[0]);
     for (std::size_t i = 1; i + 1 < n; ++i) {
-        r[n + i] = AddMultipliedRowByMulx(r + 2 * i + 1, a + i + 1, n - i - 1, a[i]);
+        r[n + i] = AddMultipliedRow(r + 2 * i + 1, a + i + 1, n - i - 1, a[i]);
     }
     r[0] = 0;
     r[2 * n - 1] = 0;
