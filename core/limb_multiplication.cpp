@@ -4,8 +4,9 @@
 // limb), Toom and Cook's thirds, and a long operand cut into pieces as long
 // as the short one; large products by the transform where its measured cost
 // is the lower. On x86-64 the carry chains are the processor's add with
-// carry (intrinsics, and one asm block per multiply-add step); elsewhere,
-// the WebAssembly build among them, portable code does the same.
+// carry (intrinsics, and one asm block per multiply-add step), and the
+// schoolbook rows MULX's (limb_rows_mulx.h) where the processor has them;
+// elsewhere, the WebAssembly build among them, portable code does the same.
 #include "core/limb_multiplication.h"
 
 #include <algorithm>
