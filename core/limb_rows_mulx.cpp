@@ -3,8 +3,8 @@
 // promise): in each limb the low half of a m plus the high half of the limb
 // before on the carry flag's chain, plus the result's limb on the overflow
 // flag's; the loop counts a negative index up to zero by lea and jrcxz, which
-// leave both flags alone. The n mod 4 limbs of a row before the loop take
-// one plain step each.
+// leave both flags alone. A row of n limbs enters its first round n mod 4
+// steps from the end.
 #include "core/limb_rows_mulx.h"
 
 #include <atomic>
@@ -45,109 +45,127 @@ std::atomic<bool>& Chosen() {
 
 #if defined(TRISYM_MULX_ROWS)
 
-// a m + addend + carry, at most 2^128 - 1: the low limb returned, the high
-// one left in `carry`.
-inline Limb Step(Limb a, Limb m, Limb addend, Limb& carry) {
-    Limb low = 0;
-    Limb high = 0;
-    asm("mulx %[a], %[low], %[high]\n\t"
-        "addq %[addend], %[low]\n\t"
-        "adcq $0, %[high]\n\t"
-        "addq %[carry], %[low]\n\t"
-        "adcq $0, %[high]"
-        : [low] "=&r"(low), [high] "=&r"(high)
-        : [a] "rm"(a), [m] "d"(m), [addend] "rm"(addend), [carry] "rm"(carry)
-        : "cc");
-    carry = high;
-    return low;
-}
-
 // r[0, n) = a[0, n) m; returns the limb above.
 [[gnu::always_inline]] inline Limb MultiplyRow(Limb* r, const Limb* a, std::size_t n, Limb m) {
+    if (n == 0) {
+        return 0;
+    }
+    // The first round enters at step n mod 4 from its end, so that the
+    // index, from -(n + skip) up to 0 over the ends of the rows, meets limb
+    // 0 at the first step taken; the high limb before it is 0 in either
+    // register the entry reads.
+    const std::size_t skip = (4 - n % 4) % 4;
+    auto index = -static_cast<std::ptrdiff_t>(n + skip);
     Limb carry = 0;
-    const std::size_t head = n % 4;
-    for (std::size_t i = 0; i < head; ++i) {
-        r[i] = Step(a[i], m, 0, carry);
-    }
-    if (n == head) {
-        return carry;
-    }
-    // The index runs from -(n - head) up to 0 over the ends of the rows.
-    auto index = -static_cast<std::ptrdiff_t>(n - head);
-    Limb low0 = 0;
     Limb high0 = 0;
+    Limb low0 = 0;
     Limb low1 = 0;
     Limb zero = 0;
     asm volatile(
+        "cmpq $1, %[skip]\n\t"
+        "jb 10f\n\t"
+        "je 11f\n\t"
+        "cmpq $2, %[skip]\n\t"
+        "je 12f\n\t"
+        "xorl %k[zero], %k[zero]\n\t"
+        "jmp 4f\n\t"
+        "12:\n\t"
+        "xorl %k[zero], %k[zero]\n\t"
+        "jmp 3f\n\t"
+        "11:\n\t"
+        "xorl %k[zero], %k[zero]\n\t"
+        "jmp 2f\n\t"
+        "10:\n\t"
         "xorl %k[zero], %k[zero]\n\t"
         "1:\n\t"
         "mulx (%[a],%[i],8), %[low0], %[high0]\n\t"
         "adcx %[carry], %[low0]\n\t"
         "movq %[low0], (%[r],%[i],8)\n\t"
+        "2:\n\t"
         "mulx 8(%[a],%[i],8), %[low1], %[carry]\n\t"
         "adcx %[high0], %[low1]\n\t"
         "movq %[low1], 8(%[r],%[i],8)\n\t"
+        "3:\n\t"
         "mulx 16(%[a],%[i],8), %[low0], %[high0]\n\t"
         "adcx %[carry], %[low0]\n\t"
         "movq %[low0], 16(%[r],%[i],8)\n\t"
+        "4:\n\t"
         "mulx 24(%[a],%[i],8), %[low1], %[carry]\n\t"
         "adcx %[high0], %[low1]\n\t"
         "movq %[low1], 24(%[r],%[i],8)\n\t"
         "leaq 4(%[i]), %[i]\n\t"
-        "jrcxz 2f\n\t"
+        "jrcxz 9f\n\t"
         "jmp 1b\n\t"
-        "2:\n\t"
+        "9:\n\t"
         "adcx %[zero], %[carry]"
-        : [carry] "+&r"(carry), [i] "+&c"(index), [low0] "=&r"(low0), [high0] "=&r"(high0), [low1] "=&r"(low1),
+        : [carry] "+&r"(carry), [high0] "+&r"(high0), [i] "+&c"(index), [low0] "=&r"(low0), [low1] "=&r"(low1),
           [zero] "=&r"(zero)
-        : [a] "r"(a + n), [r] "r"(r + n), "d"(m)
+        : [a] "r"(a + n), [r] "r"(r + n), [skip] "r"(skip), "d"(m)
         : "cc", "memory");
     return carry;
 }
 
 // r[0, n) += a[0, n) m; returns the limb above.
 [[gnu::always_inline]] inline Limb AddMultipliedRow(Limb* r, const Limb* a, std::size_t n, Limb m) {
+    if (n == 0) {
+        return 0;
+    }
+    // The first round enters at step n mod 4 from its end, so that the
+    // index, from -(n + skip) up to 0 over the ends of the rows, meets limb
+    // 0 at the first step taken; the high limb before it is 0 in either
+    // register the entry reads.
+    const std::size_t skip = (4 - n % 4) % 4;
+    auto index = -static_cast<std::ptrdiff_t>(n + skip);
     Limb carry = 0;
-    const std::size_t head = n % 4;
-    for (std::size_t i = 0; i < head; ++i) {
-        r[i] = Step(a[i], m, r[i], carry);
-    }
-    if (n == head) {
-        return carry;
-    }
-    auto index = -static_cast<std::ptrdiff_t>(n - head);
-    Limb low0 = 0;
     Limb high0 = 0;
+    Limb low0 = 0;
     Limb low1 = 0;
     Limb zero = 0;
     asm volatile(
+        "cmpq $1, %[skip]\n\t"
+        "jb 10f\n\t"
+        "je 11f\n\t"
+        "cmpq $2, %[skip]\n\t"
+        "je 12f\n\t"
+        "xorl %k[zero], %k[zero]\n\t"
+        "jmp 4f\n\t"
+        "12:\n\t"
+        "xorl %k[zero], %k[zero]\n\t"
+        "jmp 3f\n\t"
+        "11:\n\t"
+        "xorl %k[zero], %k[zero]\n\t"
+        "jmp 2f\n\t"
+        "10:\n\t"
         "xorl %k[zero], %k[zero]\n\t"
         "1:\n\t"
         "mulx (%[a],%[i],8), %[low0], %[high0]\n\t"
         "adcx %[carry], %[low0]\n\t"
         "adox (%[r],%[i],8), %[low0]\n\t"
         "movq %[low0], (%[r],%[i],8)\n\t"
+        "2:\n\t"
         "mulx 8(%[a],%[i],8), %[low1], %[carry]\n\t"
         "adcx %[high0], %[low1]\n\t"
         "adox 8(%[r],%[i],8), %[low1]\n\t"
         "movq %[low1], 8(%[r],%[i],8)\n\t"
+        "3:\n\t"
         "mulx 16(%[a],%[i],8), %[low0], %[high0]\n\t"
         "adcx %[carry], %[low0]\n\t"
         "adox 16(%[r],%[i],8), %[low0]\n\t"
         "movq %[low0], 16(%[r],%[i],8)\n\t"
+        "4:\n\t"
         "mulx 24(%[a],%[i],8), %[low1], %[carry]\n\t"
         "adcx %[high0], %[low1]\n\t"
         "adox 24(%[r],%[i],8), %[low1]\n\t"
         "movq %[low1], 24(%[r],%[i],8)\n\t"
         "leaq 4(%[i]), %[i]\n\t"
-        "jrcxz 2f\n\t"
+        "jrcxz 9f\n\t"
         "jmp 1b\n\t"
-        "2:\n\t"
+        "9:\n\t"
         "adcx %[zero], %[carry]\n\t"
         "adox %[zero], %[carry]"
-        : [carry] "+&r"(carry), [i] "+&c"(index), [low0] "=&r"(low0), [high0] "=&r"(high0), [low1] "=&r"(low1),
+        : [carry] "+&r"(carry), [high0] "+&r"(high0), [i] "+&c"(index), [low0] "=&r"(low0), [low1] "=&r"(low1),
           [zero] "=&r"(zero)
-        : [a] "r"(a + n), [r] "r"(r + n), "d"(m)
+        : [a] "r"(a + n), [r] "r"(r + n), [skip] "r"(skip), "d"(m)
         : "cc", "memory");
     return carry;
 }
