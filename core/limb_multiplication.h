@@ -27,7 +27,9 @@ void MultiplyLimbsBySchoolbook(std::span<Limb> product, std::span<const Limb> x,
 
 // Below this many limbs in the shorter operand the schoolbook product wins
 // (bench/any_size_bench measures both; the thresholds here were measured
-// with products of random limbs, each way against its neighbours).
+// with products of random limbs, each way against its neighbours, and again
+// on MULX's rows: 24 to 40 limbs, and 150 to 300 for the thirds, came within
+// a few per cent of each other, so they stayed).
 inline constexpr std::size_t KaratsubaLimbs = 24;
 // The same for a square (x and y the same span), whose schoolbook takes
 // half the products.
