@@ -51,6 +51,17 @@ void MultiplyLimbsByTransform(std::span<Limb> product, std::span<const Limb> x, 
 // product's. Any representative of the residue in [0, 2^(64 n) - 1].
 void MultiplyLimbsModuloMersenne(std::span<Limb> product, std::span<const Limb> x, std::span<const Limb> y);
 
+// The kernels the passes run on: the portable one everywhere, and where
+// the processor has AVX-512F (x86-64, GCC or Clang, not Windows) eight
+// residues a register, the best there is taken at start. Both give the same
+// residues; the tests run each.
+enum class TransformKernel { Portable, Avx512 };
+bool TransformKernelAvailable(TransformKernel kernel);
+// The kernel the transforms take from now on (the portable one when `kernel`
+// is not available); returns the one before. For tests: not while another
+// thread multiplies.
+TransformKernel UseTransformKernel(TransformKernel kernel);
+
 // One operand kept with its transforms for the many products by it (a
 // divisor, a reciprocal, a power): each product then takes one forward
 // transform fewer. Not for use by two threads at once.
