@@ -24,6 +24,7 @@
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#pragma GCC diagnostic ignored "-Wuninitialized"
 #endif
 #include <immintrin.h>
 #if defined(__GNUC__) && !defined(__clang__)
@@ -302,7 +303,164 @@ void ForwardPassOnLowerHalfOfResidues(Residue* a, std::size_t q, const Residue* 
     }
 }
 
+// The pass of q = 1, whose twiddles are all w^0 = 1.
+void ForwardLastPassOfResidues(Residue* a, std::size_t size, std::size_t from) {
+    for (std::size_t start = from; start < size; start += 4) {
+        Residue* x = a + start;
+        const Residue t0 = Add(x[0], x[2]);
+        const Residue t1 = Add(x[1], x[3]);
+        const Residue t2 = Subtract(x[0], x[2]);
+        const Residue t3 = TimesFourthRoot(Subtract(x[1], x[3]));
+        x[0] = Add(t0, t1);
+        x[1] = Subtract(t0, t1);
+        x[2] = Add(t2, t3);
+        x[3] = Subtract(t2, t3);
+    }
+}
+
+void BackwardFirstPassOfResidues(Residue* a, std::size_t size, std::size_t from) {
+    for (std::size_t start = from; start < size; start += 4) {
+        Residue* x = a + start;
+        const Residue t0 = Add(x[0], x[1]);
+        const Residue t1 = Subtract(x[0], x[1]);
+        const Residue t2 = Add(x[2], x[3]);
+        const Residue t3 = TimesFourthRoot(Subtract(x[3], x[2]));
+        x[0] = Add(t0, t2);
+        x[1] = Add(t1, t3);
+        x[2] = Subtract(t0, t2);
+        x[3] = Subtract(t1, t3);
+    }
+}
+
 #if TRISYM_AVX512_TRANSFORM
+namespace lanes {
+
+// The four inputs of eight butterflies, and the twiddles W^j, W^(2 j),
+// W^(3 j) of their j.
+struct Four {
+    Lanes a0;
+    Lanes a1;
+    Lanes a2;
+    Lanes a3;
+};
+
+// ForwardPassOfResidues's and BackwardPassOfResidues's steps, and those of
+// the passes of q = 1 (no twiddles).
+[[gnu::target("avx512f"), gnu::always_inline]] inline Four ForwardFour(Four a, const Four* w) {
+    const Lanes t0 = Add(a.a0, a.a2);
+    const Lanes t1 = Add(a.a1, a.a3);
+    const Lanes t2 = Subtract(a.a0, a.a2);
+    const Lanes t3 = TimesFourthRoot(Subtract(a.a1, a.a3));
+    if (w == nullptr) {
+        return {Add(t0, t1), Subtract(t0, t1), Add(t2, t3), Subtract(t2, t3)};
+    }
+    return {Add(t0, t1), Multiply(Subtract(t0, t1), w->a2), Multiply(Add(t2, t3), w->a1),
+            Multiply(Subtract(t2, t3), w->a3)};
+}
+
+[[gnu::target("avx512f"), gnu::always_inline]] inline Four BackwardFour(Four a, const Four* w) {
+    const Lanes s0 = a.a0;
+    const Lanes s1 = w == nullptr ? a.a1 : Multiply(a.a1, w->a2);
+    const Lanes s2 = w == nullptr ? a.a2 : Multiply(a.a2, w->a1);
+    const Lanes s3 = w == nullptr ? a.a3 : Multiply(a.a3, w->a3);
+    const Lanes t0 = Add(s0, s1);
+    const Lanes t1 = Subtract(s0, s1);
+    const Lanes t2 = Add(s2, s3);
+    const Lanes t3 = TimesFourthRoot(Subtract(s3, s2));
+    return {Add(t0, t2), Add(t1, t3), Subtract(t0, t2), Subtract(t1, t3)};
+}
+
+// The passes of q = 1, 2 and 4 take 32 residues at a time, four registers
+// r0..r3 holding 8, 4 or 2 blocks of 4q, whose quarters a0..a3 Gathered
+// puts into one register each, and Scattered back.
+template <std::size_t Q>
+[[gnu::target("avx512f"), gnu::always_inline]] inline Four Gathered(Four r) {
+    if constexpr (Q == 4) {
+        // Blocks of 16, in r0 r1 and in r2 r3: their 256-bit halves.
+        return {_mm512_shuffle_i64x2(r.a0, r.a2, 0x44), _mm512_shuffle_i64x2(r.a0, r.a2, 0xEE),
+                _mm512_shuffle_i64x2(r.a1, r.a3, 0x44), _mm512_shuffle_i64x2(r.a1, r.a3, 0xEE)};
+    } else if constexpr (Q == 2) {
+        // Blocks of 8, one a register: the 4 x 4 transpose of 128-bit parts
+        // (its own inverse).
+        const Lanes u0 = _mm512_shuffle_i64x2(r.a0, r.a1, 0x88);
+        const Lanes u1 = _mm512_shuffle_i64x2(r.a0, r.a1, 0xDD);
+        const Lanes u2 = _mm512_shuffle_i64x2(r.a2, r.a3, 0x88);
+        const Lanes u3 = _mm512_shuffle_i64x2(r.a2, r.a3, 0xDD);
+        return {_mm512_shuffle_i64x2(u0, u2, 0x88), _mm512_shuffle_i64x2(u1, u3, 0x88),
+                _mm512_shuffle_i64x2(u0, u2, 0xDD), _mm512_shuffle_i64x2(u1, u3, 0xDD)};
+    } else {
+        // Blocks of 4, two a register: entries 0 and 1, 2 and 3 of four
+        // blocks side by side, then the 256-bit halves.
+        static_assert(Q == 1);
+        const Lanes even = _mm512_set_epi64(13, 9, 5, 1, 12, 8, 4, 0);
+        const Lanes odd = _mm512_set_epi64(15, 11, 7, 3, 14, 10, 6, 2);
+        const Lanes e01 = _mm512_permutex2var_epi64(r.a0, even, r.a1);
+        const Lanes o01 = _mm512_permutex2var_epi64(r.a0, odd, r.a1);
+        const Lanes e23 = _mm512_permutex2var_epi64(r.a2, even, r.a3);
+        const Lanes o23 = _mm512_permutex2var_epi64(r.a2, odd, r.a3);
+        return {_mm512_shuffle_i64x2(e01, e23, 0x44), _mm512_shuffle_i64x2(e01, e23, 0xEE),
+                _mm512_shuffle_i64x2(o01, o23, 0x44), _mm512_shuffle_i64x2(o01, o23, 0xEE)};
+    }
+}
+
+template <std::size_t Q>
+[[gnu::target("avx512f"), gnu::always_inline]] inline Four Scattered(Four b) {
+    if constexpr (Q == 4) {
+        return {_mm512_shuffle_i64x2(b.a0, b.a1, 0x44), _mm512_shuffle_i64x2(b.a2, b.a3, 0x44),
+                _mm512_shuffle_i64x2(b.a0, b.a1, 0xEE), _mm512_shuffle_i64x2(b.a2, b.a3, 0xEE)};
+    } else if constexpr (Q == 2) {
+        return Gathered<2>(b);
+    } else {
+        static_assert(Q == 1);
+        const Lanes even = _mm512_set_epi64(13, 9, 5, 1, 12, 8, 4, 0);
+        const Lanes odd = _mm512_set_epi64(15, 11, 7, 3, 14, 10, 6, 2);
+        const Lanes e = _mm512_shuffle_i64x2(b.a0, b.a1, 0x44);
+        const Lanes eHigh = _mm512_shuffle_i64x2(b.a0, b.a1, 0xEE);
+        const Lanes o = _mm512_shuffle_i64x2(b.a2, b.a3, 0x44);
+        const Lanes oHigh = _mm512_shuffle_i64x2(b.a2, b.a3, 0xEE);
+        return {_mm512_permutex2var_epi64(e, even, o), _mm512_permutex2var_epi64(e, odd, o),
+                _mm512_permutex2var_epi64(eHigh, even, oHigh), _mm512_permutex2var_epi64(eHigh, odd, oHigh)};
+    }
+}
+
+// The twiddles of j < Q, repeated across the lanes.
+template <std::size_t Q>
+[[gnu::target("avx512f"), gnu::always_inline]] inline Lanes Repeated(const Residue* twiddles) {
+    if constexpr (Q == 4) {
+        return _mm512_broadcast_i64x4(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(twiddles)));
+    } else {
+        static_assert(Q == 2);
+        return _mm512_broadcast_i32x4(_mm_loadu_si128(reinterpret_cast<const __m128i*>(twiddles)));
+    }
+}
+
+}  // namespace lanes
+
+// The passes of q = 1, 2 or 4 by lanes, on the first multiple of 32 of
+// `size` (returned).
+template <std::size_t Q, bool Inverse>
+[[gnu::target("avx512f")]] std::size_t SmallPassByLanes(Residue* a, std::size_t size, const Residue* twiddles) {
+    using namespace lanes;
+    const Lanes zero = _mm512_setzero_si512();
+    Four w{zero, zero, zero, zero};
+    if constexpr (Q > 1) {
+        w = {zero, Repeated<Q>(twiddles), Repeated<Q>(twiddles + Q), Repeated<Q>(twiddles + 2 * Q)};
+    }
+    const Four* weights = Q > 1 ? &w : nullptr;
+    std::size_t start = 0;
+    for (; start + 4 * Count <= size; start += 4 * Count) {
+        Residue* x = a + start;
+        const Four r{Load(x), Load(x + Count), Load(x + 2 * Count), Load(x + 3 * Count)};
+        const Four b =
+            Scattered<Q>(Inverse ? BackwardFour(Gathered<Q>(r), weights) : ForwardFour(Gathered<Q>(r), weights));
+        Store(x, b.a0);
+        Store(x + Count, b.a1);
+        Store(x + 2 * Count, b.a2);
+        Store(x + 3 * Count, b.a3);
+    }
+    return start;
+}
+
 // The three passes above, eight values of j at a time (q a multiple of 8).
 [[gnu::target("avx512f")]] void ForwardPassByLanes(Residue* a, std::size_t size, std::size_t q,
                                                    const Residue* twiddles) {
@@ -310,18 +468,14 @@ void ForwardPassOnLowerHalfOfResidues(Residue* a, std::size_t q, const Residue* 
     for (std::size_t start = 0; start < size; start += 4 * q) {
         Residue* x = a + start;
         for (std::size_t j = 0; j < q; j += Count) {
-            const Lanes a0 = Load(x + j);
-            const Lanes a1 = Load(x + j + q);
-            const Lanes a2 = Load(x + j + 2 * q);
-            const Lanes a3 = Load(x + j + 3 * q);
-            const Lanes t0 = Add(a0, a2);
-            const Lanes t1 = Add(a1, a3);
-            const Lanes t2 = Subtract(a0, a2);
-            const Lanes t3 = TimesFourthRoot(Subtract(a1, a3));
-            Store(x + j, Add(t0, t1));
-            Store(x + j + q, Multiply(Subtract(t0, t1), Load(twiddles + q + j)));
-            Store(x + j + 2 * q, Multiply(Add(t2, t3), Load(twiddles + j)));
-            Store(x + j + 3 * q, Multiply(Subtract(t2, t3), Load(twiddles + 2 * q + j)));
+            const Four w{Load(twiddles + j), Load(twiddles + j), Load(twiddles + q + j),
+                         Load(twiddles + 2 * q + j)};
+            const Four b =
+                ForwardFour({Load(x + j), Load(x + j + q), Load(x + j + 2 * q), Load(x + j + 3 * q)}, &w);
+            Store(x + j, b.a0);
+            Store(x + j + q, b.a1);
+            Store(x + j + 2 * q, b.a2);
+            Store(x + j + 3 * q, b.a3);
         }
     }
 }
@@ -332,18 +486,14 @@ void ForwardPassOnLowerHalfOfResidues(Residue* a, std::size_t q, const Residue* 
     for (std::size_t start = 0; start < size; start += 4 * q) {
         Residue* x = a + start;
         for (std::size_t j = 0; j < q; j += Count) {
-            const Lanes s0 = Load(x + j);
-            const Lanes s1 = Multiply(Load(x + j + q), Load(twiddles + q + j));
-            const Lanes s2 = Multiply(Load(x + j + 2 * q), Load(twiddles + j));
-            const Lanes s3 = Multiply(Load(x + j + 3 * q), Load(twiddles + 2 * q + j));
-            const Lanes t0 = Add(s0, s1);
-            const Lanes t1 = Subtract(s0, s1);
-            const Lanes t2 = Add(s2, s3);
-            const Lanes t3 = TimesFourthRoot(Subtract(s3, s2));
-            Store(x + j, Add(t0, t2));
-            Store(x + j + q, Add(t1, t3));
-            Store(x + j + 2 * q, Subtract(t0, t2));
-            Store(x + j + 3 * q, Subtract(t1, t3));
+            const Four w{Load(twiddles + j), Load(twiddles + j), Load(twiddles + q + j),
+                         Load(twiddles + 2 * q + j)};
+            const Four b =
+                BackwardFour({Load(x + j), Load(x + j + q), Load(x + j + 2 * q), Load(x + j + 3 * q)}, &w);
+            Store(x + j, b.a0);
+            Store(x + j + q, b.a1);
+            Store(x + j + 2 * q, b.a2);
+            Store(x + j + 3 * q, b.a3);
         }
     }
 }
@@ -362,12 +512,20 @@ void ForwardPassOnLowerHalfOfResidues(Residue* a, std::size_t q, const Residue* 
 }
 #endif
 
-// Each pass by lanes where they fit (q of at least one register's worth).
+// Each pass by lanes where they fit: q of at least one register's worth,
+// or q = 1, 2, 4 on 32 residues at a time (the rest, at most 31, by
+// residues).
 void ForwardPass(Residue* a, std::size_t size, std::size_t q, const std::vector<Residue>& table) {
     const Residue* twiddles = table.data() + 3 * q;
 #if TRISYM_AVX512_TRANSFORM
-    if (q % lanes::Count == 0 && ByLanes()) {
-        ForwardPassByLanes(a, size, q, twiddles);
+    if (ByLanes()) {
+        if (q % lanes::Count == 0) {
+            ForwardPassByLanes(a, size, q, twiddles);
+            return;
+        }
+        const std::size_t from =
+            q == 4 ? SmallPassByLanes<4, false>(a, size, twiddles) : SmallPassByLanes<2, false>(a, size, twiddles);
+        ForwardPassOfResidues(a + from, size - from, q, twiddles);
         return;
     }
 #endif
@@ -377,8 +535,14 @@ void ForwardPass(Residue* a, std::size_t size, std::size_t q, const std::vector<
 void BackwardPass(Residue* a, std::size_t size, std::size_t q, const std::vector<Residue>& table) {
     const Residue* twiddles = table.data() + 3 * q;
 #if TRISYM_AVX512_TRANSFORM
-    if (q % lanes::Count == 0 && ByLanes()) {
-        BackwardPassByLanes(a, size, q, twiddles);
+    if (ByLanes()) {
+        if (q % lanes::Count == 0) {
+            BackwardPassByLanes(a, size, q, twiddles);
+            return;
+        }
+        const std::size_t from =
+            q == 4 ? SmallPassByLanes<4, true>(a, size, twiddles) : SmallPassByLanes<2, true>(a, size, twiddles);
+        BackwardPassOfResidues(a + from, size - from, q, twiddles);
         return;
     }
 #endif
@@ -396,33 +560,24 @@ void ForwardPassOnLowerHalf(Residue* a, std::size_t q, const std::vector<Residue
     ForwardPassOnLowerHalfOfResidues(a, q, twiddles);
 }
 
-// The pass of q = 1, whose twiddles are all w^0 = 1.
 void ForwardLastPass(Residue* a, std::size_t size) {
-    for (std::size_t start = 0; start < size; start += 4) {
-        Residue* x = a + start;
-        const Residue t0 = Add(x[0], x[2]);
-        const Residue t1 = Add(x[1], x[3]);
-        const Residue t2 = Subtract(x[0], x[2]);
-        const Residue t3 = TimesFourthRoot(Subtract(x[1], x[3]));
-        x[0] = Add(t0, t1);
-        x[1] = Subtract(t0, t1);
-        x[2] = Add(t2, t3);
-        x[3] = Subtract(t2, t3);
+    std::size_t from = 0;
+#if TRISYM_AVX512_TRANSFORM
+    if (ByLanes()) {
+        from = SmallPassByLanes<1, false>(a, size, nullptr);
     }
+#endif
+    ForwardLastPassOfResidues(a, size, from);
 }
 
 void BackwardFirstPass(Residue* a, std::size_t size) {
-    for (std::size_t start = 0; start < size; start += 4) {
-        Residue* x = a + start;
-        const Residue t0 = Add(x[0], x[1]);
-        const Residue t1 = Subtract(x[0], x[1]);
-        const Residue t2 = Add(x[2], x[3]);
-        const Residue t3 = TimesFourthRoot(Subtract(x[3], x[2]));
-        x[0] = Add(t0, t2);
-        x[1] = Add(t1, t3);
-        x[2] = Subtract(t0, t2);
-        x[3] = Subtract(t1, t3);
+    std::size_t from = 0;
+#if TRISYM_AVX512_TRANSFORM
+    if (ByLanes()) {
+        from = SmallPassByLanes<1, true>(a, size, nullptr);
     }
+#endif
+    BackwardFirstPassOfResidues(a, size, from);
 }
 
 // The stage of half 1 alone (an odd number of stages), its twiddle 1: the
