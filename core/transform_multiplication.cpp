@@ -843,33 +843,55 @@ void Pointwise(Residue* a, const Residue* b, std::size_t n, Residue scale) {
 // 1 / size modulo p, the scale the inverse transform leaves out.
 Residue InverseOf(std::size_t size) { return Power(size, Prime - 2); }
 
+// a[i] = a[i] scale for i < n.
+void ScaledOfResidues(Residue* a, std::size_t n, Residue scale, std::size_t from) {
+    for (std::size_t i = from; i < n; ++i) {
+        a[i] = Multiply(a[i], scale);
+    }
+}
+
+#if TRISYM_AVX512_TRANSFORM
+[[gnu::target("avx512f")]] std::size_t ScaledByLanes(Residue* a, std::size_t n, Residue scale) {
+    using namespace lanes;
+    const Lanes scales = Broadcast(scale);
+    std::size_t i = 0;
+    for (; i + Count <= n; i += Count) {
+        Store(a + i, Multiply(Load(a + i), scales));
+    }
+    return i;
+}
+#endif
+
 // The `bits`-bit pieces of x, the lowest first, each times `scale`, padded
 // with zeros to `size`; returns their count, ceil(64 x.size() / bits), in
-// `count`. The bits not yet cut (at most bits + 63) wait in a wide buffer.
+// `count`. Piece i starts at bit i bits, in limb k = i bits / 64 at s = i
+// bits mod 64, and ends in limb k or k + 1: each piece on its own, from the
+// two limbs (the second shifted in two steps, since s may be 0), those of
+// the last limb's alone.
 std::vector<Residue> PiecesOf(std::span<const Limb> x, std::size_t size, unsigned bits, Residue scale,
                               std::size_t& count) {
-    std::vector<Residue> pieces;
-    pieces.reserve(size);
+    std::vector<Residue> pieces(size);
     const Residue mask = (Residue{1} << bits) - 1;
-    Wide buffer = 0;
-    unsigned held = 0;
-    for (const Limb limb : x) {
-        buffer |= static_cast<Wide>(limb) << held;
-        for (held += 64; held >= bits; held -= bits) {
-            pieces.push_back(static_cast<Residue>(buffer) & mask);
-            buffer >>= bits;
-        }
+    count = (64 * x.size() + bits - 1) / bits;
+    const std::size_t lastStart = 64 * (x.size() - 1);
+    std::size_t i = 0;
+    for (std::size_t bit = 0; bit < lastStart; bit += bits, ++i) {
+        const std::size_t k = bit / 64;
+        const unsigned shift = bit % 64;
+        pieces[i] = ((x[k] >> shift) | ((x[k + 1] << 1) << (63 - shift))) & mask;
     }
-    if (held > 0) {
-        pieces.push_back(static_cast<Residue>(buffer));
+    for (; i < count; ++i) {
+        pieces[i] = (x.back() >> (i * bits - lastStart)) & mask;
     }
-    count = pieces.size();
     if (scale != 1) {
-        for (Residue& piece : pieces) {
-            piece = Multiply(piece, scale);
+        std::size_t from = 0;
+#if TRISYM_AVX512_TRANSFORM
+        if (ByLanes()) {
+            from = ScaledByLanes(pieces.data(), count, scale);
         }
+#endif
+        ScaledOfResidues(pieces.data(), count, scale, from);
     }
-    pieces.resize(size, 0);  // only the zeros above the pieces written
     return pieces;
 }
 
@@ -909,24 +931,25 @@ std::vector<Residue> Convolution(std::span<const Limb> x, std::span<const Limb> 
 // after each shift below 2^(65 - bits): their sum needs the wide type. The
 // coefficients beyond product's limbs are zero (the product fits), and for
 // size bits = 64 product.size() they end exactly at its top.
-Wide Carried(const std::vector<Residue>& coefficients, std::span<Limb> product, unsigned bits) {
+Residue Carried(const std::vector<Residue>& coefficients, std::span<Limb> product, unsigned bits) {
     const Residue mask = (Residue{1} << bits) - 1;
     Wide carry = 0;
-    Wide held = 0;  // carried bits not yet written, below 2^heldBits
+    Residue held = 0;  // bits not yet written, below 2^heldBits
     unsigned heldBits = 0;
     std::size_t limb = 0;
     for (std::size_t i = 0; limb < product.size(); ++i) {
         carry += i < coefficients.size() ? coefficients[i] : 0;
-        held |= static_cast<Wide>(static_cast<Residue>(carry) & mask) << heldBits;
+        const Residue piece = static_cast<Residue>(carry) & mask;
         carry >>= bits;
+        held |= piece << heldBits;
         heldBits += bits;
         if (heldBits >= 64) {
-            product[limb++] = static_cast<Limb>(held);
-            held >>= 64;
+            product[limb++] = held;
             heldBits -= 64;
+            held = piece >> (bits - heldBits);  // the piece's bits above the limb
         }
     }
-    return carry;
+    return static_cast<Residue>(carry);
 }
 
 // The transform's length and piece size for a product of x by y: the
@@ -960,7 +983,7 @@ Layout LayoutFor(std::size_t xLimbs, std::size_t yLimbs) {
 // 2^(64 n) = 1 for n = product.size(): the carry out of the top goes on at
 // the bottom, until none is left (twice at most).
 void CarriedAround(const std::vector<Residue>& coefficients, std::span<Limb> product) {
-    auto carry = static_cast<std::uint64_t>(Carried(coefficients, product, MersennePieceBits));
+    Residue carry = Carried(coefficients, product, MersennePieceBits);
     while (carry != 0) {
         for (std::size_t i = 0; i < product.size() && carry != 0; ++i) {
             product[i] += carry;

@@ -8,9 +8,9 @@
 // bits do for any operand of fewer than 2^29 limbs), so the result is exact
 // and the transform as short as the operands allow, of length 2^k or 3 2^k
 // (p - 1 has the factor 3: one stage of three, then stages of halves, two
-// in each pass). Its cost, O(n log n), beats Karatsuba's n^1.58 from a few
-// thousand limbs on (limb_multiplication.cpp chooses by the costs
-// measured).
+// in each pass, eight residues a register where the processor has
+// AVX-512F). Its cost, O(n log n), beats Karatsuba's n^1.58 from several
+// hundred limbs on (limb_multiplication.cpp chooses by the costs measured).
 #pragma once
 
 #include <cstddef>
@@ -86,10 +86,9 @@ private:
 };
 
 // Below this many limbs in the shorter operand Karatsuba's halves always win
-// or come level: on balanced products measured side by side, Karatsuba's
-// time over the transform's was 0.76 at 1000 limbs, 1.0 at 1200 and 1400
-// (lengths 6144 and 8192), 1.2 at 1600, 0.88 at 1800 (length 12288) and
-// 1.04 at 2000, so that a lower threshold gains nowhere for sure.
-inline constexpr std::size_t TransformLimbs = 2000;
+// or come level: on products measured side by side, Karatsuba's time over
+// the transform's was 0.75 to 1.1 at 300 to 500 limbs (lengths 1536 to
+// 3072), 1.15 to 1.45 at 600 to 800.
+inline constexpr std::size_t TransformLimbs = 500;
 
 }  // namespace trisym::any_size
