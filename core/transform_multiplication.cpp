@@ -89,10 +89,9 @@ constexpr Residue Generator = 7;
     return Reduced(static_cast<Residue>(product), static_cast<Residue>(product >> 64));
 }
 
-// 2^48 has order 4 modulo p (2^96 = -1): the root w4 of every pass (the
-// tables' roots[3], as 7^((p - 1) / 4) is; the inverse's is -2^48). A
+// 2^48 has order 4 modulo p (2^96 = -1): the root w4 of every pass (as
+// 7^((p - 1) / 4) is, whose powers the tables hold; the inverse's is -2^48). A
 // product by it is shifts and a reduction, for any a < 2^64.
-constexpr Residue FourthRoot = Residue{1} << 48;
 [[gnu::always_inline]] inline Residue TimesFourthRoot(Residue a) { return Reduced(a << 48, a >> 16); }
 
 Residue Power(Residue base, std::uint64_t exponent) {
@@ -187,6 +186,8 @@ TransformKernel BestKernel() {
     return TransformKernel::Portable;
 }
 
+// Zero, the portable kernel, for any product made before this file's
+// initialisation.
 std::atomic<TransformKernel> chosenKernel{BestKernel()};
 
 // Whether the passes run eight lanes at a time.

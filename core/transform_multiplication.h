@@ -55,7 +55,7 @@ void MultiplyLimbsModuloMersenne(std::span<Limb> product, std::span<const Limb> 
 // the processor has AVX-512F (x86-64, GCC or Clang, not Windows) eight
 // residues a register, the best there is taken at start. Both give the same
 // residues; the tests run each.
-enum class TransformKernel { Portable, Avx512 };
+enum class TransformKernel { Portable = 0, Avx512 };
 bool TransformKernelAvailable(TransformKernel kernel);
 // The kernel the transforms take from now on (the portable one when `kernel`
 // is not available); returns the one before. For tests: not while another
