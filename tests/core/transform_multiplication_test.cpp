@@ -285,5 +285,43 @@ TEST_P(TransformMultiplication, TransformedOperandReusedAcrossLayouts) {
     }
 }
 
+// The kernels give the same residues, not only the same products: an
+// operand's transforms kept under one kernel serve products made under the
+// other (a kernel whose transform came out permuted, or scaled, and whose
+// inverse undid it would pass every test above), at lengths of both
+// families whose passes take every kind of pass.
+TEST(TransformKernels, OneKernelsTransformsServeTheOther) {
+    if (!TransformKernelAvailable(TransformKernel::Avx512)) {
+        GTEST_SKIP() << "one kernel alone on this machine";
+    }
+    std::mt19937_64 random(83);
+    const TransformKernel previous = UseTransformKernel(TransformKernel::Portable);
+    for (const auto& [kept, used] : {std::pair{TransformKernel::Portable, TransformKernel::Avx512},
+                                     std::pair{TransformKernel::Avx512, TransformKernel::Portable}}) {
+        for (const std::size_t limbs : {std::size_t{3}, std::size_t{40}, std::size_t{333}, std::size_t{1500},
+                                        std::size_t{2048}, std::size_t{5000}}) {
+            SCOPED_TRACE(std::to_string(limbs) + " limbs, kept by kernel " +
+                         std::to_string(static_cast<int>(kept)));
+            const std::vector<Limb> factor = RandomLimbs(random, limbs);
+            const std::vector<Limb> x = RandomLimbs(random, limbs + 7);
+            UseTransformKernel(kept);
+            const TransformedOperand operand(factor);
+            std::vector<Limb> product(x.size() + limbs);
+            operand.Multiply(product, x);  // the operand's transform made
+            const std::size_t n = std::bit_ceil(x.size());
+            std::vector<Limb> cyclic(n);
+            operand.MultiplyModuloMersenne(cyclic, x);
+            UseTransformKernel(used);
+            const std::vector<Limb> y = RandomLimbs(random, limbs + 7);
+            operand.Multiply(product, y);
+            ASSERT_EQ(ValueOfLimbs(product), ValueOfLimbs(y) * ValueOfLimbs(factor));
+            operand.MultiplyModuloMersenne(cyclic, y);
+            const BigInteger modulus = (BigInteger(1) << (64 * n)) - 1;
+            ASSERT_EQ(ValueOfLimbs(cyclic) % modulus, ValueOfLimbs(y) * ValueOfLimbs(factor) % modulus);
+        }
+    }
+    UseTransformKernel(previous);
+}
+
 }  // namespace
 }  // namespace trisym::any_size
