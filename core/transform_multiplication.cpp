@@ -190,14 +190,10 @@ TransformKernel BestKernel() {
 // initialisation.
 std::atomic<TransformKernel> chosenKernel{BestKernel()};
 
-// Whether the passes run eight lanes at a time.
-bool ByLanes() {
 #if TRISYM_AVX512_TRANSFORM
-    return chosenKernel.load(std::memory_order_relaxed) == TransformKernel::Avx512;
-#else
-    return false;
+// Whether the passes run eight lanes at a time.
+bool ByLanes() { return chosenKernel.load(std::memory_order_relaxed) == TransformKernel::Avx512; }
 #endif
-}
 
 // The twiddles of the passes of four on blocks of 4q (q = 2^k), W of order
 // 4q: W^j, W^(2 j) and W^(3 j) for j < q as three runs of q at 3q, the
