@@ -278,19 +278,17 @@ void SubtractAt(Limb* r, std::size_t at, std::size_t n, Limb value) {
 }
 
 // Whether the transform is the quicker way to a product of an by bn limbs,
-// an >= bn > an / 2, by the costs measured side by side: the halves' and
-// thirds' grows about as an bn^0.585, the transform's as N log N for N its
-// length (TransformLayout's), and equal costs came at N log N = 1.6 to 2.4
-// an bn^0.585 (its length jumps at each 2^k and 3 2^k, so the ratio of the
-// two zigzags with the size). With 1.6 the transform is taken where it was
-// 1.15 to 1.45 times as quick at 600 to 800 limbs, not at 500 or 900
-// (0.95 to 1.24, 1.0 to 1.15), and from 1,000 limbs on (squares alike).
+// an >= bn > an / 2, by the costs measured side by side with the kernel in
+// use (CrossoverOfKernel's): the halves' and thirds' grows about as an
+// bn^0.585, the transform's as N log N for N its length (TransformLayout's).
 bool ByTransform(std::size_t an, std::size_t bn) {
-    if (bn < TransformLimbs) {
+    const TransformCrossover crossover = CrossoverOfKernel();
+    if (bn < crossover.limbs) {
         return false;
     }
     const auto size = static_cast<double>(TransformLayout(an, bn).size);
-    return size * std::log2(size) < 1.6 * static_cast<double>(an) * std::pow(static_cast<double>(bn), 0.585);
+    return size * std::log2(size) <
+           crossover.factor * static_cast<double>(an) * std::pow(static_cast<double>(bn), 0.585);
 }
 
 // The ways to a product of an by bn limbs, an >= bn, the first that fits

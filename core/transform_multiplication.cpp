@@ -1011,6 +1011,15 @@ bool TransformKernelAvailable(TransformKernel kernel) {
     return kernel == TransformKernel::Portable;
 }
 
+TransformCrossover CrossoverOfKernel() {
+#if TRISYM_AVX512_TRANSFORM
+    if (ByLanes()) {
+        return {500, 1.6};
+    }
+#endif
+    return {TransformLimbs, 0.4};
+}
+
 TransformKernel UseTransformKernel(TransformKernel kernel) {
     return chosenKernel.exchange(TransformKernelAvailable(kernel) ? kernel : TransformKernel::Portable);
 }

@@ -86,9 +86,30 @@ private:
 };
 
 // Below this many limbs in the shorter operand Karatsuba's halves always win
-// or come level: on products measured side by side, Karatsuba's time over
-// the transform's was 0.75 to 1.1 at 300 to 500 limbs (lengths 1536 to
-// 3072), 1.15 to 1.45 at 600 to 800.
-inline constexpr std::size_t TransformLimbs = 500;
+// or come level on the portable kernel: on balanced products measured side
+// by side, Karatsuba's time over the transform's was 0.76 at 1000 limbs,
+// 1.0 at 1200 and 1400 (lengths 6144 and 8192), 1.2 at 1600, 0.88 at 1800
+// (length 12288) and 1.04 at 2000, so that a lower threshold gains nowhere
+// for sure (the portable kernel as fast now as then: about 1 % more
+// instructions, counted by callgrind at 2,000 and 8,000 limbs).
+inline constexpr std::size_t TransformLimbs = 2000;
+
+// Where the transform takes over from Karatsuba's halves and Toom's thirds
+// with the kernel in use (limb_multiplication.cpp): never below `limbs` in
+// the shorter operand, from there on where N log N < factor an bn^0.585
+// for N the transform's length (the costs of the two, each up to a
+// constant; the length jumps at each 2^k and 3 2^k, so that their ratio
+// zigzags with the size). The portable kernel's: TransformLimbs and 0.4,
+// equal costs measured there (at 8,000 limbs the transform took 15 % more
+// time, at 12,000 20 % less). AVX-512F's: equal costs came at 1.6 to 2.4;
+// with 1.6 the transform is taken where it was 1.15 to 1.45 times as quick
+// at 600 to 800 limbs, not at 500 or 900 (0.95 to 1.24, 1.0 to 1.15), and
+// from 1,000 limbs on (squares alike); at 300 to 500 limbs it was 0.75 to
+// 1.1 times as quick.
+struct TransformCrossover {
+    std::size_t limbs;
+    double factor;
+};
+TransformCrossover CrossoverOfKernel();
 
 }  // namespace trisym::any_size
