@@ -579,13 +579,47 @@ void BackwardFirstPass(Residue* a, std::size_t size) {
 
 // The stage of half 1 alone (an odd number of stages), its twiddle 1: the
 // same forward and back.
-void PairStage(Residue* a, std::size_t size) {
-    for (std::size_t start = 0; start < size; start += 2) {
+void PairStageOfResidues(Residue* a, std::size_t size, std::size_t from) {
+    for (std::size_t start = from; start < size; start += 2) {
         const Residue u = a[start];
         const Residue v = a[start + 1];
         a[start] = Add(u, v);
         a[start + 1] = Subtract(u, v);
     }
+}
+
+#if TRISYM_AVX512_TRANSFORM
+// Sixteen residues at a time: the even ones and the odd ones into a
+// register each, and their sums and differences back side by side.
+[[gnu::target("avx512f")]] std::size_t PairStageByLanes(Residue* a, std::size_t size) {
+    using namespace lanes;
+    const Lanes even = _mm512_set_epi64(14, 12, 10, 8, 6, 4, 2, 0);
+    const Lanes odd = _mm512_set_epi64(15, 13, 11, 9, 7, 5, 3, 1);
+    const Lanes low = _mm512_set_epi64(11, 3, 10, 2, 9, 1, 8, 0);
+    const Lanes high = _mm512_set_epi64(15, 7, 14, 6, 13, 5, 12, 4);
+    std::size_t start = 0;
+    for (; start + 2 * Count <= size; start += 2 * Count) {
+        const Lanes r0 = Load(a + start);
+        const Lanes r1 = Load(a + start + Count);
+        const Lanes u = _mm512_permutex2var_epi64(r0, even, r1);
+        const Lanes v = _mm512_permutex2var_epi64(r0, odd, r1);
+        const Lanes sum = Add(u, v);
+        const Lanes difference = Subtract(u, v);
+        Store(a + start, _mm512_permutex2var_epi64(sum, low, difference));
+        Store(a + start + Count, _mm512_permutex2var_epi64(sum, high, difference));
+    }
+    return start;
+}
+#endif
+
+void PairStage(Residue* a, std::size_t size) {
+    std::size_t from = 0;
+#if TRISYM_AVX512_TRANSFORM
+    if (ByLanes()) {
+        from = PairStageByLanes(a, size);
+    }
+#endif
+    PairStageOfResidues(a, size, from);
 }
 
 // `lowerHalf`: a's upper half is zero (taken from a size of 8 on).
