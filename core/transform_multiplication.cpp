@@ -4,7 +4,9 @@
 // permutation is ever made. Two stages go in each pass over the array (four
 // points, three twiddles from a table), the long transforms by quarters that
 // stay in the cache, every residue kept below p; the scale 1/size of the
-// inverse rides on one operand's pieces.
+// inverse rides on one operand's pieces. Each pass twice: on residues one at
+// a time, and where the processor has AVX-512F on eight a register (the
+// passes of q < 8 on blocks gathered into registers), the same residues.
 #include "core/transform_multiplication.h"
 
 #include <algorithm>

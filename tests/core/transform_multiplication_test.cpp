@@ -5,7 +5,8 @@
 // width allows with all-ones operands (the largest coefficients) and the
 // products one limb past them, the bound of every layout recomputed here,
 // cyclic products at every length, squares, and one operand's transforms
-// kept and reused across layouts in any order.
+// kept and reused across layouts in any order; each on every kernel the
+// machine has, and one kernel's kept transforms used by the other.
 #include <gtest/gtest.h>
 
 #include <algorithm>
