@@ -443,6 +443,14 @@ public:
                 std::printf("%-8d %13.3f %15.3f %7.2f\n", limbs, product, transform, product / transform);
             }
         }
+        std::printf("\n%-8s %15s %13s %7s\n", "limbs", "transform (us)", "mpn_mul (us)", "ratio");
+        for (const int limbs : TransformSizes) {
+            const double transform = Milliseconds("BM_LimbProductByTransform", limbs) * 1e3;
+            const double mul = Milliseconds("BM_GmpMpnMul", limbs) * 1e3;
+            if (transform > 0 && mul > 0) {
+                std::printf("%-8d %15.3f %13.3f %7.2f\n", limbs, transform, mul, transform / mul);
+            }
+        }
         const auto floor = nanosecondsPerItem_.find("BM_Lines32FromCharsToChars");
         for (const char* lines : {"BM_Lines32ToTernary", "BM_Lines32ToDecimal"}) {
             const auto found = nanosecondsPerItem_.find(lines);
@@ -521,7 +529,7 @@ int main(int argc, char** argv) {
         for (const int limbs : TableReporter::LimbSizes) {
             benchmark->Arg(limbs);
         }
-        if (function == BM_LimbProduct) {
+        if (function == BM_LimbProduct || function == BM_GmpMpnMul) {
             for (const int limbs : TableReporter::TransformSizes) {
                 if (limbs > TableReporter::LimbSizes.back()) {
                     benchmark->Arg(limbs);

@@ -294,18 +294,17 @@ void SubtractAt(Limb* r, std::size_t at, std::size_t n, Limb value) {
 }
 
 // Whether the transform is the quicker way to a product of an by bn limbs,
-// an >= bn > an / 2, by the costs bench/any_size_bench measured: the halves'
-// and thirds' grows about as an bn^0.585, the transform's as N log N for N
-// its length (TransformLayout's), and equal costs came at N log N = 0.4 an
-// bn^0.585 (its length jumps at each 2^k and 3 2^k, so the ratio of the two
-// zigzags with the size): at 8,000 limbs the transform took 15 % more time,
-// at 12,000 20 % less (squares alike).
+// an >= bn > an / 2, by the costs measured side by side with the kernel in
+// use (CrossoverOfKernel's): the halves' and thirds' grows about as an
+// bn^0.585, the transform's as N log N for N its length (TransformLayout's).
 bool ByTransform(std::size_t an, std::size_t bn) {
-    if (bn < TransformLimbs) {
+    const TransformCrossover crossover = CrossoverOfKernel();
+    if (bn < crossover.limbs) {
         return false;
     }
     const auto size = static_cast<double>(TransformLayout(an, bn).size);
-    return size * std::log2(size) < 0.4 * static_cast<double>(an) * std::pow(static_cast<double>(bn), 0.585);
+    return size * std::log2(size) <
+           crossover.factor * static_cast<double>(an) * std::pow(static_cast<double>(bn), 0.585);
 }
 
 // The ways to a product of an by bn limbs, an >= bn, the first that fits

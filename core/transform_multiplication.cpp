@@ -4,15 +4,37 @@
 // permutation is ever made. Two stages go in each pass over the array (four
 // points, three twiddles from a table), the long transforms by quarters that
 // stay in the cache, every residue kept below p; the scale 1/size of the
-// inverse rides on one operand's pieces.
+// inverse rides on one operand's pieces. Each pass twice: on residues one at
+// a time, and where the processor has AVX-512F on eight a register (the
+// passes of q < 8 on blocks gathered into registers), the same residues.
 #include "core/transform_multiplication.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstdint>
 #include <map>
 #include <utility>
 #include <vector>
+
+// The lanes of AVX-512F: GCC and Clang on x86-64, but not for Windows,
+// whose compiler keeps no 64-byte stack alignment.
+#if (defined(__GNUC__) || defined(__clang__)) && defined(__x86_64__) && !defined(_WIN32)
+#define TRISYM_AVX512_TRANSFORM 1
+// GCC 12 takes the undefined registers its shifts and products start from
+// for uninitialised (its bug 105593): not so within this header.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#endif
+#include <immintrin.h>
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+#else
+#define TRISYM_AVX512_TRANSFORM 0
+#endif
 
 namespace trisym::any_size {
 
@@ -47,13 +69,9 @@ constexpr Residue Generator = 7;
     return sum + (Epsilon & Mask(carry));
 }
 
-// a b mod p, below p, for any a, b < 2^64 (the steps hold for any product
-// below 2^128): with a b = h 2^64 + l and h = h1 2^32 + h0, 2^64 = 2^32 - 1
-// and 2^96 = -1 modulo p give l - h1 + h0 (2^32 - 1).
-[[gnu::always_inline]] inline Residue Multiply(Residue a, Residue b) {
-    const Wide product = static_cast<Wide>(a) * b;
-    const auto low = static_cast<Residue>(product);
-    const auto high = static_cast<Residue>(product >> 64);
+// h 2^64 + l mod p, below p, for any h, l < 2^64: with h = h1 2^32 + h0,
+// 2^64 = 2^32 - 1 and 2^96 = -1 modulo p give l - h1 + h0 (2^32 - 1).
+[[gnu::always_inline]] inline Residue Reduced(Residue low, Residue high) {
     const Residue highHigh = high >> 32;
     const Residue highLow = high & Epsilon;
     Residue t0 = 0;
@@ -67,6 +85,17 @@ constexpr Residue Generator = 7;
     return __builtin_add_overflow(t2, Epsilon, &reduced) ? reduced : t2;
 }
 
+// a b mod p, below p, for any a, b < 2^64.
+[[gnu::always_inline]] inline Residue Multiply(Residue a, Residue b) {
+    const Wide product = static_cast<Wide>(a) * b;
+    return Reduced(static_cast<Residue>(product), static_cast<Residue>(product >> 64));
+}
+
+// 2^48 has order 4 modulo p (2^96 = -1): the root w4 of every pass (as
+// 7^((p - 1) / 4) is, whose powers the tables hold; the inverse's is -2^48). A
+// product by it is shifts and a reduction, for any a < 2^64.
+[[gnu::always_inline]] inline Residue TimesFourthRoot(Residue a) { return Reduced(a << 48, a >> 16); }
+
 Residue Power(Residue base, std::uint64_t exponent) {
     Residue result = 1;
     for (; exponent != 0; exponent >>= 1) {
@@ -78,37 +107,118 @@ Residue Power(Residue base, std::uint64_t exponent) {
     return result;
 }
 
-// roots[h + j] = w^j for j < h, w of order 2h, for every h = 2^k < size,
-// and for the passes of four (q = h / 2, W = w of order 4 q) the twiddles
-// W^j, W^(2 j), W^(3 j) of j < q side by side at triples[3 (q + j)], in the
-// order a pass reads them: the same entries serve every size, so one table
-// per thread grows to the largest size asked for.
-struct Roots {
-    std::vector<Residue> roots;
-    std::vector<Residue> triples;
-};
+#if TRISYM_AVX512_TRANSFORM
+// The same steps on eight residues at once, one in each 64-bit lane of an
+// AVX-512 register: the comparisons give masks, the corrections are masked
+// additions and subtractions, and the 128-bit products come from four
+// products of 32-bit halves.
+namespace lanes {
 
-const Roots& RootsOf(std::size_t size, bool inverse) {
-    thread_local Roots tables[2];
-    Roots& table = tables[inverse ? 1 : 0];
-    if (table.roots.size() < size) {
-        std::size_t half = table.roots.empty() ? 1 : table.roots.size();
-        table.roots.resize(std::max<std::size_t>(size, 2));
-        table.triples.resize(3 * table.roots.size() / 2);
-        for (; half < size; half *= 2) {
-            Residue root = Power(Generator, (Prime - 1) / (2 * half));
+using Lanes = __m512i;
+constexpr std::size_t Count = 8;
+
+[[gnu::target("avx512f"), gnu::always_inline]] inline Lanes Load(const Residue* a) {
+    return _mm512_loadu_si512(a);
+}
+
+[[gnu::target("avx512f"), gnu::always_inline]] inline void Store(Residue* a, Lanes value) {
+    _mm512_storeu_si512(a, value);
+}
+
+[[gnu::target("avx512f"), gnu::always_inline]] inline Lanes Broadcast(Residue value) {
+    return _mm512_set1_epi64(static_cast<long long>(value));
+}
+
+[[gnu::target("avx512f"), gnu::always_inline]] inline Lanes Subtract(Lanes a, Lanes b) {
+    const Lanes difference = _mm512_sub_epi64(a, b);
+    return _mm512_mask_add_epi64(difference, _mm512_cmplt_epu64_mask(a, b), difference, Broadcast(Prime));
+}
+
+[[gnu::target("avx512f"), gnu::always_inline]] inline Lanes Add(Lanes a, Lanes b) {
+    return Subtract(a, _mm512_sub_epi64(Broadcast(Prime), b));
+}
+
+// As the scalar Reduced, lane by lane.
+[[gnu::target("avx512f"), gnu::always_inline]] inline Lanes Reduced(Lanes low, Lanes high) {
+    const Lanes epsilon = Broadcast(Epsilon);
+    const Lanes prime = Broadcast(Prime);
+    const Lanes highHigh = _mm512_srli_epi64(high, 32);
+    Lanes t0 = _mm512_sub_epi64(low, highHigh);
+    t0 = _mm512_mask_sub_epi64(t0, _mm512_cmplt_epu64_mask(low, highHigh), t0, epsilon);
+    const Lanes t1 = _mm512_sub_epi64(_mm512_slli_epi64(high, 32), _mm512_and_si512(high, epsilon));
+    Lanes t2 = _mm512_add_epi64(t0, t1);
+    t2 = _mm512_mask_add_epi64(t2, _mm512_cmplt_epu64_mask(t2, t1), t2, epsilon);
+    return _mm512_mask_sub_epi64(t2, _mm512_cmpge_epu64_mask(t2, prime), t2, prime);
+}
+
+// a b = hh 2^64 + (hl + lh) 2^32 + ll of the halves' products, the middle
+// terms added in two steps that cannot carry out of 64 bits.
+[[gnu::target("avx512f"), gnu::always_inline]] inline Lanes Multiply(Lanes a, Lanes b) {
+    const Lanes aHigh = _mm512_srli_epi64(a, 32);
+    const Lanes bHigh = _mm512_srli_epi64(b, 32);
+    const Lanes ll = _mm512_mul_epu32(a, b);
+    const Lanes lh = _mm512_mul_epu32(a, bHigh);
+    const Lanes hl = _mm512_mul_epu32(aHigh, b);
+    const Lanes hh = _mm512_mul_epu32(aHigh, bHigh);
+    const Lanes t = _mm512_add_epi64(hl, _mm512_srli_epi64(ll, 32));
+    const Lanes u = _mm512_add_epi64(lh, _mm512_and_si512(t, Broadcast(Epsilon)));
+    const Lanes low = _mm512_mask_blend_epi32(0xAAAA, ll, _mm512_slli_epi64(u, 32));
+    const Lanes high = _mm512_add_epi64(hh, _mm512_add_epi64(_mm512_srli_epi64(t, 32), _mm512_srli_epi64(u, 32)));
+    return Reduced(low, high);
+}
+
+[[gnu::target("avx512f"), gnu::always_inline]] inline Lanes TimesFourthRoot(Lanes a) {
+    return Reduced(_mm512_slli_epi64(a, 48), _mm512_srli_epi64(a, 16));
+}
+
+}  // namespace lanes
+
+bool HasAvx512() {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx512f") != 0;
+}
+#endif
+
+TransformKernel BestKernel() {
+#if TRISYM_AVX512_TRANSFORM
+    if (HasAvx512()) {
+        return TransformKernel::Avx512;
+    }
+#endif
+    return TransformKernel::Portable;
+}
+
+// Zero, the portable kernel, for any product made before this file's
+// initialisation.
+std::atomic<TransformKernel> chosenKernel{BestKernel()};
+
+#if TRISYM_AVX512_TRANSFORM
+// Whether the passes run eight lanes at a time.
+bool ByLanes() { return chosenKernel.load(std::memory_order_relaxed) == TransformKernel::Avx512; }
+#endif
+
+// The twiddles of the passes of four on blocks of 4q (q = 2^k), W of order
+// 4q: W^j, W^(2 j) and W^(3 j) for j < q as three runs of q at 3q, the
+// order a pass reads them (eight at a time). The same entries serve every
+// size, so one table per thread and direction grows to the largest size
+// asked for.
+const std::vector<Residue>& TwiddlesOf(std::size_t size, bool inverse) {
+    thread_local std::vector<Residue> tables[2];
+    std::vector<Residue>& table = tables[inverse ? 1 : 0];
+    if (table.size() < 6 * (size / 4)) {
+        std::size_t q = table.empty() ? 1 : table.size() / 3;
+        table.resize(6 * (size / 4));
+        for (; 4 * q <= size; q *= 2) {
+            Residue root = Power(Generator, (Prime - 1) / (4 * q));
             if (inverse) {
                 root = Power(root, Prime - 2);
             }
+            Residue* run = table.data() + 3 * q;
             Residue power = 1;
-            for (std::size_t j = 0; j < half; ++j) {
-                table.roots[half + j] = power;
-                if (2 * j < half) {
-                    Residue* triple = table.triples.data() + 3 * (half / 2 + j);
-                    triple[0] = power;
-                    triple[1] = Multiply(power, power);
-                    triple[2] = Multiply(triple[1], power);
-                }
+            for (std::size_t j = 0; j < q; ++j) {
+                run[j] = power;
+                run[q + j] = Multiply(power, power);
+                run[2 * q + j] = Multiply(run[q + j], power);
                 power = Multiply(power, root);
             }
         }
@@ -123,7 +233,7 @@ const Roots& RootsOf(std::size_t size, bool inverse) {
 constexpr std::size_t CachedSize = 1U << 12;
 
 // Two stages of halves 2q and q in one pass over blocks of 4q, with W of
-// order 4q and w4 = W^q: for j < q, a0..a3 = x[j + r q],
+// order 4q and w4 = W^q = 2^48: for j < q, a0..a3 = x[j + r q],
 //   x[j]      = (a0 + a2) + (a1 + a3)
 //   x[j + q]  = ((a0 + a2) - (a1 + a3)) W^(2 j)
 //   x[j + 2q] = ((a0 - a2) + (a1 - a3) w4) W^j
@@ -131,9 +241,7 @@ constexpr std::size_t CachedSize = 1U << 12;
 // the same as the two stages of halves one after the other (W^j, W^(j + q)
 // = w4 W^j, then W^(2 j) for both halves): the outputs stay in the order of
 // decimation in frequency.
-void ForwardPass(Residue* a, std::size_t size, std::size_t q, const Roots& table) {
-    const Residue* twiddles = table.triples.data() + 3 * q;
-    const Residue w4 = table.roots[3];
+void ForwardPassOfResidues(Residue* a, std::size_t size, std::size_t q, const Residue* twiddles) {
     for (std::size_t start = 0; start < size; start += 4 * q) {
         Residue* x = a + start;
         for (std::size_t j = 0; j < q; ++j) {
@@ -144,35 +252,34 @@ void ForwardPass(Residue* a, std::size_t size, std::size_t q, const Roots& table
             const Residue t0 = Add(a0, a2);
             const Residue t1 = Add(a1, a3);
             const Residue t2 = Subtract(a0, a2);
-            const Residue t3 = Multiply(Subtract(a1, a3), w4);
+            const Residue t3 = TimesFourthRoot(Subtract(a1, a3));
             x[j] = Add(t0, t1);
-            x[j + q] = Multiply(Subtract(t0, t1), twiddles[3 * j + 1]);
-            x[j + 2 * q] = Multiply(AddForProduct(t2, t3), twiddles[3 * j]);
-            x[j + 3 * q] = Multiply(Subtract(t2, t3), twiddles[3 * j + 2]);
+            x[j + q] = Multiply(Subtract(t0, t1), twiddles[q + j]);
+            x[j + 2 * q] = Multiply(AddForProduct(t2, t3), twiddles[j]);
+            x[j + 3 * q] = Multiply(Subtract(t2, t3), twiddles[2 * q + j]);
         }
     }
 }
 
 // The inverse of a pass: the stages of halves q then 2q by decimation in
-// time, with s_r = a_r W^(j, 2 j, 0, 3 j for r = 2, 1, 0, 3):
+// time, with s_r = a_r W^(j, 2 j, 0, 3 j for r = 2, 1, 0, 3) and w4 = W^q
+// = -2^48:
 //   x[j]      = (s0 + s1) + (s2 + s3)
 //   x[j + q]  = (s0 - s1) + (s2 - s3) w4
 //   x[j + 2q] = (s0 + s1) - (s2 + s3)
 //   x[j + 3q] = (s0 - s1) - (s2 - s3) w4.
-void BackwardPass(Residue* a, std::size_t size, std::size_t q, const Roots& table) {
-    const Residue* twiddles = table.triples.data() + 3 * q;
-    const Residue w4 = table.roots[3];
+void BackwardPassOfResidues(Residue* a, std::size_t size, std::size_t q, const Residue* twiddles) {
     for (std::size_t start = 0; start < size; start += 4 * q) {
         Residue* x = a + start;
         for (std::size_t j = 0; j < q; ++j) {
             const Residue s0 = x[j];
-            const Residue s1 = Multiply(x[j + q], twiddles[3 * j + 1]);
-            const Residue s2 = Multiply(x[j + 2 * q], twiddles[3 * j]);
-            const Residue s3 = Multiply(x[j + 3 * q], twiddles[3 * j + 2]);
+            const Residue s1 = Multiply(x[j + q], twiddles[q + j]);
+            const Residue s2 = Multiply(x[j + 2 * q], twiddles[j]);
+            const Residue s3 = Multiply(x[j + 3 * q], twiddles[2 * q + j]);
             const Residue t0 = Add(s0, s1);
             const Residue t1 = Subtract(s0, s1);
             const Residue t2 = Add(s2, s3);
-            const Residue t3 = Multiply(Subtract(s2, s3), w4);
+            const Residue t3 = TimesFourthRoot(Subtract(s3, s2));
             x[j] = Add(t0, t2);
             x[j + q] = Add(t1, t3);
             x[j + 2 * q] = Subtract(t0, t2);
@@ -181,14 +288,28 @@ void BackwardPass(Residue* a, std::size_t size, std::size_t q, const Roots& tabl
     }
 }
 
+// ForwardPass of q = size / 4 on an array whose upper half is zero (the
+// pieces of a balanced product fill at most half the length): a2 = a3 = 0.
+void ForwardPassOnLowerHalfOfResidues(Residue* a, std::size_t q, const Residue* twiddles) {
+    for (std::size_t j = 0; j < q; ++j) {
+        const Residue a0 = a[j];
+        const Residue a1 = a[j + q];
+        const Residue t3 = TimesFourthRoot(a1);
+        a[j] = Add(a0, a1);
+        a[j + q] = Multiply(Subtract(a0, a1), twiddles[q + j]);
+        a[j + 2 * q] = Multiply(AddForProduct(a0, t3), twiddles[j]);
+        a[j + 3 * q] = Multiply(Subtract(a0, t3), twiddles[2 * q + j]);
+    }
+}
+
 // The pass of q = 1, whose twiddles are all w^0 = 1.
-void ForwardLastPass(Residue* a, std::size_t size, Residue w4) {
-    for (std::size_t start = 0; start < size; start += 4) {
+void ForwardLastPassOfResidues(Residue* a, std::size_t size, std::size_t from) {
+    for (std::size_t start = from; start < size; start += 4) {
         Residue* x = a + start;
         const Residue t0 = Add(x[0], x[2]);
         const Residue t1 = Add(x[1], x[3]);
         const Residue t2 = Subtract(x[0], x[2]);
-        const Residue t3 = Multiply(Subtract(x[1], x[3]), w4);
+        const Residue t3 = TimesFourthRoot(Subtract(x[1], x[3]));
         x[0] = Add(t0, t1);
         x[1] = Subtract(t0, t1);
         x[2] = Add(t2, t3);
@@ -196,13 +317,13 @@ void ForwardLastPass(Residue* a, std::size_t size, Residue w4) {
     }
 }
 
-void BackwardFirstPass(Residue* a, std::size_t size, Residue w4) {
-    for (std::size_t start = 0; start < size; start += 4) {
+void BackwardFirstPassOfResidues(Residue* a, std::size_t size, std::size_t from) {
+    for (std::size_t start = from; start < size; start += 4) {
         Residue* x = a + start;
         const Residue t0 = Add(x[0], x[1]);
         const Residue t1 = Subtract(x[0], x[1]);
         const Residue t2 = Add(x[2], x[3]);
-        const Residue t3 = Multiply(Subtract(x[2], x[3]), w4);
+        const Residue t3 = TimesFourthRoot(Subtract(x[3], x[2]));
         x[0] = Add(t0, t2);
         x[1] = Add(t1, t3);
         x[2] = Subtract(t0, t2);
@@ -210,10 +331,258 @@ void BackwardFirstPass(Residue* a, std::size_t size, Residue w4) {
     }
 }
 
+#if TRISYM_AVX512_TRANSFORM
+namespace lanes {
+
+// The four inputs of eight butterflies, and the twiddles W^j, W^(2 j),
+// W^(3 j) of their j.
+struct Four {
+    Lanes a0;
+    Lanes a1;
+    Lanes a2;
+    Lanes a3;
+};
+
+// ForwardPassOfResidues's and BackwardPassOfResidues's steps, and those of
+// the passes of q = 1 (no twiddles).
+[[gnu::target("avx512f"), gnu::always_inline]] inline Four ForwardFour(Four a, const Four* w) {
+    const Lanes t0 = Add(a.a0, a.a2);
+    const Lanes t1 = Add(a.a1, a.a3);
+    const Lanes t2 = Subtract(a.a0, a.a2);
+    const Lanes t3 = TimesFourthRoot(Subtract(a.a1, a.a3));
+    if (w == nullptr) {
+        return {Add(t0, t1), Subtract(t0, t1), Add(t2, t3), Subtract(t2, t3)};
+    }
+    return {Add(t0, t1), Multiply(Subtract(t0, t1), w->a2), Multiply(Add(t2, t3), w->a1),
+            Multiply(Subtract(t2, t3), w->a3)};
+}
+
+[[gnu::target("avx512f"), gnu::always_inline]] inline Four BackwardFour(Four a, const Four* w) {
+    const Lanes s0 = a.a0;
+    const Lanes s1 = w == nullptr ? a.a1 : Multiply(a.a1, w->a2);
+    const Lanes s2 = w == nullptr ? a.a2 : Multiply(a.a2, w->a1);
+    const Lanes s3 = w == nullptr ? a.a3 : Multiply(a.a3, w->a3);
+    const Lanes t0 = Add(s0, s1);
+    const Lanes t1 = Subtract(s0, s1);
+    const Lanes t2 = Add(s2, s3);
+    const Lanes t3 = TimesFourthRoot(Subtract(s3, s2));
+    return {Add(t0, t2), Add(t1, t3), Subtract(t0, t2), Subtract(t1, t3)};
+}
+
+// The passes of q = 1, 2 and 4 take 32 residues at a time, four registers
+// r0..r3 holding 8, 4 or 2 blocks of 4q, whose quarters a0..a3 Gathered
+// puts into one register each, and Scattered back.
+template <std::size_t Q>
+[[gnu::target("avx512f"), gnu::always_inline]] inline Four Gathered(Four r) {
+    if constexpr (Q == 4) {
+        // Blocks of 16, in r0 r1 and in r2 r3: their 256-bit halves.
+        return {_mm512_shuffle_i64x2(r.a0, r.a2, 0x44), _mm512_shuffle_i64x2(r.a0, r.a2, 0xEE),
+                _mm512_shuffle_i64x2(r.a1, r.a3, 0x44), _mm512_shuffle_i64x2(r.a1, r.a3, 0xEE)};
+    } else if constexpr (Q == 2) {
+        // Blocks of 8, one a register: the 4 x 4 transpose of 128-bit parts
+        // (its own inverse).
+        const Lanes u0 = _mm512_shuffle_i64x2(r.a0, r.a1, 0x88);
+        const Lanes u1 = _mm512_shuffle_i64x2(r.a0, r.a1, 0xDD);
+        const Lanes u2 = _mm512_shuffle_i64x2(r.a2, r.a3, 0x88);
+        const Lanes u3 = _mm512_shuffle_i64x2(r.a2, r.a3, 0xDD);
+        return {_mm512_shuffle_i64x2(u0, u2, 0x88), _mm512_shuffle_i64x2(u1, u3, 0x88),
+                _mm512_shuffle_i64x2(u0, u2, 0xDD), _mm512_shuffle_i64x2(u1, u3, 0xDD)};
+    } else {
+        // Blocks of 4, two a register: entries 0 and 1, 2 and 3 of four
+        // blocks side by side, then the 256-bit halves.
+        static_assert(Q == 1);
+        const Lanes even = _mm512_set_epi64(13, 9, 5, 1, 12, 8, 4, 0);
+        const Lanes odd = _mm512_set_epi64(15, 11, 7, 3, 14, 10, 6, 2);
+        const Lanes e01 = _mm512_permutex2var_epi64(r.a0, even, r.a1);
+        const Lanes o01 = _mm512_permutex2var_epi64(r.a0, odd, r.a1);
+        const Lanes e23 = _mm512_permutex2var_epi64(r.a2, even, r.a3);
+        const Lanes o23 = _mm512_permutex2var_epi64(r.a2, odd, r.a3);
+        return {_mm512_shuffle_i64x2(e01, e23, 0x44), _mm512_shuffle_i64x2(e01, e23, 0xEE),
+                _mm512_shuffle_i64x2(o01, o23, 0x44), _mm512_shuffle_i64x2(o01, o23, 0xEE)};
+    }
+}
+
+template <std::size_t Q>
+[[gnu::target("avx512f"), gnu::always_inline]] inline Four Scattered(Four b) {
+    if constexpr (Q == 4) {
+        return {_mm512_shuffle_i64x2(b.a0, b.a1, 0x44), _mm512_shuffle_i64x2(b.a2, b.a3, 0x44),
+                _mm512_shuffle_i64x2(b.a0, b.a1, 0xEE), _mm512_shuffle_i64x2(b.a2, b.a3, 0xEE)};
+    } else if constexpr (Q == 2) {
+        return Gathered<2>(b);
+    } else {
+        static_assert(Q == 1);
+        const Lanes even = _mm512_set_epi64(13, 9, 5, 1, 12, 8, 4, 0);
+        const Lanes odd = _mm512_set_epi64(15, 11, 7, 3, 14, 10, 6, 2);
+        const Lanes e = _mm512_shuffle_i64x2(b.a0, b.a1, 0x44);
+        const Lanes eHigh = _mm512_shuffle_i64x2(b.a0, b.a1, 0xEE);
+        const Lanes o = _mm512_shuffle_i64x2(b.a2, b.a3, 0x44);
+        const Lanes oHigh = _mm512_shuffle_i64x2(b.a2, b.a3, 0xEE);
+        return {_mm512_permutex2var_epi64(e, even, o), _mm512_permutex2var_epi64(e, odd, o),
+                _mm512_permutex2var_epi64(eHigh, even, oHigh), _mm512_permutex2var_epi64(eHigh, odd, oHigh)};
+    }
+}
+
+// The twiddles of j < Q, repeated across the lanes.
+template <std::size_t Q>
+[[gnu::target("avx512f"), gnu::always_inline]] inline Lanes Repeated(const Residue* twiddles) {
+    if constexpr (Q == 4) {
+        return _mm512_broadcast_i64x4(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(twiddles)));
+    } else {
+        static_assert(Q == 2);
+        return _mm512_broadcast_i32x4(_mm_loadu_si128(reinterpret_cast<const __m128i*>(twiddles)));
+    }
+}
+
+}  // namespace lanes
+
+// The passes of q = 1, 2 or 4 by lanes, on the first multiple of 32 of
+// `size` (returned).
+template <std::size_t Q, bool Inverse>
+[[gnu::target("avx512f")]] std::size_t SmallPassByLanes(Residue* a, std::size_t size, const Residue* twiddles) {
+    using namespace lanes;
+    const Lanes zero = _mm512_setzero_si512();
+    Four w{zero, zero, zero, zero};
+    if constexpr (Q > 1) {
+        w = {zero, Repeated<Q>(twiddles), Repeated<Q>(twiddles + Q), Repeated<Q>(twiddles + 2 * Q)};
+    }
+    const Four* weights = Q > 1 ? &w : nullptr;
+    std::size_t start = 0;
+    for (; start + 4 * Count <= size; start += 4 * Count) {
+        Residue* x = a + start;
+        const Four r{Load(x), Load(x + Count), Load(x + 2 * Count), Load(x + 3 * Count)};
+        const Four b =
+            Scattered<Q>(Inverse ? BackwardFour(Gathered<Q>(r), weights) : ForwardFour(Gathered<Q>(r), weights));
+        Store(x, b.a0);
+        Store(x + Count, b.a1);
+        Store(x + 2 * Count, b.a2);
+        Store(x + 3 * Count, b.a3);
+    }
+    return start;
+}
+
+// The three passes above, eight values of j at a time (q a multiple of 8).
+[[gnu::target("avx512f")]] void ForwardPassByLanes(Residue* a, std::size_t size, std::size_t q,
+                                                   const Residue* twiddles) {
+    using namespace lanes;
+    for (std::size_t start = 0; start < size; start += 4 * q) {
+        Residue* x = a + start;
+        for (std::size_t j = 0; j < q; j += Count) {
+            const Four w{Load(twiddles + j), Load(twiddles + j), Load(twiddles + q + j),
+                         Load(twiddles + 2 * q + j)};
+            const Four b =
+                ForwardFour({Load(x + j), Load(x + j + q), Load(x + j + 2 * q), Load(x + j + 3 * q)}, &w);
+            Store(x + j, b.a0);
+            Store(x + j + q, b.a1);
+            Store(x + j + 2 * q, b.a2);
+            Store(x + j + 3 * q, b.a3);
+        }
+    }
+}
+
+[[gnu::target("avx512f")]] void BackwardPassByLanes(Residue* a, std::size_t size, std::size_t q,
+                                                    const Residue* twiddles) {
+    using namespace lanes;
+    for (std::size_t start = 0; start < size; start += 4 * q) {
+        Residue* x = a + start;
+        for (std::size_t j = 0; j < q; j += Count) {
+            const Four w{Load(twiddles + j), Load(twiddles + j), Load(twiddles + q + j),
+                         Load(twiddles + 2 * q + j)};
+            const Four b =
+                BackwardFour({Load(x + j), Load(x + j + q), Load(x + j + 2 * q), Load(x + j + 3 * q)}, &w);
+            Store(x + j, b.a0);
+            Store(x + j + q, b.a1);
+            Store(x + j + 2 * q, b.a2);
+            Store(x + j + 3 * q, b.a3);
+        }
+    }
+}
+
+[[gnu::target("avx512f")]] void ForwardPassOnLowerHalfByLanes(Residue* a, std::size_t q, const Residue* twiddles) {
+    using namespace lanes;
+    for (std::size_t j = 0; j < q; j += Count) {
+        const Lanes a0 = Load(a + j);
+        const Lanes a1 = Load(a + j + q);
+        const Lanes t3 = TimesFourthRoot(a1);
+        Store(a + j, Add(a0, a1));
+        Store(a + j + q, Multiply(Subtract(a0, a1), Load(twiddles + q + j)));
+        Store(a + j + 2 * q, Multiply(Add(a0, t3), Load(twiddles + j)));
+        Store(a + j + 3 * q, Multiply(Subtract(a0, t3), Load(twiddles + 2 * q + j)));
+    }
+}
+#endif
+
+// Each pass by lanes where they fit: q of at least one register's worth,
+// or q = 1, 2, 4 on 32 residues at a time (the rest, at most 31, by
+// residues).
+void ForwardPass(Residue* a, std::size_t size, std::size_t q, const std::vector<Residue>& table) {
+    const Residue* twiddles = table.data() + 3 * q;
+#if TRISYM_AVX512_TRANSFORM
+    if (ByLanes()) {
+        if (q % lanes::Count == 0) {
+            ForwardPassByLanes(a, size, q, twiddles);
+            return;
+        }
+        const std::size_t from =
+            q == 4 ? SmallPassByLanes<4, false>(a, size, twiddles) : SmallPassByLanes<2, false>(a, size, twiddles);
+        ForwardPassOfResidues(a + from, size - from, q, twiddles);
+        return;
+    }
+#endif
+    ForwardPassOfResidues(a, size, q, twiddles);
+}
+
+void BackwardPass(Residue* a, std::size_t size, std::size_t q, const std::vector<Residue>& table) {
+    const Residue* twiddles = table.data() + 3 * q;
+#if TRISYM_AVX512_TRANSFORM
+    if (ByLanes()) {
+        if (q % lanes::Count == 0) {
+            BackwardPassByLanes(a, size, q, twiddles);
+            return;
+        }
+        const std::size_t from =
+            q == 4 ? SmallPassByLanes<4, true>(a, size, twiddles) : SmallPassByLanes<2, true>(a, size, twiddles);
+        BackwardPassOfResidues(a + from, size - from, q, twiddles);
+        return;
+    }
+#endif
+    BackwardPassOfResidues(a, size, q, twiddles);
+}
+
+void ForwardPassOnLowerHalf(Residue* a, std::size_t q, const std::vector<Residue>& table) {
+    const Residue* twiddles = table.data() + 3 * q;
+#if TRISYM_AVX512_TRANSFORM
+    if (q % lanes::Count == 0 && ByLanes()) {
+        ForwardPassOnLowerHalfByLanes(a, q, twiddles);
+        return;
+    }
+#endif
+    ForwardPassOnLowerHalfOfResidues(a, q, twiddles);
+}
+
+void ForwardLastPass(Residue* a, std::size_t size) {
+    std::size_t from = 0;
+#if TRISYM_AVX512_TRANSFORM
+    if (ByLanes()) {
+        from = SmallPassByLanes<1, false>(a, size, nullptr);
+    }
+#endif
+    ForwardLastPassOfResidues(a, size, from);
+}
+
+void BackwardFirstPass(Residue* a, std::size_t size) {
+    std::size_t from = 0;
+#if TRISYM_AVX512_TRANSFORM
+    if (ByLanes()) {
+        from = SmallPassByLanes<1, true>(a, size, nullptr);
+    }
+#endif
+    BackwardFirstPassOfResidues(a, size, from);
+}
+
 // The stage of half 1 alone (an odd number of stages), its twiddle 1: the
 // same forward and back.
-void PairStage(Residue* a, std::size_t size) {
-    for (std::size_t start = 0; start < size; start += 2) {
+void PairStageOfResidues(Residue* a, std::size_t size, std::size_t from) {
+    for (std::size_t start = from; start < size; start += 2) {
         const Residue u = a[start];
         const Residue v = a[start + 1];
         a[start] = Add(u, v);
@@ -221,24 +590,42 @@ void PairStage(Residue* a, std::size_t size) {
     }
 }
 
-// ForwardPass of q = size / 4 on an array whose upper half is zero (the
-// pieces of a balanced product fill at most half the length): a2 = a3 = 0.
-void ForwardPassOnLowerHalf(Residue* a, std::size_t q, const Roots& table) {
-    const Residue* twiddles = table.triples.data() + 3 * q;
-    const Residue w4 = table.roots[3];
-    for (std::size_t j = 0; j < q; ++j) {
-        const Residue a0 = a[j];
-        const Residue a1 = a[j + q];
-        const Residue t3 = Multiply(a1, w4);
-        a[j] = Add(a0, a1);
-        a[j + q] = Multiply(Subtract(a0, a1), twiddles[3 * j + 1]);
-        a[j + 2 * q] = Multiply(AddForProduct(a0, t3), twiddles[3 * j]);
-        a[j + 3 * q] = Multiply(Subtract(a0, t3), twiddles[3 * j + 2]);
+#if TRISYM_AVX512_TRANSFORM
+// Sixteen residues at a time: the even ones and the odd ones into a
+// register each, and their sums and differences back side by side.
+[[gnu::target("avx512f")]] std::size_t PairStageByLanes(Residue* a, std::size_t size) {
+    using namespace lanes;
+    const Lanes even = _mm512_set_epi64(14, 12, 10, 8, 6, 4, 2, 0);
+    const Lanes odd = _mm512_set_epi64(15, 13, 11, 9, 7, 5, 3, 1);
+    const Lanes low = _mm512_set_epi64(11, 3, 10, 2, 9, 1, 8, 0);
+    const Lanes high = _mm512_set_epi64(15, 7, 14, 6, 13, 5, 12, 4);
+    std::size_t start = 0;
+    for (; start + 2 * Count <= size; start += 2 * Count) {
+        const Lanes r0 = Load(a + start);
+        const Lanes r1 = Load(a + start + Count);
+        const Lanes u = _mm512_permutex2var_epi64(r0, even, r1);
+        const Lanes v = _mm512_permutex2var_epi64(r0, odd, r1);
+        const Lanes sum = Add(u, v);
+        const Lanes difference = Subtract(u, v);
+        Store(a + start, _mm512_permutex2var_epi64(sum, low, difference));
+        Store(a + start + Count, _mm512_permutex2var_epi64(sum, high, difference));
     }
+    return start;
+}
+#endif
+
+void PairStage(Residue* a, std::size_t size) {
+    std::size_t from = 0;
+#if TRISYM_AVX512_TRANSFORM
+    if (ByLanes()) {
+        from = PairStageByLanes(a, size);
+    }
+#endif
+    PairStageOfResidues(a, size, from);
 }
 
 // `lowerHalf`: a's upper half is zero (taken from a size of 8 on).
-void Forward(Residue* a, std::size_t size, const Roots& table, bool lowerHalf = false) {
+void Forward(Residue* a, std::size_t size, const std::vector<Residue>& table, bool lowerHalf = false) {
     lowerHalf = lowerHalf && size >= 8;
     if (size > CachedSize) {
         if (lowerHalf) {
@@ -260,13 +647,13 @@ void Forward(Residue* a, std::size_t size, const Roots& table, bool lowerHalf = 
         ForwardPass(a, size, q, table);
     }
     if (q == 1) {
-        ForwardLastPass(a, size, table.roots[3]);
+        ForwardLastPass(a, size);
     } else if (size >= 2) {
         PairStage(a, size);
     }
 }
 
-void Backward(Residue* a, std::size_t size, const Roots& table) {
+void Backward(Residue* a, std::size_t size, const std::vector<Residue>& table) {
     if (size > CachedSize) {
         for (std::size_t r = 0; r < 4; ++r) {
             Backward(a + r * (size / 4), size / 4, table);
@@ -281,7 +668,7 @@ void Backward(Residue* a, std::size_t size, const Roots& table) {
     }
     std::size_t q = 2;
     if (std::countr_zero(size) % 2 == 0) {
-        BackwardFirstPass(a, size, table.roots[3]);
+        BackwardFirstPass(a, size);
         q = 4;
     } else {
         PairStage(a, size);
@@ -295,10 +682,10 @@ void Backward(Residue* a, std::size_t size, const Roots& table) {
 bool ThreeTimesPowerOfTwo(std::size_t size) { return size % 3 == 0; }
 
 // The twiddles w^j and w^(2 j), j < m, of the stage of three of length
-// 3 m, forward (w of order 3 m) or back (w^-1), and w3 = w^m of order 3 or
-// its inverse: kept per length and thread.
+// 3 m, forward (w of order 3 m) or back (w^-1), as two runs of m, and
+// w3 = w^m of order 3 or its inverse: kept per length and thread.
 struct ThreeStage {
-    std::vector<Residue> twiddles;  // w^j, w^(2 j) side by side
+    std::vector<Residue> twiddles;  // w^j, then w^(2 j)
     Residue w3;
 };
 
@@ -317,14 +704,91 @@ const ThreeStage& ThreeStageOf(std::size_t size, bool inverse) {
         Residue square = 1;
         const Residue w2 = Multiply(w, w);
         for (std::size_t j = 0; j < m; ++j) {
-            stage.twiddles[2 * j] = twiddle;
-            stage.twiddles[2 * j + 1] = square;
+            stage.twiddles[j] = twiddle;
+            stage.twiddles[m + j] = square;
             twiddle = Multiply(twiddle, w);
             square = Multiply(square, w2);
         }
     }
     return stage;
 }
+
+// The stage of three forward on j from `from` to m, with a2 = 0 (`twoBlocks`)
+// or not, and back; by lanes below, up to the last multiple of 8 (returned:
+// where the residues take over).
+void ForwardThreeOfResidues(Residue* a, std::size_t m, const ThreeStage& stage, bool twoBlocks, std::size_t from) {
+    const Residue* twiddles = stage.twiddles.data();
+    if (twoBlocks) {
+        for (std::size_t j = from; j < m; ++j) {
+            const Residue a0 = a[j];
+            const Residue a1 = a[j + m];
+            const Residue d = Multiply(a1, stage.w3);
+            a[j] = Add(a0, a1);
+            a[j + m] = Multiply(AddForProduct(a0, d), twiddles[j]);
+            a[j + 2 * m] = Multiply(Subtract(Subtract(a0, a1), d), twiddles[m + j]);
+        }
+        return;
+    }
+    for (std::size_t j = from; j < m; ++j) {
+        const Residue a0 = a[j];
+        const Residue a1 = a[j + m];
+        const Residue a2 = a[j + 2 * m];
+        const Residue d = Multiply(Subtract(a1, a2), stage.w3);
+        a[j] = Add(Add(a0, a1), a2);
+        a[j + m] = Multiply(AddForProduct(Subtract(a0, a2), d), twiddles[j]);
+        a[j + 2 * m] = Multiply(Subtract(Subtract(a0, a1), d), twiddles[m + j]);
+    }
+}
+
+void BackwardThreeOfResidues(Residue* a, std::size_t m, const ThreeStage& stage, std::size_t from) {
+    const Residue* twiddles = stage.twiddles.data();
+    for (std::size_t j = from; j < m; ++j) {
+        const Residue u0 = a[j];
+        const Residue u1 = Multiply(a[j + m], twiddles[j]);
+        const Residue u2 = Multiply(a[j + 2 * m], twiddles[m + j]);
+        const Residue d = Multiply(Subtract(u1, u2), stage.w3);
+        a[j] = Add(Add(u0, u1), u2);
+        a[j + m] = Add(Subtract(u0, u2), d);
+        a[j + 2 * m] = Subtract(Subtract(u0, u1), d);
+    }
+}
+
+#if TRISYM_AVX512_TRANSFORM
+[[gnu::target("avx512f")]] std::size_t ForwardThreeByLanes(Residue* a, std::size_t m, const ThreeStage& stage,
+                                                           bool twoBlocks) {
+    using namespace lanes;
+    const Residue* twiddles = stage.twiddles.data();
+    const Lanes w3 = Broadcast(stage.w3);
+    std::size_t j = 0;
+    for (; j + Count <= m; j += Count) {
+        const Lanes a0 = Load(a + j);
+        const Lanes a1 = Load(a + j + m);
+        const Lanes a2 = twoBlocks ? _mm512_setzero_si512() : Load(a + j + 2 * m);
+        const Lanes d = Multiply(Subtract(a1, a2), w3);
+        Store(a + j, Add(Add(a0, a1), a2));
+        Store(a + j + m, Multiply(Add(Subtract(a0, a2), d), Load(twiddles + j)));
+        Store(a + j + 2 * m, Multiply(Subtract(Subtract(a0, a1), d), Load(twiddles + m + j)));
+    }
+    return j;
+}
+
+[[gnu::target("avx512f")]] std::size_t BackwardThreeByLanes(Residue* a, std::size_t m, const ThreeStage& stage) {
+    using namespace lanes;
+    const Residue* twiddles = stage.twiddles.data();
+    const Lanes w3 = Broadcast(stage.w3);
+    std::size_t j = 0;
+    for (; j + Count <= m; j += Count) {
+        const Lanes u0 = Load(a + j);
+        const Lanes u1 = Multiply(Load(a + j + m), Load(twiddles + j));
+        const Lanes u2 = Multiply(Load(a + j + 2 * m), Load(twiddles + m + j));
+        const Lanes d = Multiply(Subtract(u1, u2), w3);
+        Store(a + j, Add(Add(u0, u1), u2));
+        Store(a + j + m, Add(Subtract(u0, u2), d));
+        Store(a + j + 2 * m, Subtract(Subtract(u0, u1), d));
+    }
+    return j;
+}
+#endif
 
 // The transform of any length the layouts take, of an array whose entries
 // from `count` on are zero: a power of two as above; for 3 m, m = 2^k, one
@@ -336,33 +800,20 @@ const ThreeStage& ThreeStageOf(std::size_t size, bool inverse) {
 // a0 + d and a0 - a1 - d).
 void Transform(Residue* a, std::size_t size, std::size_t count) {
     if (!ThreeTimesPowerOfTwo(size)) {
-        Forward(a, size, RootsOf(size, false), 2 * count <= size);
+        Forward(a, size, TwiddlesOf(size, false), 2 * count <= size);
         return;
     }
     const std::size_t m = size / 3;
     const ThreeStage& stage = ThreeStageOf(size, false);
-    const Residue* twiddles = stage.twiddles.data();
-    if (count <= 2 * m) {
-        for (std::size_t j = 0; j < m; ++j) {
-            const Residue a0 = a[j];
-            const Residue a1 = a[j + m];
-            const Residue d = Multiply(a1, stage.w3);
-            a[j] = Add(a0, a1);
-            a[j + m] = Multiply(AddForProduct(a0, d), twiddles[2 * j]);
-            a[j + 2 * m] = Multiply(Subtract(Subtract(a0, a1), d), twiddles[2 * j + 1]);
-        }
-    } else {
-        for (std::size_t j = 0; j < m; ++j) {
-            const Residue a0 = a[j];
-            const Residue a1 = a[j + m];
-            const Residue a2 = a[j + 2 * m];
-            const Residue d = Multiply(Subtract(a1, a2), stage.w3);
-            a[j] = Add(Add(a0, a1), a2);
-            a[j + m] = Multiply(AddForProduct(Subtract(a0, a2), d), twiddles[2 * j]);
-            a[j + 2 * m] = Multiply(Subtract(Subtract(a0, a1), d), twiddles[2 * j + 1]);
-        }
+    const bool twoBlocks = count <= 2 * m;
+    std::size_t from = 0;
+#if TRISYM_AVX512_TRANSFORM
+    if (ByLanes()) {
+        from = ForwardThreeByLanes(a, m, stage, twoBlocks);
     }
-    const Roots& table = RootsOf(m, false);
+#endif
+    ForwardThreeOfResidues(a, m, stage, twoBlocks, from);
+    const std::vector<Residue>& table = TwiddlesOf(m, false);
     for (std::size_t r = 0; r < 3; ++r) {
         Forward(a + r * m, m, table);
     }
@@ -373,57 +824,107 @@ void Transform(Residue* a, std::size_t size, std::size_t count) {
 // stage of three with w3^-1.
 void InverseTransform(Residue* a, std::size_t size) {
     if (!ThreeTimesPowerOfTwo(size)) {
-        Backward(a, size, RootsOf(size, true));
+        Backward(a, size, TwiddlesOf(size, true));
         return;
     }
     const std::size_t m = size / 3;
-    const Roots& table = RootsOf(m, true);
+    const std::vector<Residue>& table = TwiddlesOf(m, true);
     for (std::size_t r = 0; r < 3; ++r) {
         Backward(a + r * m, m, table);
     }
     const ThreeStage& stage = ThreeStageOf(size, true);
-    const Residue* twiddles = stage.twiddles.data();
-    for (std::size_t j = 0; j < m; ++j) {
-        const Residue u0 = a[j];
-        const Residue u1 = Multiply(a[j + m], twiddles[2 * j]);
-        const Residue u2 = Multiply(a[j + 2 * m], twiddles[2 * j + 1]);
-        const Residue d = Multiply(Subtract(u1, u2), stage.w3);
-        a[j] = Add(Add(u0, u1), u2);
-        a[j + m] = Add(Subtract(u0, u2), d);
-        a[j + 2 * m] = Subtract(Subtract(u0, u1), d);
+    std::size_t from = 0;
+#if TRISYM_AVX512_TRANSFORM
+    if (ByLanes()) {
+        from = BackwardThreeByLanes(a, m, stage);
     }
+#endif
+    BackwardThreeOfResidues(a, m, stage, from);
+}
+
+// a[i] = a[i] b[i] (`b` not null) or a[i] a[i] scale, for i < n.
+void PointwiseOfResidues(Residue* a, const Residue* b, std::size_t n, Residue scale, std::size_t from) {
+    for (std::size_t i = from; i < n; ++i) {
+        a[i] = b != nullptr ? Multiply(a[i], b[i]) : Multiply(Multiply(a[i], a[i]), scale);
+    }
+}
+
+#if TRISYM_AVX512_TRANSFORM
+[[gnu::target("avx512f")]] std::size_t PointwiseByLanes(Residue* a, const Residue* b, std::size_t n,
+                                                        Residue scale) {
+    using namespace lanes;
+    const Lanes scales = Broadcast(scale);
+    std::size_t i = 0;
+    for (; i + Count <= n; i += Count) {
+        const Lanes x = Load(a + i);
+        Store(a + i, b != nullptr ? Multiply(x, Load(b + i)) : Multiply(Multiply(x, x), scales));
+    }
+    return i;
+}
+#endif
+
+void Pointwise(Residue* a, const Residue* b, std::size_t n, Residue scale) {
+    std::size_t from = 0;
+#if TRISYM_AVX512_TRANSFORM
+    if (ByLanes()) {
+        from = PointwiseByLanes(a, b, n, scale);
+    }
+#endif
+    PointwiseOfResidues(a, b, n, scale, from);
 }
 
 // 1 / size modulo p, the scale the inverse transform leaves out.
 Residue InverseOf(std::size_t size) { return Power(size, Prime - 2); }
 
+// a[i] = a[i] scale for i < n.
+void ScaledOfResidues(Residue* a, std::size_t n, Residue scale, std::size_t from) {
+    for (std::size_t i = from; i < n; ++i) {
+        a[i] = Multiply(a[i], scale);
+    }
+}
+
+#if TRISYM_AVX512_TRANSFORM
+[[gnu::target("avx512f")]] std::size_t ScaledByLanes(Residue* a, std::size_t n, Residue scale) {
+    using namespace lanes;
+    const Lanes scales = Broadcast(scale);
+    std::size_t i = 0;
+    for (; i + Count <= n; i += Count) {
+        Store(a + i, Multiply(Load(a + i), scales));
+    }
+    return i;
+}
+#endif
+
 // The `bits`-bit pieces of x, the lowest first, each times `scale`, padded
 // with zeros to `size`; returns their count, ceil(64 x.size() / bits), in
-// `count`. The bits not yet cut (at most bits + 63) wait in a wide buffer.
+// `count`. Piece i starts at bit i bits, in limb k = i bits / 64 at s = i
+// bits mod 64, and ends in limb k or k + 1: each piece on its own, from the
+// two limbs (the second shifted in two steps, since s may be 0), those of
+// the last limb's alone.
 std::vector<Residue> PiecesOf(std::span<const Limb> x, std::size_t size, unsigned bits, Residue scale,
                               std::size_t& count) {
-    std::vector<Residue> pieces;
-    pieces.reserve(size);
+    std::vector<Residue> pieces(size);
     const Residue mask = (Residue{1} << bits) - 1;
-    Wide buffer = 0;
-    unsigned held = 0;
-    for (const Limb limb : x) {
-        buffer |= static_cast<Wide>(limb) << held;
-        for (held += 64; held >= bits; held -= bits) {
-            pieces.push_back(static_cast<Residue>(buffer) & mask);
-            buffer >>= bits;
-        }
+    count = (64 * x.size() + bits - 1) / bits;
+    const std::size_t lastStart = 64 * (x.size() - 1);
+    std::size_t i = 0;
+    for (std::size_t bit = 0; bit < lastStart; bit += bits, ++i) {
+        const std::size_t k = bit / 64;
+        const unsigned shift = bit % 64;
+        pieces[i] = ((x[k] >> shift) | ((x[k + 1] << 1) << (63 - shift))) & mask;
     }
-    if (held > 0) {
-        pieces.push_back(static_cast<Residue>(buffer));
+    for (; i < count; ++i) {
+        pieces[i] = (x.back() >> (i * bits - lastStart)) & mask;
     }
-    count = pieces.size();
     if (scale != 1) {
-        for (Residue& piece : pieces) {
-            piece = Multiply(piece, scale);
+        std::size_t from = 0;
+#if TRISYM_AVX512_TRANSFORM
+        if (ByLanes()) {
+            from = ScaledByLanes(pieces.data(), count, scale);
         }
+#endif
+        ScaledOfResidues(pieces.data(), count, scale, from);
     }
-    pieces.resize(size, 0);  // only the zeros above the pieces written
     return pieces;
 }
 
@@ -441,9 +942,7 @@ std::vector<Residue> TransformOf(std::span<const Limb> x, std::size_t size, unsi
 // InverseOf(size))): exact coefficients, each a sum of products of pieces
 // below p (LayoutFor's bound).
 std::vector<Residue> Convolution(std::vector<Residue> a, const std::vector<Residue>& b) {
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        a[i] = Multiply(a[i], b[i]);
-    }
+    Pointwise(a.data(), b.data(), a.size(), 1);
     InverseTransform(a.data(), a.size());
     return a;
 }
@@ -453,10 +952,7 @@ std::vector<Residue> Convolution(std::span<const Limb> x, std::span<const Limb> 
     std::vector<Residue> a = TransformOf(x, size, bits);
     if (x.data() == y.data() && x.size() == y.size()) {
         // A square: one transform, the scale on the pointwise products.
-        const Residue scale = InverseOf(size);
-        for (Residue& value : a) {
-            value = Multiply(Multiply(value, value), scale);
-        }
+        Pointwise(a.data(), nullptr, size, InverseOf(size));
         InverseTransform(a.data(), size);
         return a;
     }
@@ -468,24 +964,25 @@ std::vector<Residue> Convolution(std::span<const Limb> x, std::span<const Limb> 
 // after each shift below 2^(65 - bits): their sum needs the wide type. The
 // coefficients beyond product's limbs are zero (the product fits), and for
 // size bits = 64 product.size() they end exactly at its top.
-Wide Carried(const std::vector<Residue>& coefficients, std::span<Limb> product, unsigned bits) {
+Residue Carried(const std::vector<Residue>& coefficients, std::span<Limb> product, unsigned bits) {
     const Residue mask = (Residue{1} << bits) - 1;
     Wide carry = 0;
-    Wide held = 0;  // carried bits not yet written, below 2^heldBits
+    Residue held = 0;  // bits not yet written, below 2^heldBits
     unsigned heldBits = 0;
     std::size_t limb = 0;
     for (std::size_t i = 0; limb < product.size(); ++i) {
         carry += i < coefficients.size() ? coefficients[i] : 0;
-        held |= static_cast<Wide>(static_cast<Residue>(carry) & mask) << heldBits;
+        const Residue piece = static_cast<Residue>(carry) & mask;
         carry >>= bits;
+        held |= piece << heldBits;
         heldBits += bits;
         if (heldBits >= 64) {
-            product[limb++] = static_cast<Limb>(held);
-            held >>= 64;
+            product[limb++] = held;
             heldBits -= 64;
+            held = piece >> (bits - heldBits);  // the piece's bits above the limb
         }
     }
-    return carry;
+    return static_cast<Residue>(carry);
 }
 
 // The transform's length and piece size for a product of x by y: the
@@ -519,7 +1016,7 @@ Layout LayoutFor(std::size_t xLimbs, std::size_t yLimbs) {
 // 2^(64 n) = 1 for n = product.size(): the carry out of the top goes on at
 // the bottom, until none is left (twice at most).
 void CarriedAround(const std::vector<Residue>& coefficients, std::span<Limb> product) {
-    auto carry = static_cast<std::uint64_t>(Carried(coefficients, product, MersennePieceBits));
+    Residue carry = Carried(coefficients, product, MersennePieceBits);
     while (carry != 0) {
         for (std::size_t i = 0; i < product.size() && carry != 0; ++i) {
             product[i] += carry;
@@ -539,6 +1036,28 @@ void MultiplyLimbsByTransform(std::span<Limb> product, std::span<const Limb> x, 
 
 void MultiplyLimbsModuloMersenne(std::span<Limb> product, std::span<const Limb> x, std::span<const Limb> y) {
     CarriedAround(Convolution(x, y, product.size() * (64 / MersennePieceBits), MersennePieceBits), product);
+}
+
+bool TransformKernelAvailable(TransformKernel kernel) {
+#if TRISYM_AVX512_TRANSFORM
+    if (kernel == TransformKernel::Avx512) {
+        return HasAvx512();
+    }
+#endif
+    return kernel == TransformKernel::Portable;
+}
+
+TransformCrossover CrossoverOfKernel() {
+#if TRISYM_AVX512_TRANSFORM
+    if (ByLanes()) {
+        return {500, 1.6};
+    }
+#endif
+    return {TransformLimbs, 0.4};
+}
+
+TransformKernel UseTransformKernel(TransformKernel kernel) {
+    return chosenKernel.exchange(TransformKernelAvailable(kernel) ? kernel : TransformKernel::Portable);
 }
 
 TransformedOperand::TransformedOperand(std::span<const Limb> limbs) : limbs_(limbs.begin(), limbs.end()) {}

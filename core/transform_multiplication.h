@@ -8,9 +8,9 @@
 // bits do for any operand of fewer than 2^29 limbs), so the result is exact
 // and the transform as short as the operands allow, of length 2^k or 3 2^k
 // (p - 1 has the factor 3: one stage of three, then stages of halves, two
-// in each pass). Its cost, O(n log n), beats Karatsuba's n^1.58 from a few
-// thousand limbs on (limb_multiplication.cpp chooses by the costs
-// measured).
+// in each pass, eight residues a register where the processor has
+// AVX-512F). Its cost, O(n log n), beats Karatsuba's n^1.58 from several
+// hundred limbs on (limb_multiplication.cpp chooses by the costs measured).
 #pragma once
 
 #include <cstddef>
@@ -51,6 +51,17 @@ void MultiplyLimbsByTransform(std::span<Limb> product, std::span<const Limb> x, 
 // product's. Any representative of the residue in [0, 2^(64 n) - 1].
 void MultiplyLimbsModuloMersenne(std::span<Limb> product, std::span<const Limb> x, std::span<const Limb> y);
 
+// The kernels the passes run on: the portable one everywhere, and where
+// the processor has AVX-512F (x86-64, GCC or Clang, not Windows) eight
+// residues a register, the best there is taken at start. Both give the same
+// residues; the tests run each.
+enum class TransformKernel { Portable = 0, Avx512 };
+bool TransformKernelAvailable(TransformKernel kernel);
+// The kernel the transforms take from now on (the portable one when `kernel`
+// is not available); returns the one before. For tests: not while another
+// thread multiplies.
+TransformKernel UseTransformKernel(TransformKernel kernel);
+
 // One operand kept with its transforms for the many products by it (a
 // divisor, a reciprocal, a power): each product then takes one forward
 // transform fewer. Not for use by two threads at once.
@@ -75,10 +86,30 @@ private:
 };
 
 // Below this many limbs in the shorter operand Karatsuba's halves always win
-// or come level: on balanced products measured side by side, Karatsuba's
-// time over the transform's was 0.76 at 1000 limbs, 1.0 at 1200 and 1400
-// (lengths 6144 and 8192), 1.2 at 1600, 0.88 at 1800 (length 12288) and
-// 1.04 at 2000, so that a lower threshold gains nowhere for sure.
+// or come level on the portable kernel: on balanced products measured side
+// by side, Karatsuba's time over the transform's was 0.76 at 1000 limbs,
+// 1.0 at 1200 and 1400 (lengths 6144 and 8192), 1.2 at 1600, 0.88 at 1800
+// (length 12288) and 1.04 at 2000, so that a lower threshold gains nowhere
+// for sure (the portable kernel as fast now as then: about 1 % more
+// instructions, counted by callgrind at 2,000 and 8,000 limbs).
 inline constexpr std::size_t TransformLimbs = 2000;
+
+// Where the transform takes over from Karatsuba's halves and Toom's thirds
+// with the kernel in use (limb_multiplication.cpp): never below `limbs` in
+// the shorter operand, from there on where N log N < factor an bn^0.585
+// for N the transform's length (the costs of the two, each up to a
+// constant; the length jumps at each 2^k and 3 2^k, so that their ratio
+// zigzags with the size). The portable kernel's: TransformLimbs and 0.4,
+// equal costs measured there (at 8,000 limbs the transform took 15 % more
+// time, at 12,000 20 % less). AVX-512F's: equal costs came at 1.6 to 2.4;
+// with 1.6 the transform is taken where it was 1.15 to 1.45 times as quick
+// at 600 to 800 limbs, not at 500 or 900 (0.95 to 1.24, 1.0 to 1.15), and
+// from 1,000 limbs on (squares alike); at 300 to 500 limbs it was 0.75 to
+// 1.1 times as quick.
+struct TransformCrossover {
+    std::size_t limbs;
+    double factor;
+};
+TransformCrossover CrossoverOfKernel();
 
 }  // namespace trisym::any_size

@@ -5,12 +5,14 @@
 // width allows with all-ones operands (the largest coefficients) and the
 // products one limb past them, the bound of every layout recomputed here,
 // cyclic products at every length, squares, and one operand's transforms
-// kept and reused across layouts in any order.
+// kept and reused across layouts in any order; each on every kernel the
+// machine has, and one kernel's kept transforms used by the other.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -31,6 +33,33 @@ constexpr std::uint64_t Prime = 0xFFFF'FFFF'0000'0001ULL;
 
 using test_support::RandomLimbs;
 using test_support::ValueOfLimbs;
+
+// Every test below runs on each kernel the machine has: the portable one,
+// and AVX-512F's lanes where the processor has them.
+class TransformMultiplication : public testing::TestWithParam<TransformKernel> {
+protected:
+    void SetUp() override {
+        if (!TransformKernelAvailable(GetParam())) {
+            GTEST_SKIP() << "no such kernel on this machine";
+        }
+        previous_ = UseTransformKernel(GetParam());
+        ASSERT_EQ(UseTransformKernel(GetParam()), GetParam());
+    }
+    void TearDown() override {
+        if (previous_) {
+            UseTransformKernel(*previous_);
+        }
+    }
+
+private:
+    std::optional<TransformKernel> previous_;
+};
+
+INSTANTIATE_TEST_SUITE_P(Kernels, TransformMultiplication,
+                         testing::Values(TransformKernel::Portable, TransformKernel::Avx512),
+                         [](const testing::TestParamInfo<TransformKernel>& info) {
+                             return info.param == TransformKernel::Portable ? "Portable" : "Avx512";
+                         });
 
 // The layout's coefficients, sums of min(pieces) products of pieces below
 // 2^bits, stay below the prime, and its length holds every coefficient.
@@ -56,7 +85,7 @@ void ExpectProduct(const std::vector<Limb>& x, const std::vector<Limb>& y) {
 // the cyclic products below take 4 and 8),
 // each product on random limbs, its square and, at each new length,
 // all-ones operands.
-TEST(TransformMultiplication, EveryLengthOfBothFamilies) {
+TEST_P(TransformMultiplication, EveryLengthOfBothFamilies) {
     std::mt19937_64 random(61);
     std::set<std::size_t> wanted;
     for (std::size_t size = 16; size <= (std::size_t{1} << 17); size *= 2) {
@@ -91,7 +120,7 @@ TEST(TransformMultiplication, EveryLengthOfBothFamilies) {
 // coefficients come closest to it, one limb more must take narrower pieces
 // (or a longer transform). Both products against BigInteger's, balanced
 // and with a longer operand.
-TEST(TransformMultiplication, AllOnesAtEachWidthsBoundAndOnePast) {
+TEST_P(TransformMultiplication, AllOnesAtEachWidthsBoundAndOnePast) {
     for (unsigned bits = MinPieceBits + 1; bits <= MaxPieceBits; ++bits) {
         const Wide largest = (Wide{1} << bits) - 1;
         const auto mostPieces = static_cast<std::size_t>((Wide{Prime} - 1) / (largest * largest));
@@ -117,7 +146,7 @@ TEST(TransformMultiplication, AllOnesAtEachWidthsBoundAndOnePast) {
 
 // Unbalanced and odd sizes, each layout's bound recomputed: every width the
 // layouts take appears.
-TEST(TransformMultiplication, UnbalancedProducts) {
+TEST_P(TransformMultiplication, UnbalancedProducts) {
     std::mt19937_64 random(67);
     std::set<unsigned> widths;
     for (const auto& [xLimbs, yLimbs] : std::vector<std::pair<std::size_t, std::size_t>>{{1, 1},
@@ -157,7 +186,7 @@ std::size_t ShortestLength(std::size_t coefficients) {
 // Every layout of a product of up to 30,000 limbs, balanced or not, keeps
 // its coefficients below the prime and is the shortest any exact width
 // allows (a bound loose by one piece, or tight by one, changes some).
-TEST(TransformMultiplication, EveryLayoutIsExactAndShortest) {
+TEST_P(TransformMultiplication, EveryLayoutIsExactAndShortest) {
     for (std::size_t n = 1; n <= 30'000; ++n) {
         for (const std::size_t m : {n, n / 2 + 1, n / 3 + 1, std::size_t{1}}) {
             const Layout layout = TransformLayout(n, m);
@@ -180,7 +209,7 @@ TEST(TransformMultiplication, EveryLayoutIsExactAndShortest) {
 // Operands whose pieces just overrun half the length (of a power of two)
 // or two thirds of it (of 3 2^k), by one to three pieces, where the first
 // stage can no longer take the rest for zeros; and ones that just fit.
-TEST(TransformMultiplication, PiecesAtTheEdgeOfTheZeroPart) {
+TEST_P(TransformMultiplication, PiecesAtTheEdgeOfTheZeroPart) {
     std::mt19937_64 random(79);
     std::set<std::pair<bool, std::size_t>> kinds;
     for (std::size_t n = 1; n <= 3000; ++n) {
@@ -209,7 +238,7 @@ TEST(TransformMultiplication, PiecesAtTheEdgeOfTheZeroPart) {
 // 2^16): random operands, all ones (the largest coefficients of 16-bit
 // pieces), an operand shorter than n, and 2^(64 n) - 1 itself, whose
 // products are 0 modulo it.
-TEST(TransformMultiplication, CyclicProductsAtEveryLength) {
+TEST_P(TransformMultiplication, CyclicProductsAtEveryLength) {
     std::mt19937_64 random(71);
     for (std::size_t n = 1; n <= (std::size_t{1} << 14); n *= 2) {
         SCOPED_TRACE(std::to_string(n) + " limbs");
@@ -230,7 +259,7 @@ TEST(TransformMultiplication, CyclicProductsAtEveryLength) {
 // One operand kept with its transforms, multiplied by operands whose
 // products take different layouts, each layout revisited after others
 // (its kept transform reused), cyclic products between them.
-TEST(TransformMultiplication, TransformedOperandReusedAcrossLayouts) {
+TEST_P(TransformMultiplication, TransformedOperandReusedAcrossLayouts) {
     std::mt19937_64 random(73);
     for (const std::size_t limbs : {std::size_t{1}, std::size_t{700}, std::size_t{2048}, std::size_t{2500}}) {
         const std::vector<Limb> factor = RandomLimbs(random, limbs);
@@ -255,6 +284,44 @@ TEST(TransformMultiplication, TransformedOperandReusedAcrossLayouts) {
         }
         EXPECT_GE(layouts.size(), 3U);
     }
+}
+
+// The kernels give the same residues, not only the same products: an
+// operand's transforms kept under one kernel serve products made under the
+// other (a kernel whose transform came out permuted, or scaled, and whose
+// inverse undid it would pass every test above), at lengths of both
+// families whose passes take every kind of pass.
+TEST(TransformKernels, OneKernelsTransformsServeTheOther) {
+    if (!TransformKernelAvailable(TransformKernel::Avx512)) {
+        GTEST_SKIP() << "one kernel alone on this machine";
+    }
+    std::mt19937_64 random(83);
+    const TransformKernel previous = UseTransformKernel(TransformKernel::Portable);
+    for (const auto& [kept, used] : {std::pair{TransformKernel::Portable, TransformKernel::Avx512},
+                                     std::pair{TransformKernel::Avx512, TransformKernel::Portable}}) {
+        for (const std::size_t limbs : {std::size_t{3}, std::size_t{40}, std::size_t{333}, std::size_t{1500},
+                                        std::size_t{2048}, std::size_t{5000}}) {
+            SCOPED_TRACE(std::to_string(limbs) + " limbs, kept by kernel " +
+                         std::to_string(static_cast<int>(kept)));
+            const std::vector<Limb> factor = RandomLimbs(random, limbs);
+            const std::vector<Limb> x = RandomLimbs(random, limbs + 7);
+            UseTransformKernel(kept);
+            const TransformedOperand operand(factor);
+            std::vector<Limb> product(x.size() + limbs);
+            operand.Multiply(product, x);  // the operand's transform made
+            const std::size_t n = std::bit_ceil(x.size());
+            std::vector<Limb> cyclic(n);
+            operand.MultiplyModuloMersenne(cyclic, x);
+            UseTransformKernel(used);
+            const std::vector<Limb> y = RandomLimbs(random, limbs + 7);
+            operand.Multiply(product, y);
+            ASSERT_EQ(ValueOfLimbs(product), ValueOfLimbs(y) * ValueOfLimbs(factor));
+            operand.MultiplyModuloMersenne(cyclic, y);
+            const BigInteger modulus = (BigInteger(1) << (64 * n)) - 1;
+            ASSERT_EQ(ValueOfLimbs(cyclic) % modulus, ValueOfLimbs(y) * ValueOfLimbs(factor) % modulus);
+        }
+    }
+    UseTransformKernel(previous);
 }
 
 }  // namespace
