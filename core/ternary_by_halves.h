@@ -14,6 +14,7 @@
 // moves, are in docs/decimal-to-ternary-by-halves.md.
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <map>
@@ -60,6 +61,7 @@ struct CutWeights {
     Factor<Integer> lucas;
     Factor<Integer> fibonacci;
     Factor<Integer> fibonacciNext;
+    Integer fibonacciBelow;  // F(2p - 1)
     // For big integers, about 2^shift / L(2p) (within 2), so that the
     // estimate of r / L(2p) is a multiplication and a shift.
     Factor<Integer> reciprocal;
@@ -149,6 +151,17 @@ constexpr int LargestLeaf = 44;
 constexpr int DefaultLeaf = 40;
 #endif
 
+// What the walks of one conversion took: their tests hold them to the
+// note's bounds, which no digit shows (the digits are right whatever the
+// estimates).
+struct WalkCounts {
+    std::uint64_t cuts = 0;       // nodes above the leaves
+    std::uint64_t steps = 0;      // tiles walked up, in all
+    int longest = 0;              // the longest walk of one candidate
+    std::uint64_t lowered = 0;    // candidates that lay above r's tile
+    std::uint64_t restarted = 0;  // walks given up for the exact quotient
+};
+
 template <typename Integer>
 class Converter {
 public:
@@ -170,6 +183,7 @@ public:
         // (0.72021 …), so k is at least the top position of the magnitude.
         const int top = static_cast<int>(static_cast<double>(BitWidth(magnitude)) * 0.7203) + 1;
         digits_.assign(static_cast<std::size_t>(top) + 1, 0);
+        counts_ = {};
         Process(top, magnitude, 0, false);
         std::string text;
         std::size_t first = 0;
@@ -182,6 +196,8 @@ public:
         }
         return text;
     }
+
+    [[nodiscard]] const WalkCounts& Counts() const { return counts_; }
 
 private:
     static std::int64_t BitWidth(const Integer& magnitude) {
@@ -303,6 +319,7 @@ private:
                               Factor<Integer>(std::move(weight)),
                               Factor<Integer>(std::move(fEven)),
                               Factor<Integer>(std::move(fNext)),
+                              f1,
                               Factor<Integer>(std::move(reciprocal)),
                               shift,
                               dropped};
@@ -349,6 +366,7 @@ private:
         const int h = k - p;
         const auto top = static_cast<std::size_t>(h);
         const CutWeights<Integer>& w = WeightsAt(p);
+        ++counts_.cuts;
         const Integer& topBound = h == p ? w.above : w.upper;  // L(2h + 1)
         // The candidate: the conversion of q, an estimate of r / L(2p)
         // lowered so that it lands at or below the right tile (the note's
@@ -358,15 +376,15 @@ private:
         Integer q = EstimateQuotient(r, w) + skew_;
         // Y = t/2 + y·√5/2: the candidate's digits scaled down by b^p, t its
         // trace (q + e_0: the top's value is q), y its φ part; the trace of
-        // b^p·Y is (L(2p)·t + 5·F(2p)·y) / 2.
+        // b^p·Y is (L(2p)·t + 5·F(2p)·y) / 2 = H + 2·F(2p)·y, where H =
+        // (L(2p)·t + F(2p)·y) / 2 (an integer: the sum is even), which the φ
+        // part needs too. Every temporary is changed in place.
         Integer t;
         Integer y;
-        Integer lucasT;
+        Integer half;  // H
         Integer fibonacciY;
         Integer rho;
-        std::int64_t movedT = 0;
-        std::int64_t movedY = 0;
-        // The walk from an estimate takes at most 14 steps (the note), more
+        // The walk from an estimate takes at most 10 steps (the note), more
         // with a skew; past 64 the candidate is made again from the exact
         // quotient lowered by 2, whose walk takes at most 10 (the note's
         // bound): past 16, a fault, and no endless walk.
@@ -378,13 +396,20 @@ private:
                     q = topBound;
                 }
                 y = Process(h, q, cell, true);
-                t = q + static_cast<int>(Cell(cell + top));
-                lucasT = w.lucas.Times(t);
+                t = q;
+                t += static_cast<int>(Cell(cell + top));
+                half = w.lucas.Times(t);
                 fibonacciY = w.fibonacci.Times(y);
-                rho = r - ((lucasT + 5 * fibonacciY) >> 1);
+                half += fibonacciY;
+                half >>= 1;
+                fibonacciY <<= 1;
+                rho = r;
+                rho -= half;
+                rho -= fibonacciY;
                 if (PlaceInTile(&Cell(cell), top + 1, rho, w.upper, w.lower) != Place::Below) {
                     break;
                 }
+                ++counts_.lowered;
                 if (q == -topBound) {
                     // All I: no remainder of the range lies below its tile.
                     throw std::logic_error("ternary by halves: a remainder below the lowest tile");
@@ -392,29 +417,38 @@ private:
                 q -= drop;
             }
             // Up, tile by tile (Lemma 2), to the tile that holds r: Y grows
-            // by 1 (t by 2) or by φ - 1 (t by -1, y by 1).
-            movedT = 0;
-            movedY = 0;
+            // by 1 (t by 2, H by L(2p)... less the φ part's share, see below)
+            // or by φ - 1 (t by -1, y by 1). The φ part of b^p·Y is
+            // F(2p + 1)·(t + y) - H: a step by 1 adds F(2p) to it, a step by
+            // φ - 1 adds F(2p - 1), kept in H (lowered by them) where wanted.
             int steps = exact ? 16 : 64;
+            int walked = 0;
             while (steps > 0 && PlaceInTile(&Cell(cell), top + 1, rho, w.upper, w.lower) == Place::Above) {
                 --steps;
+                ++walked;
                 switch (NextTile(&Cell(cell), top + 1)) {
                     case Move::None:
                         throw std::logic_error("ternary by halves: a remainder above the largest tile");
                     case Move::ByWeight:
                         rho -= w.lucas.Value();
-                        movedT += 2;
+                        if (wanted) {
+                            half -= w.fibonacci.Value();
+                        }
                         break;
                     case Move::ByUpper:
                         rho -= w.upper;
-                        movedT -= 1;
-                        movedY += 1;
+                        if (wanted) {
+                            half -= w.fibonacciBelow;
+                        }
                         break;
                 }
             }
+            counts_.steps += static_cast<std::uint64_t>(walked);
+            counts_.longest = std::max(counts_.longest, walked);
             if (PlaceInTile(&Cell(cell), top + 1, rho, w.upper, w.lower) == Place::Inside) {
                 break;
             }
+            ++counts_.restarted;
             if (exact) {
                 throw std::logic_error("ternary by halves: a walk longer than its bound");
             }
@@ -425,12 +459,10 @@ private:
             return phi;
         }
         // The φ part of b^p·Y, (F(2p)·t + L(2p)·y) / 2, is F(2p + 1)·(t + y)
-        // less (L(2p)·t + F(2p)·y) / 2: one product more.
-        phi += w.fibonacciNext.Times(Integer(t + y));
-        phi -= (lucasT + fibonacciY) >> 1;
-        if (movedT != 0 || movedY != 0) {
-            phi += (w.fibonacci.Value() * movedT + w.lucas.Value() * movedY) >> 1;
-        }
+        // less H: one product more.
+        t += y;
+        phi += w.fibonacciNext.Times(t);
+        phi -= half;
         return phi;
     }
 
@@ -443,18 +475,30 @@ private:
         return quotient;
     }
 
-    // At least 2 and at most about 8 below r / L(2p) (floor), see the note.
+    // At least 1 and at most 3 below ⌊r / L(2p)⌋ (g of the note), so that
+    // the candidate lies below r's tile (g >= 1) and never above it.
     static Integer EstimateQuotient(const Integer& r, const CutWeights<Integer>& w) {
         if constexpr (std::is_integral_v<Integer>) {
-            // Rounded towards zero: up for a negative r.
-            return r / w.lucas.Value() - (r < 0 ? 3 : 2);
+            // Rounded towards zero: up for a negative r (g = 1 or 2).
+            return r / w.lucas.Value() - (r < 0 ? 2 : 1);
         } else {
-            // Within 1 of |r| / L(2p) before the lowering. The bits of |r|
-            // below L(2p)'s top four add less than 1/8 to the quotient, so a
-            // product of two halves does.
-            const Integer magnitude = r < 0 ? Integer(-r) : r;
-            const Integer u = w.reciprocal.Times(Integer(magnitude >> w.dropped)) >> (w.shift - w.dropped);
-            return r < 0 ? Integer(-u - 5) : Integer(u - 4);
+            // Before the lowering, above |r| / L(2p) - 11/8 and at most 3/8
+            // above it: the bits of r below L(2p)'s top four, dropped by a
+            // shift (its floor, so a negative r's magnitude rounded up), move
+            // the quotient by less than 1/8, so a product of two halves does.
+            Integer u = r >> w.dropped;
+            if (r < 0) {
+                u.backend().negate();
+            }
+            u = w.reciprocal.Times(u);
+            u >>= w.shift - w.dropped;
+            if (r < 0) {
+                u.backend().negate();
+                u -= 3;
+            } else {
+                u -= 2;
+            }
+            return u;
         }
     }
 
@@ -462,6 +506,7 @@ private:
     int skew_;
     std::vector<LeafInteger> lucas_;  // L(0) … L(2·LargestLeaf + 1)
     std::vector<signed char> digits_;
+    WalkCounts counts_;
     std::map<int, CutWeights<Integer>> weights_;            // by p
     std::map<int, std::pair<Integer, Integer>> fibonacci_;  // (F(n), F(n + 1)) by n
 };
