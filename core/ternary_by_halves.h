@@ -70,9 +70,12 @@ struct CutWeights {
 };
 
 // About 2^(n + m) / d, n the bit width of d > 0: within 2 of it, by Newton's
-// iteration x' = 2x - d·x² (scaled), each step doubling the bits, with d cut
-// to the bits the step needs. Multiplications only, so it runs at the speed
-// of the library's multiplication.
+// iteration x' = x + x·(1 - d·x) (scaled), each step doubling the bits, with
+// d cut to the bits the step needs. The error 1 - d·x of a step is some
+// 2^-half, so that only its top bits go on to the second product: a step
+// costs a product of the whole d by x and one of x by those bits, each of
+// about half the size. Multiplications only, so it runs at the speed of the
+// library's multiplication.
 inline BigInteger Reciprocal(const BigInteger& d, std::size_t m) {
     const std::size_t n = boost::multiprecision::msb(d) + 1;
     const std::size_t cut = n > m + 8 ? n - (m + 8) : 0;
@@ -82,8 +85,19 @@ inline BigInteger Reciprocal(const BigInteger& d, std::size_t m) {
         return (BigInteger(1) << (width + m)) / top;
     }
     const std::size_t half = m / 2 + 4;
+    // x about 2^(width + half) / top, within 2 of it, in (2^half, 2^(half + 1)].
     const BigInteger x = Reciprocal(top, half);
-    return (x << (m - half + 1)) - (any_size::Multiply(top, any_size::Multiply(x, x)) >> (2 * half + width - m));
+    // e = 2^(width + half) - top·x, of about width bits; the result is
+    // x·2^(m - half) + x·e / 2^(width + 2 half - m), where the bits of e
+    // below 2^dropped move it by less than 2^(1 + dropped + m - width - half)
+    // = 1/32.
+    BigInteger e = BigInteger(1) << (width + half);
+    e -= any_size::Multiply(top, x);
+    const std::size_t dropped = width + half > m + 6 ? width + half - m - 6 : 0;
+    e >>= dropped;
+    BigInteger result = x << (m - half);
+    result += any_size::Multiply(x, e) >> (width + 2 * half - m - dropped);
+    return result;
 }
 
 // Where rho lies against the tile of the digits top[0] … top[count - 1]
