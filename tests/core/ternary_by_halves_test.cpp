@@ -326,9 +326,11 @@ TEST(TernaryByHalves, WalksStayWithinTheNotesBounds) {
             steps += counts.steps;
         }
     }
-    // About 3 steps a cut on average (g from 1 to 3): where the lowering
-    // were 4, some 5.
-    EXPECT_LT(static_cast<double>(steps), 3.6 * static_cast<double>(cuts));
+    // Some 2.7 steps a cut on average (g from 1 to 3): with the estimates
+    // lowered by one more, some 4.3; by one less (g from 0, where a candidate
+    // may lie above r's tile), some 2.1.
+    EXPECT_LT(static_cast<double>(steps), 3.2 * static_cast<double>(cuts));
+    EXPECT_GT(static_cast<double>(steps), 2.4 * static_cast<double>(cuts));
 }
 
 TEST(TernaryByHalves, RefusesLeafSizesOutsideTheFixedWidthSteps) {
