@@ -242,10 +242,16 @@ private:
             return static_cast<Integer>(v);
         } else {
             const LeafMagnitude magnitude = v < 0 ? -static_cast<LeafMagnitude>(v) : static_cast<LeafMagnitude>(v);
-            Integer value = static_cast<std::uint64_t>(magnitude >> 64);
+            static_assert(sizeof(boost::multiprecision::limb_type) == sizeof(std::uint64_t));
+            // A limb added, not or-ed: the library's or with a built-in
+            // integer goes through a temporary that g++ takes for unset.
+            Integer value = static_cast<boost::multiprecision::limb_type>(magnitude >> 64);
             value <<= 64;
-            value |= static_cast<std::uint64_t>(magnitude);
-            return v < 0 ? Integer(-value) : value;
+            value += static_cast<boost::multiprecision::limb_type>(magnitude);
+            if (v < 0) {
+                value.backend().negate();
+            }
+            return value;
         }
     }
 
