@@ -26,6 +26,8 @@
 
 #include "core/big_integer.h"
 #include "core/fast_multiplication.h"
+#include "core/limb_multiplication.h"
+#include "core/product_on_limbs.h"
 
 namespace trisym {
 
@@ -49,6 +51,15 @@ template <>
 class Factor<BigInteger> : public any_size::FixedFactor {
 public:
     using FixedFactor::FixedFactor;
+    // The products of two limbs or more below Karatsuba's size go to the
+    // limb kernels, BigInteger's own schoolbook being slower.
+    [[nodiscard]] BigInteger Times(const BigInteger& x) const {
+        const std::size_t shorter = std::min(x.backend().size(), Value().backend().size());
+        if (shorter >= 2 && shorter < any_size::KaratsubaLimbs) {
+            return any_size::ProductOnLimbs(x, Value());
+        }
+        return FixedFactor::Times(x);
+    }
 };
 
 // The numbers a cut at position p needs, for a top of size h = p or p - 1.
