@@ -87,7 +87,15 @@ struct CutWeights {
 // costs a product of the whole d by x and one of x by those bits, each of
 // about half the size. Multiplications only, so it runs at the speed of the
 // library's multiplication.
-inline BigInteger Reciprocal(const BigInteger& d, std::size_t m) {
+//
+// A seed, X' about 2^e / d' for a d' whose square is about d, with X'^2
+// within a relative 2^-half of 2^(2e) / d (half = m / 2 + 4), takes the
+// place of the first steps: the last step starts from it (the note).
+struct ReciprocalSeed {
+    const BigInteger* value = nullptr;  // X'
+    std::size_t exponent = 0;           // e
+};
+inline BigInteger Reciprocal(const BigInteger& d, std::size_t m, ReciprocalSeed seed = {}) {
     const std::size_t n = boost::multiprecision::msb(d) + 1;
     const std::size_t cut = n > m + 8 ? n - (m + 8) : 0;
     const BigInteger top = d >> cut;
@@ -96,8 +104,15 @@ inline BigInteger Reciprocal(const BigInteger& d, std::size_t m) {
         return (BigInteger(1) << (width + m)) / top;
     }
     const std::size_t half = m / 2 + 4;
-    // x about 2^(width + half) / top, within 2 of it, in (2^half, 2^(half + 1)].
-    const BigInteger x = Reciprocal(top, half);
+    // x about 2^(width + half) / top, which is 2^(n + half) / d within a
+    // relative 2^-width, within 2 of it, in (2^half, 2^(half + 1)].
+    BigInteger x;
+    if (seed.value != nullptr && 2 * seed.exponent >= n + half) {
+        x = any_size::Multiply(*seed.value, *seed.value);
+        x >>= 2 * seed.exponent - (n + half);
+    } else {
+        x = Reciprocal(top, half);
+    }
     // e = 2^(width + half) - top·x, of about width bits; the result is
     // x·2^(m - half) + x·e / 2^(width + 2 half - m), where the bits of e
     // below 2^dropped move it by less than 2^(1 + dropped + m - width - half)
@@ -206,7 +221,17 @@ public:
     std::string Digits(const Integer& magnitude) {
         // L(2k + 1) > φ·b^k - 1 reaches 2^w once k >= w·log 2 / log b
         // (0.72021 …), so k is at least the top position of the magnitude.
-        const int top = static_cast<int>(static_cast<double>(BitWidth(magnitude)) * 0.7203) + 1;
+        const int least = static_cast<int>(static_cast<double>(BitWidth(magnitude)) * 0.7203) + 1;
+        // From there, or a little higher (leading zeros): block_·2^i
+        // positions in all, block_ at most leaf_ + 1, so that every node
+        // of a depth has as many positions, halved at its cut, and each cut
+        // is twice the one below it.
+        int levels = 1;
+        while ((least + levels) / levels > leaf_ + 1) {
+            levels *= 2;
+        }
+        block_ = (least + levels) / levels;
+        const int top = block_ * levels - 1;
         digits_.assign(static_cast<std::size_t>(top) + 1, 0);
         counts_ = {};
         Process(top, magnitude, 0, false);
@@ -338,9 +363,15 @@ private:
         std::size_t dropped = 0;
         if constexpr (!std::is_integral_v<Integer>) {
             // |r| <= L(2k + 1) < 2·L(2p)·L(2h + 1) <= 2·L(2p)·L(2p + 1),
-            // below 2^(shift - 3).
-            const std::size_t m = boost::multiprecision::msb(above) + 5;
-            reciprocal = Reciprocal(weight, m);
+            // below 2^(shift - 3), and 8 bits more, so that the cut at 2p
+            // starts from this one's square (L(4p) = L(2p)^2 - 2).
+            const std::size_t m = boost::multiprecision::msb(above) + 13;
+            ReciprocalSeed seed;
+            if (p % 2 == 0 && p / 2 >= block_) {
+                const CutWeights<Integer>& below = WeightsAt(p / 2);
+                seed = {&below.reciprocal.Value(), below.shift};
+            }
+            reciprocal = Reciprocal(weight, m, seed);
             shift = boost::multiprecision::msb(weight) + 1 + m;
             dropped = boost::multiprecision::msb(weight) > 4 ? boost::multiprecision::msb(weight) - 4 : 0;
         }
@@ -393,6 +424,7 @@ private:
         if (k <= leaf_) {
             return Leaf(k, r, cell);
         }
+        // k + 1 is block_·2^i positions, i >= 1: halves of p.
         const int p = (k + 1) / 2;
         const int h = k - p;
         const auto top = static_cast<std::size_t>(h);
@@ -535,6 +567,7 @@ private:
 
     int leaf_;
     int skew_;
+    int block_ = 1;                   // the positions of a leaf
     std::vector<LeafInteger> lucas_;  // L(0) … L(2·LargestLeaf + 1)
     std::vector<signed char> digits_;
     WalkCounts counts_;
