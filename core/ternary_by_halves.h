@@ -294,8 +294,9 @@ private:
     // (F(n), F(n + 1)): from a pair kept for an index at most NearbySteps
     // away by additions (F(m + 2) = F(m + 1) + F(m), F(m - 1) = F(m + 1) -
     // F(m)), else by doubling from (F(m), F(m + 1)), m = n / 2, with
-    // L(m) = 2F(m + 1) - F(m): F(2m) = F(m)·L(m) and L(2m) = L(m)² - 2(-1)^m,
-    // a product and a square. The
+    // F(m - 1) = F(m + 1) - F(m): F(2m - 1) = F(m)² + F(m - 1)² and
+    // F(2m + 1) = 4F(m)² - F(m - 1)² + 2(-1)^m, two squares (each a
+    // transform fewer than a product). The
     // cuts of one level are about twice those of the next and lie a few
     // apart, so that a level costs one doubling step.
     static constexpr int NearbySteps = 8;
@@ -320,15 +321,22 @@ private:
         } else if (n > 0) {
             const int m = n / 2;
             const auto& [fm, fNext] = FibonacciPair(m);
-            const Integer lm = 2 * fNext - fm;  // L(m)
-            const Integer c = Product(fm, lm);  // F(2m)
-            // L(2m) = L(m)² - 2·(-1)^m, F(2m + 1) = (F(2m) + L(2m)) / 2.
-            Integer d = (c + Product(lm, lm) - (m % 2 == 0 ? 2 : -2)) >> 1;
+            Integer square = Product(fm, fm);  // F(m)²
+            Integer before = fNext;
+            before -= fm;
+            before = Product(before, before);  // F(m - 1)²
+            Integer d = square;                // F(2m + 1)
+            d <<= 2;
+            d -= before;
+            d += m % 2 == 0 ? 2 : -2;
+            square += before;  // F(2m - 1)
+            Integer c = d;     // F(2m)
+            c -= square;
             if (n % 2 != 0) {
                 a = std::move(d);
                 b = c + a;
             } else {
-                a = c;
+                a = std::move(c);
                 b = std::move(d);
             }
         }
