@@ -455,8 +455,8 @@ private:
         Integer half;  // H
         Integer fibonacciY;
         Integer rho;
-        // The walk from an estimate takes at most 10 steps (the note), more
-        // with a skew; past 64 the candidate is made again from the exact
+        // The walk from an estimate takes at most 7 steps, 13 at cuts of one
+        // position (the note), more with a skew; past 64 the candidate is made again from the exact
         // quotient lowered by 2, whose walk takes at most 10 (the note's
         // bound): past 16, a fault, and no endless walk.
         for (bool exact = false;; exact = true) {
@@ -488,10 +488,10 @@ private:
                 q -= drop;
             }
             // Up, tile by tile (Lemma 2), to the tile that holds r: Y grows
-            // by 1 (t by 2, H by L(2p)... less the φ part's share, see below)
-            // or by φ - 1 (t by -1, y by 1). The φ part of b^p·Y is
-            // F(2p + 1)·(t + y) - H: a step by 1 adds F(2p) to it, a step by
-            // φ - 1 adds F(2p - 1), kept in H (lowered by them) where wanted.
+            // by 1 (t by 2) or by φ - 1 (t by -1, y by 1), ρ falls by L(2p)
+            // or L(2p - 1). The φ part of b^p·Y, F(2p + 1)·(t + y) - H for
+            // the candidate's t and y, grows by F(2p) or F(2p - 1): H is
+            // lowered by them where the φ part is wanted.
             int steps = exact ? 16 : 64;
             int walked = 0;
             while (steps > 0 && PlaceInTile(&Cell(cell), top + 1, rho, w.upper, w.lower) == Place::Above) {
