@@ -14,6 +14,7 @@
 // moves, are in docs/decimal-to-ternary-by-halves.md.
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <map>
@@ -25,6 +26,8 @@
 
 #include "core/big_integer.h"
 #include "core/fast_multiplication.h"
+#include "core/limb_multiplication.h"
+#include "core/product_on_limbs.h"
 
 namespace trisym {
 
@@ -48,6 +51,15 @@ template <>
 class Factor<BigInteger> : public any_size::FixedFactor {
 public:
     using FixedFactor::FixedFactor;
+    // The products of two limbs or more below Karatsuba's size go to the
+    // limb kernels, BigInteger's own schoolbook being slower.
+    [[nodiscard]] BigInteger Times(const BigInteger& x) const {
+        const std::size_t shorter = std::min(x.backend().size(), Value().backend().size());
+        if (shorter >= 2 && shorter < any_size::KaratsubaLimbs) {
+            return any_size::ProductOnLimbs(x, Value());
+        }
+        return FixedFactor::Times(x);
+    }
 };
 
 // The numbers a cut at position p needs, for a top of size h = p or p - 1.
@@ -60,6 +72,7 @@ struct CutWeights {
     Factor<Integer> lucas;
     Factor<Integer> fibonacci;
     Factor<Integer> fibonacciNext;
+    Integer fibonacciBelow;  // F(2p - 1)
     // For big integers, about 2^shift / L(2p) (within 2), so that the
     // estimate of r / L(2p) is a multiplication and a shift.
     Factor<Integer> reciprocal;
@@ -68,10 +81,21 @@ struct CutWeights {
 };
 
 // About 2^(n + m) / d, n the bit width of d > 0: within 2 of it, by Newton's
-// iteration x' = 2x - d·x² (scaled), each step doubling the bits, with d cut
-// to the bits the step needs. Multiplications only, so it runs at the speed
-// of the library's multiplication.
-inline BigInteger Reciprocal(const BigInteger& d, std::size_t m) {
+// iteration x' = x + x·(1 - d·x) (scaled), each step doubling the bits, with
+// d cut to the bits the step needs. The error 1 - d·x of a step is some
+// 2^-half, so that only its top bits go on to the second product: a step
+// costs a product of the whole d by x and one of x by those bits, each of
+// about half the size. Multiplications only, so it runs at the speed of the
+// library's multiplication.
+//
+// A seed, X' about 2^e / d' for a d' whose square is about d, with X'^2
+// within a relative 2^-half of 2^(2e) / d (half = m / 2 + 4), takes the
+// place of the first steps: the last step starts from it (the note).
+struct ReciprocalSeed {
+    const BigInteger* value = nullptr;  // X'
+    std::size_t exponent = 0;           // e
+};
+inline BigInteger Reciprocal(const BigInteger& d, std::size_t m, ReciprocalSeed seed = {}) {
     const std::size_t n = boost::multiprecision::msb(d) + 1;
     const std::size_t cut = n > m + 8 ? n - (m + 8) : 0;
     const BigInteger top = d >> cut;
@@ -80,8 +104,26 @@ inline BigInteger Reciprocal(const BigInteger& d, std::size_t m) {
         return (BigInteger(1) << (width + m)) / top;
     }
     const std::size_t half = m / 2 + 4;
-    const BigInteger x = Reciprocal(top, half);
-    return (x << (m - half + 1)) - (any_size::Multiply(top, any_size::Multiply(x, x)) >> (2 * half + width - m));
+    // x about 2^(width + half) / top, which is 2^(n + half) / d within a
+    // relative 2^-width, within 2 of it, in (2^half, 2^(half + 1)].
+    BigInteger x;
+    if (seed.value != nullptr && 2 * seed.exponent >= n + half) {
+        x = any_size::Multiply(*seed.value, *seed.value);
+        x >>= 2 * seed.exponent - (n + half);
+    } else {
+        x = Reciprocal(top, half);
+    }
+    // e = 2^(width + half) - top·x, of about width bits; the result is
+    // x·2^(m - half) + x·e / 2^(width + 2 half - m), where the bits of e
+    // below 2^dropped move it by less than 2^(1 + dropped + m - width - half)
+    // = 1/32.
+    BigInteger e = BigInteger(1) << (width + half);
+    e -= any_size::Multiply(top, x);
+    const std::size_t dropped = width + half > m + 6 ? width + half - m - 6 : 0;
+    e >>= dropped;
+    BigInteger result = x << (m - half);
+    result += any_size::Multiply(x, e) >> (width + 2 * half - m - dropped);
+    return result;
 }
 
 // Where rho lies against the tile of the digits top[0] … top[count - 1]
@@ -149,6 +191,17 @@ constexpr int LargestLeaf = 44;
 constexpr int DefaultLeaf = 40;
 #endif
 
+// What the walks of one conversion took: their tests hold them to the
+// note's bounds, which no digit shows (the digits are right whatever the
+// estimates).
+struct WalkCounts {
+    std::uint64_t cuts = 0;       // nodes above the leaves
+    std::uint64_t steps = 0;      // tiles walked up, in all
+    int longest = 0;              // the longest walk of one candidate
+    std::uint64_t lowered = 0;    // candidates that lay above r's tile
+    std::uint64_t restarted = 0;  // walks given up for the exact quotient
+};
+
 template <typename Integer>
 class Converter {
 public:
@@ -168,8 +221,19 @@ public:
     std::string Digits(const Integer& magnitude) {
         // L(2k + 1) > φ·b^k - 1 reaches 2^w once k >= w·log 2 / log b
         // (0.72021 …), so k is at least the top position of the magnitude.
-        const int top = static_cast<int>(static_cast<double>(BitWidth(magnitude)) * 0.7203) + 1;
+        const int least = static_cast<int>(static_cast<double>(BitWidth(magnitude)) * 0.7203) + 1;
+        // From there, or a little higher (leading zeros): block_·2^i
+        // positions in all, block_ at most leaf_ + 1, so that every node
+        // of a depth has as many positions, halved at its cut, and each cut
+        // is twice the one below it.
+        int levels = 1;
+        while ((least + levels) / levels > leaf_ + 1) {
+            levels *= 2;
+        }
+        block_ = (least + levels) / levels;
+        const int top = block_ * levels - 1;
         digits_.assign(static_cast<std::size_t>(top) + 1, 0);
+        counts_ = {};
         Process(top, magnitude, 0, false);
         std::string text;
         std::size_t first = 0;
@@ -182,6 +246,8 @@ public:
         }
         return text;
     }
+
+    [[nodiscard]] const WalkCounts& Counts() const { return counts_; }
 
 private:
     static std::int64_t BitWidth(const Integer& magnitude) {
@@ -212,18 +278,25 @@ private:
             return static_cast<Integer>(v);
         } else {
             const LeafMagnitude magnitude = v < 0 ? -static_cast<LeafMagnitude>(v) : static_cast<LeafMagnitude>(v);
-            Integer value = static_cast<std::uint64_t>(magnitude >> 64);
+            static_assert(sizeof(boost::multiprecision::limb_type) == sizeof(std::uint64_t));
+            // A limb added, not or-ed: the library's or with a built-in
+            // integer goes through a temporary that g++ takes for unset.
+            Integer value = static_cast<boost::multiprecision::limb_type>(magnitude >> 64);
             value <<= 64;
-            value |= static_cast<std::uint64_t>(magnitude);
-            return v < 0 ? Integer(-value) : value;
+            value += static_cast<boost::multiprecision::limb_type>(magnitude);
+            if (v < 0) {
+                value.backend().negate();
+            }
+            return value;
         }
     }
 
     // (F(n), F(n + 1)): from a pair kept for an index at most NearbySteps
     // away by additions (F(m + 2) = F(m + 1) + F(m), F(m - 1) = F(m + 1) -
     // F(m)), else by doubling from (F(m), F(m + 1)), m = n / 2, with
-    // L(m) = 2F(m + 1) - F(m): F(2m) = F(m)·L(m) and L(2m) = L(m)² - 2(-1)^m,
-    // a product and a square. The
+    // F(m - 1) = F(m + 1) - F(m): F(2m - 1) = F(m)² + F(m - 1)² and
+    // F(2m + 1) = 4F(m)² - F(m - 1)² + 2(-1)^m, two squares (each a
+    // transform fewer than a product). The
     // cuts of one level are about twice those of the next and lie a few
     // apart, so that a level costs one doubling step.
     static constexpr int NearbySteps = 8;
@@ -248,15 +321,22 @@ private:
         } else if (n > 0) {
             const int m = n / 2;
             const auto& [fm, fNext] = FibonacciPair(m);
-            const Integer lm = 2 * fNext - fm;  // L(m)
-            const Integer c = Product(fm, lm);  // F(2m)
-            // L(2m) = L(m)² - 2·(-1)^m, F(2m + 1) = (F(2m) + L(2m)) / 2.
-            Integer d = (c + Product(lm, lm) - (m % 2 == 0 ? 2 : -2)) >> 1;
+            Integer square = Product(fm, fm);  // F(m)²
+            Integer before = fNext;
+            before -= fm;
+            before = Product(before, before);  // F(m - 1)²
+            Integer d = square;                // F(2m + 1)
+            d <<= 2;
+            d -= before;
+            d += m % 2 == 0 ? 2 : -2;
+            square += before;  // F(2m - 1)
+            Integer c = d;     // F(2m)
+            c -= square;
             if (n % 2 != 0) {
                 a = std::move(d);
                 b = c + a;
             } else {
-                a = c;
+                a = std::move(c);
                 b = std::move(d);
             }
         }
@@ -291,9 +371,15 @@ private:
         std::size_t dropped = 0;
         if constexpr (!std::is_integral_v<Integer>) {
             // |r| <= L(2k + 1) < 2·L(2p)·L(2h + 1) <= 2·L(2p)·L(2p + 1),
-            // below 2^(shift - 3).
-            const std::size_t m = boost::multiprecision::msb(above) + 5;
-            reciprocal = Reciprocal(weight, m);
+            // below 2^(shift - 3), and 8 bits more, so that the cut at 2p
+            // starts from this one's square (L(4p) = L(2p)^2 - 2).
+            const std::size_t m = boost::multiprecision::msb(above) + 13;
+            ReciprocalSeed seed;
+            if (p % 2 == 0 && p / 2 >= block_) {
+                const CutWeights<Integer>& below = WeightsAt(p / 2);
+                seed = {&below.reciprocal.Value(), below.shift};
+            }
+            reciprocal = Reciprocal(weight, m, seed);
             shift = boost::multiprecision::msb(weight) + 1 + m;
             dropped = boost::multiprecision::msb(weight) > 4 ? boost::multiprecision::msb(weight) - 4 : 0;
         }
@@ -303,6 +389,7 @@ private:
                               Factor<Integer>(std::move(weight)),
                               Factor<Integer>(std::move(fEven)),
                               Factor<Integer>(std::move(fNext)),
+                              f1,
                               Factor<Integer>(std::move(reciprocal)),
                               shift,
                               dropped};
@@ -345,10 +432,12 @@ private:
         if (k <= leaf_) {
             return Leaf(k, r, cell);
         }
+        // k + 1 is block_·2^i positions, i >= 1: halves of p.
         const int p = (k + 1) / 2;
         const int h = k - p;
         const auto top = static_cast<std::size_t>(h);
         const CutWeights<Integer>& w = WeightsAt(p);
+        ++counts_.cuts;
         const Integer& topBound = h == p ? w.above : w.upper;  // L(2h + 1)
         // The candidate: the conversion of q, an estimate of r / L(2p)
         // lowered so that it lands at or below the right tile (the note's
@@ -358,16 +447,16 @@ private:
         Integer q = EstimateQuotient(r, w) + skew_;
         // Y = t/2 + y·√5/2: the candidate's digits scaled down by b^p, t its
         // trace (q + e_0: the top's value is q), y its φ part; the trace of
-        // b^p·Y is (L(2p)·t + 5·F(2p)·y) / 2.
+        // b^p·Y is (L(2p)·t + 5·F(2p)·y) / 2 = H + 2·F(2p)·y, where H =
+        // (L(2p)·t + F(2p)·y) / 2 (an integer: the sum is even), which the φ
+        // part needs too. Every temporary is changed in place.
         Integer t;
         Integer y;
-        Integer lucasT;
+        Integer half;  // H
         Integer fibonacciY;
         Integer rho;
-        std::int64_t movedT = 0;
-        std::int64_t movedY = 0;
-        // The walk from an estimate takes at most 14 steps (the note), more
-        // with a skew; past 64 the candidate is made again from the exact
+        // The walk from an estimate takes at most 7 steps, 13 at cuts of one
+        // position (the note), more with a skew; past 64 the candidate is made again from the exact
         // quotient lowered by 2, whose walk takes at most 10 (the note's
         // bound): past 16, a fault, and no endless walk.
         for (bool exact = false;; exact = true) {
@@ -378,13 +467,20 @@ private:
                     q = topBound;
                 }
                 y = Process(h, q, cell, true);
-                t = q + static_cast<int>(Cell(cell + top));
-                lucasT = w.lucas.Times(t);
+                t = q;
+                t += static_cast<int>(Cell(cell + top));
+                half = w.lucas.Times(t);
                 fibonacciY = w.fibonacci.Times(y);
-                rho = r - ((lucasT + 5 * fibonacciY) >> 1);
+                half += fibonacciY;
+                half >>= 1;
+                fibonacciY <<= 1;
+                rho = r;
+                rho -= half;
+                rho -= fibonacciY;
                 if (PlaceInTile(&Cell(cell), top + 1, rho, w.upper, w.lower) != Place::Below) {
                     break;
                 }
+                ++counts_.lowered;
                 if (q == -topBound) {
                     // All I: no remainder of the range lies below its tile.
                     throw std::logic_error("ternary by halves: a remainder below the lowest tile");
@@ -392,29 +488,38 @@ private:
                 q -= drop;
             }
             // Up, tile by tile (Lemma 2), to the tile that holds r: Y grows
-            // by 1 (t by 2) or by φ - 1 (t by -1, y by 1).
-            movedT = 0;
-            movedY = 0;
+            // by 1 (t by 2) or by φ - 1 (t by -1, y by 1), ρ falls by L(2p)
+            // or L(2p - 1). The φ part of b^p·Y, F(2p + 1)·(t + y) - H for
+            // the candidate's t and y, grows by F(2p) or F(2p - 1): H is
+            // lowered by them where the φ part is wanted.
             int steps = exact ? 16 : 64;
+            int walked = 0;
             while (steps > 0 && PlaceInTile(&Cell(cell), top + 1, rho, w.upper, w.lower) == Place::Above) {
                 --steps;
+                ++walked;
                 switch (NextTile(&Cell(cell), top + 1)) {
                     case Move::None:
                         throw std::logic_error("ternary by halves: a remainder above the largest tile");
                     case Move::ByWeight:
                         rho -= w.lucas.Value();
-                        movedT += 2;
+                        if (wanted) {
+                            half -= w.fibonacci.Value();
+                        }
                         break;
                     case Move::ByUpper:
                         rho -= w.upper;
-                        movedT -= 1;
-                        movedY += 1;
+                        if (wanted) {
+                            half -= w.fibonacciBelow;
+                        }
                         break;
                 }
             }
+            counts_.steps += static_cast<std::uint64_t>(walked);
+            counts_.longest = std::max(counts_.longest, walked);
             if (PlaceInTile(&Cell(cell), top + 1, rho, w.upper, w.lower) == Place::Inside) {
                 break;
             }
+            ++counts_.restarted;
             if (exact) {
                 throw std::logic_error("ternary by halves: a walk longer than its bound");
             }
@@ -425,12 +530,10 @@ private:
             return phi;
         }
         // The φ part of b^p·Y, (F(2p)·t + L(2p)·y) / 2, is F(2p + 1)·(t + y)
-        // less (L(2p)·t + F(2p)·y) / 2: one product more.
-        phi += w.fibonacciNext.Times(Integer(t + y));
-        phi -= (lucasT + fibonacciY) >> 1;
-        if (movedT != 0 || movedY != 0) {
-            phi += (w.fibonacci.Value() * movedT + w.lucas.Value() * movedY) >> 1;
-        }
+        // less H: one product more.
+        t += y;
+        phi += w.fibonacciNext.Times(t);
+        phi -= half;
         return phi;
     }
 
@@ -443,25 +546,39 @@ private:
         return quotient;
     }
 
-    // At least 2 and at most about 8 below r / L(2p) (floor), see the note.
+    // At least 1 and at most 3 below ⌊r / L(2p)⌋ (g of the note), so that
+    // the candidate lies below r's tile (g >= 1) and never above it.
     static Integer EstimateQuotient(const Integer& r, const CutWeights<Integer>& w) {
         if constexpr (std::is_integral_v<Integer>) {
-            // Rounded towards zero: up for a negative r.
-            return r / w.lucas.Value() - (r < 0 ? 3 : 2);
+            // Rounded towards zero: up for a negative r (g = 1 or 2).
+            return r / w.lucas.Value() - (r < 0 ? 2 : 1);
         } else {
-            // Within 1 of |r| / L(2p) before the lowering. The bits of |r|
-            // below L(2p)'s top four add less than 1/8 to the quotient, so a
-            // product of two halves does.
-            const Integer magnitude = r < 0 ? Integer(-r) : r;
-            const Integer u = w.reciprocal.Times(Integer(magnitude >> w.dropped)) >> (w.shift - w.dropped);
-            return r < 0 ? Integer(-u - 5) : Integer(u - 4);
+            // Before the lowering, above |r| / L(2p) - 11/8 and at most 3/8
+            // above it: the bits of r below L(2p)'s top four, dropped by a
+            // shift (its floor, so a negative r's magnitude rounded up), move
+            // the quotient by less than 1/8, so a product of two halves does.
+            Integer u = r >> w.dropped;
+            if (r < 0) {
+                u.backend().negate();
+            }
+            u = w.reciprocal.Times(u);
+            u >>= w.shift - w.dropped;
+            if (r < 0) {
+                u.backend().negate();
+                u -= 3;
+            } else {
+                u -= 2;
+            }
+            return u;
         }
     }
 
     int leaf_;
     int skew_;
+    int block_ = 1;                   // the positions of a leaf
     std::vector<LeafInteger> lucas_;  // L(0) … L(2·LargestLeaf + 1)
     std::vector<signed char> digits_;
+    WalkCounts counts_;
     std::map<int, CutWeights<Integer>> weights_;            // by p
     std::map<int, std::pair<Integer, Integer>> fibonacci_;  // (F(n), F(n + 1)) by n
 };

@@ -266,6 +266,87 @@ TEST(TernaryByHalves, TheWidestLeavesEqualTheTopDownSteps) {
     }
 }
 
+// The reciprocal of a cut within 2 of the exact quotient, from Newton's
+// steps alone (random divisors and precisions, and powers of two and their
+// neighbours, where the cut bits matter most) and from the square of the
+// reciprocal of the cut below it (L(4j) = L(2j)^2 - 2), as the weights of
+// the cuts take it, with the precision they give each.
+TEST(TernaryByHalves, ReciprocalsAreWithinTwoOfTheQuotientWithAndWithoutTheCutBelow) {
+    const auto expectNear = [](const BigInteger& d, std::size_t m, const BigInteger& x) {
+        const std::size_t n = boost::multiprecision::msb(d) + 1;
+        const BigInteger error = x - (BigInteger(1) << (n + m)) / d;
+        EXPECT_LE(abs(error), 2) << "d of " << n << " bits, m " << m << ", off by " << error;
+    };
+    std::mt19937_64 random(5);
+    for (int i = 0; i < 600; ++i) {
+        const std::size_t bits = 2 + random() % 5000;
+        const std::size_t m = 1 + random() % 5000;
+        BigInteger d = 1;
+        for (std::size_t b = 1; b < bits; ++b) {
+            d = d * 2 + (random() & 1);
+        }
+        const BigInteger power = BigInteger(1) << (bits - 1);
+        for (const BigInteger& divisor : {d, power, BigInteger(power + 1), BigInteger(power * 2 - 1)}) {
+            expectNear(divisor, m, by_halves::Reciprocal(divisor, m));
+        }
+    }
+    LucasWindow<BigInteger> lucas;
+    const auto precision = [&](int p) { return boost::multiprecision::msb(lucas(2 * p + 1)) + 13; };
+    for (const int j : {5, 8, 12, 31, 32, 40, 41, 100, 333, 1000, 2047, 2048, 3001}) {
+        const BigInteger& lower = lucas(2 * j);
+        const BigInteger seed = by_halves::Reciprocal(lower, precision(j));
+        const std::size_t exponent = boost::multiprecision::msb(lower) + 1 + precision(j);
+        const BigInteger& d = lucas(4 * j);
+        expectNear(d, precision(2 * j), by_halves::Reciprocal(d, precision(2 * j), {&seed, exponent}));
+    }
+}
+
+// The walks within the note's bounds, which the digits cannot show: no
+// candidate above r's tile (g >= 1), no walk given up, none longer than 7
+// steps (g <= 3, cuts from position 2 on) or 13 (cuts at position 1), on
+// random integers and on the neighbours of Lucas numbers.
+TEST(TernaryByHalves, WalksStayWithinTheNotesBounds) {
+    // The small ones first, and the default leaf before cuts of one
+    // position: a reciprocal gone wrong makes every walk give up, and the
+    // time then grows exponentially with the depth.
+    std::vector<BigInteger> integers;
+    LucasWindow<BigInteger> lucas;
+    for (int k = 1; k < 400; k += 3) {
+        for (int c = -3; c <= 3; ++c) {
+            integers.push_back(abs(lucas(2 * k + 1) + c));
+            integers.push_back(abs(lucas(2 * k) + c));
+        }
+    }
+    std::mt19937_64 random(77);
+    for (int i = 0; i < 300; ++i) {
+        std::string text(1, static_cast<char>('1' + random() % 9));
+        const std::size_t digits = 1 + random() % 3000;
+        while (text.size() < digits) {
+            text += static_cast<char>('0' + random() % 10);
+        }
+        integers.emplace_back(text);
+    }
+    std::uint64_t cuts = 0;
+    std::uint64_t steps = 0;
+    for (std::size_t i = 0; i < integers.size(); ++i) {
+        for (const int leaf : {by_halves::DefaultLeaf, 1}) {
+            by_halves::Converter<BigInteger> converter(leaf, 0);
+            ASSERT_EQ(converter.Digits(integers[i]), TopDown(integers[i])) << integers[i];
+            const by_halves::WalkCounts& counts = converter.Counts();
+            ASSERT_EQ(counts.lowered, 0U) << integers[i] << " leaf " << leaf;
+            ASSERT_EQ(counts.restarted, 0U) << integers[i] << " leaf " << leaf;
+            ASSERT_LE(counts.longest, leaf == 1 ? 13 : 7) << integers[i] << " leaf " << leaf;
+            cuts += counts.cuts;
+            steps += counts.steps;
+        }
+    }
+    // Some 2.7 steps a cut on average (g from 1 to 3): with the estimates
+    // lowered by one more, some 4.3; by one less (g from 0, where a candidate
+    // may lie above r's tile), some 2.1.
+    EXPECT_LT(static_cast<double>(steps), 3.2 * static_cast<double>(cuts));
+    EXPECT_GT(static_cast<double>(steps), 2.4 * static_cast<double>(cuts));
+}
+
 TEST(TernaryByHalves, RefusesLeafSizesOutsideTheFixedWidthSteps) {
     EXPECT_THROW(TernaryDigitsByHalves(BigInteger(5), 0), std::invalid_argument);
     EXPECT_THROW(TernaryDigitsByHalves(BigInteger(5), by_halves::LargestLeaf + 1), std::invalid_argument);
