@@ -1,52 +1,151 @@
 // The value of a decimal text: directly by blocks of 19 digits, or by
-// halves over the powers 10^(19 2^j).
+// halves over the powers 10^(19 2^j), all on limb arrays: each block
+// multiplies the value above it by 10^19 in one pass over its limbs, each
+// cut adds the top part's product by its power of five into the bottom
+// part's limbs at the limb where the power of two puts it.
 #include "core/decimal_value.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <span>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "core/fast_multiplication.h"
+#include "core/limb_multiplication.h"
+#include "core/transform_multiplication.h"
 
 namespace trisym::any_size {
 
 namespace {
 
-// 10^19, the largest power of ten below 2^64, and the digits it takes.
+constexpr unsigned LimbBits = 64;
+// 10^19, the largest power of ten below 2^64, and the digits it takes: a
+// value of k blocks, below 10^(19 k) < 2^(64 k), takes k limbs at most.
 constexpr std::size_t BlockDigits = 19;
-constexpr std::uint64_t BlockBase = 10'000'000'000'000'000'000ULL;
+constexpr Limb BlockBase = 10'000'000'000'000'000'000ULL;
 // 5^19: 10^(19 m) is 5^(19 m) 2^(19 m), and the products by the powers of
 // five are by a third fewer limbs.
-constexpr std::uint64_t BlockFive = 19'073'486'328'125ULL;
+constexpr Limb BlockFive = 19'073'486'328'125ULL;
 
-std::uint64_t BlockValue(std::string_view digits) {
-    std::uint64_t value = 0;
+__extension__ typedef unsigned __int128 Wide;
+
+Limb BlockValue(std::string_view digits) {
+    Limb value = 0;
     for (const char c : digits) {
-        value = value * 10 + static_cast<std::uint64_t>(c - '0');
+        value = value * 10 + static_cast<Limb>(c - '0');
+    }
+    return value;
+}
+
+// The limbs of `limbs` below its top zeros.
+std::size_t SignificantLimbs(std::span<const Limb> limbs) {
+    std::size_t size = limbs.size();
+    while (size > 0 && limbs[size - 1] == 0) {
+        --size;
+    }
+    return size;
+}
+
+// limbs = the value of `digits` (at most limbs.size() blocks, the top one
+// taking what the others leave), the limbs above it zero.
+void ValueDirectly(std::string_view digits, std::span<Limb> limbs) {
+    std::size_t top = digits.size() % BlockDigits;
+    if (top == 0 && !digits.empty()) {
+        top = BlockDigits;
+    }
+    std::size_t size = 0;
+    if (const Limb first = BlockValue(digits.substr(0, top)); first != 0) {
+        limbs[size++] = first;
+    }
+    for (std::size_t at = top; at < digits.size(); at += BlockDigits) {
+        // value 10^19 + block, the block the first carry in.
+        Limb carry = BlockValue(digits.substr(at, BlockDigits));
+        for (std::size_t i = 0; i < size; ++i) {
+            const Wide step = static_cast<Wide>(limbs[i]) * BlockBase + carry;
+            limbs[i] = static_cast<Limb>(step);
+            carry = static_cast<Limb>(step >> LimbBits);
+        }
+        if (carry != 0) {
+            limbs[size++] = carry;
+        }
+    }
+    std::fill(limbs.begin() + static_cast<std::ptrdiff_t>(size), limbs.end(), Limb{0});
+}
+
+// limbs[offset, ...) += addend, the sum fitting in limbs.
+void AddAt(std::span<Limb> limbs, std::size_t offset, std::span<const Limb> addend) {
+    Limb carry = 0;
+    std::size_t i = 0;
+    for (; i < addend.size(); ++i) {
+        const Wide sum = static_cast<Wide>(limbs[offset + i]) + addend[i] + carry;
+        limbs[offset + i] = static_cast<Limb>(sum);
+        carry = static_cast<Limb>(sum >> LimbBits);
+    }
+    for (i += offset; carry != 0; ++i) {
+        carry = ++limbs[i] == 0 ? 1 : 0;
+    }
+}
+
+BigInteger ValueOfLimbs(std::span<const Limb> limbs) {
+    const std::size_t size = SignificantLimbs(limbs);
+    BigInteger value;
+    if constexpr (std::is_same_v<boost::multiprecision::limb_type, Limb>) {
+        auto& backend = value.backend();
+        backend.resize(static_cast<unsigned>(std::max<std::size_t>(size, 1)),
+                       static_cast<unsigned>(std::max<std::size_t>(size, 1)));
+        backend.limbs()[0] = 0;
+        std::copy_n(limbs.begin(), size, backend.limbs());
+        backend.normalize();
+    } else {
+        import_bits(value, limbs.begin(), limbs.begin() + static_cast<std::ptrdiff_t>(size), LimbBits, false);
     }
     return value;
 }
 
 // The digits of a leaf at most: below this the products by halves cost more
-// than the products by one block.
+// than the products by one block. At least 64, so that the power of two of
+// every cut, 2^(19 m) for m a multiple of the leaf, is a whole number of
+// limbs.
 constexpr std::size_t LeafBlocks = 128;
+static_assert(LeafBlocks % LimbBits == 0);
+
+// 5^(19 2^j), with its transforms when it is large enough for them.
+struct Power {
+    std::vector<Limb> limbs;
+    std::optional<TransformedOperand> transformed;
+};
 
 class ByHalves {
 public:
     explicit ByHalves(std::size_t blocks) {
         // powers_[j] = 5^(19 2^j) for every 2^j below the number of blocks.
-        BigInteger power(BlockFive);
+        std::vector<Limb> power{BlockFive};
         for (std::size_t span = 1; span < blocks; span *= 2) {
-            BigInteger next = span * 2 < blocks ? Multiply(power, power) : BigInteger();
-            powers_.emplace_back(std::move(power));
+            std::vector<Limb> next;
+            if (span * 2 < blocks) {
+                next.resize(2 * power.size());
+                MultiplyLimbs(next, power, power);
+                next.resize(SignificantLimbs(next));
+            }
+            Power& kept = powers_.emplace_back();
+            if (power.size() >= TransformedFactorLimbs) {
+                kept.transformed.emplace(power);
+            }
+            kept.limbs = std::move(power);
             power = std::move(next);
         }
     }
 
-    // The value of `digits`, whose length is `blocks` blocks at most (the top
-    // block may be short).
-    BigInteger Value(std::string_view digits, std::size_t blocks) const {
+    // limbs = the value of `digits`, whose length is `blocks` blocks at most
+    // (the top block may be short), limbs.size() >= blocks; the limbs above
+    // the value zero.
+    void Value(std::string_view digits, std::size_t blocks, std::span<Limb> limbs) const {
         if (blocks <= LeafBlocks) {
-            return DecimalValueDirectly(digits);
+            ValueDirectly(digits, limbs);
+            return;
         }
         // The bottom: the largest power of two of blocks below `blocks`.
         std::size_t level = 0;
@@ -55,40 +154,50 @@ public:
         }
         const std::size_t lowBlocks = std::size_t{1} << level;
         const std::size_t lowDigits = lowBlocks * BlockDigits;
+        const auto above = limbs.subspan(lowBlocks);
+        std::fill(above.begin(), above.end(), Limb{0});
         if (digits.size() <= lowDigits) {
-            return Value(digits, lowBlocks);
+            Value(digits, lowBlocks, limbs.first(lowBlocks));
+            return;
         }
         const std::string_view high = digits.substr(0, digits.size() - lowDigits);
-        BigInteger value = powers_[level].Times(Value(high, blocks - lowBlocks));
-        value <<= lowDigits;
-        value += Value(digits.substr(high.size()), lowBlocks);
-        return value;
+        Value(digits.substr(high.size()), lowBlocks, limbs.first(lowBlocks));
+        std::vector<Limb> highLimbs(blocks - lowBlocks);
+        Value(high, blocks - lowBlocks, highLimbs);
+        const std::span<const Limb> top(highLimbs.data(), SignificantLimbs(highLimbs));
+        if (top.empty()) {
+            return;
+        }
+        // value = high 5^(19 m) 2^(19 m) + low, 19 m a whole number of limbs.
+        const Power& power = powers_[level];
+        std::vector<Limb> product(top.size() + power.limbs.size());
+        if (power.transformed && 2 * top.size() >= power.limbs.size()) {
+            power.transformed->Multiply(product, top);
+        } else {
+            MultiplyLimbs(product, top, power.limbs);
+        }
+        AddAt(limbs, lowDigits / LimbBits, std::span<const Limb>(product.data(), SignificantLimbs(product)));
     }
 
 private:
-    std::vector<FixedFactor> powers_;
+    std::vector<Power> powers_;
 };
+
+std::size_t BlocksOf(std::string_view digits) { return (digits.size() + BlockDigits - 1) / BlockDigits; }
 
 }  // namespace
 
 BigInteger DecimalValueDirectly(std::string_view digits) {
-    BigInteger value = 0;
-    // The top block takes what the others leave.
-    std::size_t top = digits.size() % BlockDigits;
-    if (top == 0 && !digits.empty()) {
-        top = BlockDigits;
-    }
-    value = BlockValue(digits.substr(0, top));
-    for (std::size_t at = top; at < digits.size(); at += BlockDigits) {
-        value *= BlockBase;
-        value += BlockValue(digits.substr(at, BlockDigits));
-    }
-    return value;
+    std::vector<Limb> limbs(BlocksOf(digits));
+    ValueDirectly(digits, limbs);
+    return ValueOfLimbs(limbs);
 }
 
 BigInteger DecimalValueByHalves(std::string_view digits) {
-    const std::size_t blocks = (digits.size() + BlockDigits - 1) / BlockDigits;
-    return ByHalves(blocks).Value(digits, blocks);
+    const std::size_t blocks = BlocksOf(digits);
+    std::vector<Limb> limbs(blocks);
+    ByHalves(blocks).Value(digits, blocks, limbs);
+    return ValueOfLimbs(limbs);
 }
 
 BigInteger DecimalValue(std::string_view digits) {

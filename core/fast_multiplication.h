@@ -13,9 +13,17 @@
 
 namespace trisym::any_size {
 
-// x y: on the limbs (limb_multiplication.h) when both have at least
-// KaratsubaLimbs limbs, else by BigInteger's own.
+// x y: on the limbs (limb_multiplication.h) but for the smallest, whose
+// products BigInteger's own takes with less around them.
 BigInteger Multiply(const BigInteger& x, const BigInteger& y);
+
+// Products on the limbs by schoolbook from SmallProductLimbs limbs in the
+// shorter operand, or from 2 limbs in it and SmallProductLongerLimbs in the
+// longer (where the instructions counted of the two ways cross); squares (x
+// and y the same object) by MultiplyLimbs from SmallSquareLimbs limbs.
+inline constexpr std::size_t SmallProductLimbs = 4;
+inline constexpr std::size_t SmallProductLongerLimbs = 8;
+inline constexpr std::size_t SmallSquareLimbs = 4;
 
 // A factor of many products (a divisor, a reciprocal, a power), kept with
 // its transforms when it is large enough for them: each product by it then
