@@ -109,7 +109,7 @@ BigInteger ValueOfLimbs(std::span<const Limb> limbs) {
 // than the products by one block. At least 64, so that the power of two of
 // every cut, 2^(19 m) for m a multiple of the leaf, is a whole number of
 // limbs.
-constexpr std::size_t LeafBlocks = 128;
+constexpr std::size_t LeafBlocks = 64;
 static_assert(LeafBlocks % LimbBits == 0);
 
 // 5^(19 2^j), with its transforms when it is large enough for them.
