@@ -120,6 +120,20 @@ TEST(DecimalValue, NinesAndPowersOfTenEqualTheirExactValues) {
     }
 }
 
+// A short top part over all nines, (t + 1) 10^(19 m) - 1: the product of
+// the top part by its power added to the bottom part carries out past the
+// product's top limb for some t.
+TEST(DecimalValue, ShortTopPartsOverAllNinesEqualTheirExactValues) {
+    for (const std::size_t blocks : {64U, 128U, 256U, 512U, 1024U, 4096U}) {
+        const std::size_t n = 19 * blocks;
+        const BigInteger power = pow(BigInteger(10), static_cast<unsigned>(n));
+        for (unsigned top = 1; top < 100; ++top) {
+            SCOPED_TRACE(std::to_string(top) + " over " + std::to_string(n) + " nines");
+            EXPECT_EQ(DecimalValueByHalves(std::to_string(top) + std::string(n, '9')), (top + 1) * power - 1);
+        }
+    }
+}
+
 TEST(DecimalValue, RandomTextsOfUpTo20000Digits) {
     std::mt19937_64 random(2026);
     for (int i = 0; i < 60; ++i) {
