@@ -7,12 +7,14 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "core/character_words.h"
 #include "core/fast_multiplication.h"
 #include "core/limb_multiplication.h"
 #include "core/transform_multiplication.h"
@@ -40,6 +42,28 @@ Limb BlockValue(std::string_view digits) {
     return value;
 }
 
+// The value of the eight digits from `digits` on, eight at a time: the
+// digits as the bytes of a word, the first the lowest, paired into values
+// of two digits in 16 bits, of four in 32, then of eight.
+Limb EightDigitsValue(const char* digits) {
+    constexpr Limb Zeros = 0x3030'3030'3030'3030ULL;
+    constexpr Limb EveryOther = 0x0000'00FF'0000'00FFULL;
+    // 100 and 1000000 10^(...) in one product, 1 and 10000 in the other.
+    constexpr Limb Hundreds = 100 + (1'000'000ULL << 32U);
+    constexpr Limb Ones = 1 + (10'000ULL << 32U);
+    Limb word = LoadLowFirst(digits) - Zeros;
+    word = word * 10 + (word >> 8U);
+    return (((word & EveryOther) * Hundreds) + (((word >> 16U) & EveryOther) * Ones)) >> 32U;
+}
+
+// The value of a whole block, 19 digits: three, then eight and eight.
+Limb WholeBlockValue(const char* digits) {
+    constexpr Limb Eight = 100'000'000ULL;
+    const Limb head = static_cast<Limb>(digits[0] - '0') * 100 + static_cast<Limb>(digits[1] - '0') * 10 +
+                      static_cast<Limb>(digits[2] - '0');
+    return (head * Eight + EightDigitsValue(digits + 3)) * Eight + EightDigitsValue(digits + 11);
+}
+
 // The limbs of `limbs` below its top zeros.
 std::size_t SignificantLimbs(std::span<const Limb> limbs) {
     std::size_t size = limbs.size();
@@ -62,7 +86,7 @@ void ValueDirectly(std::string_view digits, std::span<Limb> limbs) {
     }
     for (std::size_t at = top; at < digits.size(); at += BlockDigits) {
         // value 10^19 + block, the block the first carry in.
-        Limb carry = BlockValue(digits.substr(at, BlockDigits));
+        Limb carry = WholeBlockValue(digits.data() + at);
         for (std::size_t i = 0; i < size; ++i) {
             const Wide step = static_cast<Wide>(limbs[i]) * BlockBase + carry;
             limbs[i] = static_cast<Limb>(step);
@@ -111,6 +135,14 @@ BigInteger ValueOfLimbs(std::span<const Limb> limbs) {
 // limbs.
 constexpr std::size_t LeafBlocks = 64;
 static_assert(LeafBlocks % LimbBits == 0);
+
+// Limbs that their first writer fills, left unset until then.
+struct Scratch {
+    explicit Scratch(std::size_t size) : buffer(std::make_unique_for_overwrite<Limb[]>(size)), limbs(buffer.get(), size) {}
+
+    std::unique_ptr<Limb[]> buffer;
+    std::span<Limb> limbs;
+};
 
 // 5^(19 2^j), with its transforms when it is large enough for them.
 struct Power {
@@ -162,21 +194,22 @@ public:
         }
         const std::string_view high = digits.substr(0, digits.size() - lowDigits);
         Value(digits.substr(high.size()), lowBlocks, limbs.first(lowBlocks));
-        std::vector<Limb> highLimbs(blocks - lowBlocks);
-        Value(high, blocks - lowBlocks, highLimbs);
-        const std::span<const Limb> top(highLimbs.data(), SignificantLimbs(highLimbs));
+        const Scratch highLimbs(blocks - lowBlocks);
+        Value(high, blocks - lowBlocks, highLimbs.limbs);
+        const std::span<const Limb> top = highLimbs.limbs.first(SignificantLimbs(highLimbs.limbs));
         if (top.empty()) {
             return;
         }
         // value = high 5^(19 m) 2^(19 m) + low, 19 m a whole number of limbs.
         const Power& power = powers_[level];
-        std::vector<Limb> product(top.size() + power.limbs.size());
+        const Scratch scratch(top.size() + power.limbs.size());
+        const std::span<Limb> product = scratch.limbs;
         if (power.transformed && 2 * top.size() >= power.limbs.size()) {
             power.transformed->Multiply(product, top);
         } else {
             MultiplyLimbs(product, top, power.limbs);
         }
-        AddAt(limbs, lowDigits / LimbBits, std::span<const Limb>(product.data(), SignificantLimbs(product)));
+        AddAt(limbs, lowDigits / LimbBits, product.first(SignificantLimbs(product)));
     }
 
 private:
