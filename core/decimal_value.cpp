@@ -6,6 +6,7 @@
 #include "core/decimal_value.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -99,6 +100,8 @@ void ValueDirectly(std::string_view digits, std::span<Limb> limbs) {
     std::fill(limbs.begin() + static_cast<std::ptrdiff_t>(size), limbs.end(), Limb{0});
 }
 
+std::size_t BlocksOf(std::string_view digits) { return (digits.size() + BlockDigits - 1) / BlockDigits; }
+
 // limbs[offset, ...) += addend, the sum fitting in limbs.
 void AddAt(std::span<Limb> limbs, std::size_t offset, std::span<const Limb> addend) {
     Limb carry = 0;
@@ -111,6 +114,44 @@ void AddAt(std::span<Limb> limbs, std::size_t offset, std::span<const Limb> adde
     for (i += offset; carry != 0; ++i) {
         carry = ++limbs[i] == 0 ? 1 : 0;
     }
+}
+
+// limbs += addend 2^shift, the sum fitting in limbs.
+void AddShifted(std::span<Limb> limbs, std::size_t shift, std::span<const Limb> addend) {
+    const std::size_t offset = shift / LimbBits;
+    const unsigned bits = shift % LimbBits;
+    if (bits == 0) {
+        AddAt(limbs, offset, addend);
+        return;
+    }
+    Limb carry = 0;
+    Limb below = 0;
+    std::size_t i = 0;
+    for (; i <= addend.size(); ++i) {
+        const Limb limb = i < addend.size() ? addend[i] : 0;
+        const Limb shifted = (limb << bits) | (below >> (LimbBits - bits));
+        below = limb;
+        const Wide sum = static_cast<Wide>(limbs[offset + i]) + shifted + carry;
+        limbs[offset + i] = static_cast<Limb>(sum);
+        carry = static_cast<Limb>(sum >> LimbBits);
+        if (i == addend.size() - 1 && (addend[i] >> (LimbBits - bits)) == 0 && carry == 0) {
+            return;
+        }
+    }
+    for (i += offset; carry != 0; ++i) {
+        carry = ++limbs[i] == 0 ? 1 : 0;
+    }
+}
+
+// limbs[0, size) = limbs[0, size) m; returns the limb above.
+Limb MultiplyBy(std::span<Limb> limbs, Limb m) {
+    Limb carry = 0;
+    for (Limb& limb : limbs) {
+        const Wide step = static_cast<Wide>(limb) * m + carry;
+        limb = static_cast<Limb>(step);
+        carry = static_cast<Limb>(step >> LimbBits);
+    }
+    return carry;
 }
 
 BigInteger ValueOfLimbs(std::span<const Limb> limbs) {
@@ -129,12 +170,9 @@ BigInteger ValueOfLimbs(std::span<const Limb> limbs) {
     return value;
 }
 
-// The digits of a leaf at most: below this the products by halves cost more
-// than the products by one block. At least 64, so that the power of two of
-// every cut, 2^(19 m) for m a multiple of the leaf, is a whole number of
-// limbs.
+// The blocks of a leaf at most: below this the products by halves cost more
+// than the products by one block.
 constexpr std::size_t LeafBlocks = 64;
-static_assert(LeafBlocks % LimbBits == 0);
 
 // Limbs that their first writer fills, left unset until then.
 struct Scratch {
@@ -144,63 +182,77 @@ struct Scratch {
     std::span<Limb> limbs;
 };
 
-// 5^(19 2^j), with its transforms when it is large enough for them.
+// A power of five, with its transforms when it is large enough for them.
 struct Power {
     std::vector<Limb> limbs;
     std::optional<TransformedOperand> transformed;
 };
 
+// The value by halves: the cut of level i at c_i blocks, c_0 half the
+// blocks, c_(i+1) = c_i / 2 (rounded down), so that
+// 5^(19 c_i) = (5^(19 c_(i+1)))^2 5^(19 (c_i mod 2)), one square and at most
+// one product by a limb from the power of one level to the next; a part of
+// level i of more than c_i blocks is cut there (its top part at most a few
+// blocks longer than its bottom part), a shorter one goes down a level
+// whole. Each cut takes a product of about half its part's size.
 class ByHalves {
 public:
     explicit ByHalves(std::size_t blocks) {
-        // powers_[j] = 5^(19 2^j) for every 2^j below the number of blocks.
-        std::vector<Limb> power{BlockFive};
-        for (std::size_t span = 1; span < blocks; span *= 2) {
-            std::vector<Limb> next;
-            if (span * 2 < blocks) {
-                next.resize(2 * power.size());
-                MultiplyLimbs(next, power, power);
-                next.resize(SignificantLimbs(next));
+        for (std::size_t cut = blocks / 2; cut >= LeafBlocks / 2; cut /= 2) {
+            cuts_.push_back(cut);
+        }
+        // The powers of five of every prefix of the top cut's binary digits,
+        // the shortest first; kept for the cuts.
+        std::vector<Limb> power{1};
+        powers_.resize(cuts_.size());
+        const int topBit = cuts_.empty() ? -1 : static_cast<int>(std::bit_width(cuts_.front())) - 1;
+        for (int bit = topBit; bit >= 0; --bit) {
+            const std::size_t prefix = cuts_.front() >> static_cast<unsigned>(bit);
+            if (prefix > 1) {
+                std::vector<Limb> square(2 * power.size());
+                MultiplyLimbs(square, power, power);
+                square.resize(SignificantLimbs(square));
+                power = std::move(square);
             }
-            Power& kept = powers_.emplace_back();
-            if (power.size() >= TransformedFactorLimbs) {
-                kept.transformed.emplace(power);
+            if ((prefix & 1U) != 0) {
+                if (const Limb above = MultiplyBy(power, BlockFive); above != 0) {
+                    power.push_back(above);
+                }
             }
-            kept.limbs = std::move(power);
-            power = std::move(next);
+            const auto level = static_cast<std::size_t>(bit);
+            if (level < cuts_.size()) {
+                Power& kept = powers_[level];
+                kept.limbs = power;
+                if (power.size() >= TransformedFactorLimbs) {
+                    kept.transformed.emplace(power);
+                }
+            }
         }
     }
 
-    // limbs = the value of `digits`, whose length is `blocks` blocks at most
-    // (the top block may be short), limbs.size() >= blocks; the limbs above
-    // the value zero.
-    void Value(std::string_view digits, std::size_t blocks, std::span<Limb> limbs) const {
-        if (blocks <= LeafBlocks) {
+    // limbs = the value of `digits`, limbs.size() its blocks at least, the
+    // limbs above it zero, cut from level `level` down.
+    void Value(std::string_view digits, std::size_t level, std::span<Limb> limbs) const {
+        const std::size_t blocks = BlocksOf(digits);
+        while (level < cuts_.size() && blocks <= cuts_[level]) {
+            ++level;
+        }
+        if (level == cuts_.size() || blocks <= LeafBlocks) {
             ValueDirectly(digits, limbs);
             return;
         }
-        // The bottom: the largest power of two of blocks below `blocks`.
-        std::size_t level = 0;
-        while ((std::size_t{2} << level) < blocks) {
-            ++level;
-        }
-        const std::size_t lowBlocks = std::size_t{1} << level;
+        const std::size_t lowBlocks = cuts_[level];
         const std::size_t lowDigits = lowBlocks * BlockDigits;
         const auto above = limbs.subspan(lowBlocks);
         std::fill(above.begin(), above.end(), Limb{0});
-        if (digits.size() <= lowDigits) {
-            Value(digits, lowBlocks, limbs.first(lowBlocks));
-            return;
-        }
         const std::string_view high = digits.substr(0, digits.size() - lowDigits);
-        Value(digits.substr(high.size()), lowBlocks, limbs.first(lowBlocks));
+        Value(digits.substr(high.size()), level + 1, limbs.first(lowBlocks));
         const Scratch highLimbs(blocks - lowBlocks);
-        Value(high, blocks - lowBlocks, highLimbs.limbs);
+        Value(high, level + 1, highLimbs.limbs);
         const std::span<const Limb> top = highLimbs.limbs.first(SignificantLimbs(highLimbs.limbs));
         if (top.empty()) {
             return;
         }
-        // value = high 5^(19 m) 2^(19 m) + low, 19 m a whole number of limbs.
         const Power& power = powers_[level];
         const Scratch scratch(top.size() + power.limbs.size());
         const std::span<Limb> product = scratch.limbs;
@@ -209,14 +261,13 @@ public:
         } else {
             MultiplyLimbs(product, top, power.limbs);
         }
-        AddAt(limbs, lowDigits / LimbBits, product.first(SignificantLimbs(product)));
+        AddShifted(limbs, lowDigits, product.first(SignificantLimbs(product)));
     }
 
 private:
+    std::vector<std::size_t> cuts_;
     std::vector<Power> powers_;
 };
-
-std::size_t BlocksOf(std::string_view digits) { return (digits.size() + BlockDigits - 1) / BlockDigits; }
 
 }  // namespace
 
@@ -229,7 +280,7 @@ BigInteger DecimalValueDirectly(std::string_view digits) {
 BigInteger DecimalValueByHalves(std::string_view digits) {
     const std::size_t blocks = BlocksOf(digits);
     std::vector<Limb> limbs(blocks);
-    ByHalves(blocks).Value(digits, blocks, limbs);
+    ByHalves(blocks).Value(digits, 0, limbs);
     return ValueOfLimbs(limbs);
 }
 

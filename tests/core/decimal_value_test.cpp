@@ -33,16 +33,17 @@ void ExpectValue(const std::string& digits) {
 }
 
 // The lengths where a block (19 digits), a leaf (64 blocks) or a level of
-// halves (19 2^j digits) ends, and their neighbours: every length up to
-// three blocks, then 19 2^j and 19 3 2^j, one block more (a top part of
-// one block over a level), and one digit on either side of each.
+// halves ends, and their neighbours: every length up to three blocks, then
+// 2^j blocks (every cut even), 2^j - 1 (every cut odd, its power of five
+// one limb product more), 2^j + 1 and 3 2^j, and one digit on either side
+// of each.
 std::vector<std::size_t> EdgeLengths() {
     std::vector<std::size_t> lengths;
     for (std::size_t n = 0; n <= 60; ++n) {
         lengths.push_back(n);
     }
-    for (std::size_t blocks = 1; blocks <= 2048; blocks *= 2) {
-        for (const std::size_t multiple : {blocks, blocks + 1, 3 * blocks}) {
+    for (std::size_t blocks = 2; blocks <= 2048; blocks *= 2) {
+        for (const std::size_t multiple : {blocks - 1, blocks, blocks + 1, 3 * blocks}) {
             const std::size_t edge = 19 * multiple;
             for (const std::size_t n : {edge - 1, edge, edge + 1}) {
                 lengths.push_back(n);
