@@ -135,6 +135,30 @@ TEST(DecimalValue, ShortTopPartsOverAllNinesEqualTheirExactValues) {
     }
 }
 
+// (t + 1) 10^(19 c) - 1 for t just below 2^(64 j) / 10^(19 c), whose top
+// cut, at c blocks, adds 10^(19 c) - 1 to a product t 10^(19 c) just below a
+// power of 2^64: the sum carries out past the product's top limb. At cuts
+// whose power of two is whole limbs (c a multiple of 64) and at others.
+TEST(DecimalValue, CutsWhoseSumCarriesPastTheProductEqualTheirExactValues) {
+    for (const std::size_t cut : {32U, 33U, 64U, 100U, 128U, 1000U}) {
+        const BigInteger power = pow(BigInteger(10), static_cast<unsigned>(19 * cut));
+        int tried = 0;
+        // 2^(64 j) about 10^(38 c): j about 38 c log2(10) / 64 = 1.9718 c.
+        const std::size_t middle = cut * 19'718 / 10'000;
+        for (std::size_t j = middle - 3; j <= middle + 3; ++j) {
+            const BigInteger top = (BigInteger(1) << static_cast<unsigned>(64 * j)) / power;
+            const std::string digits = top.str();
+            if (digits.size() <= 19 * (cut - 1) || digits.size() > 19 * (cut + 1)) {
+                continue;
+            }
+            ++tried;
+            SCOPED_TRACE(std::to_string(cut) + " blocks, 2^" + std::to_string(64 * j));
+            EXPECT_EQ(DecimalValueByHalves(digits + std::string(19 * cut, '9')), (top + 1) * power - 1);
+        }
+        EXPECT_GT(tried, 0) << cut;
+    }
+}
+
 TEST(DecimalValue, RandomTextsOfUpTo20000Digits) {
     std::mt19937_64 random(2026);
     for (int i = 0; i < 60; ++i) {
