@@ -116,7 +116,11 @@ void AddAt(std::span<Limb> limbs, std::size_t offset, std::span<const Limb> adde
     }
 }
 
-// limbs += addend 2^shift, the sum fitting in limbs.
+// limbs += addend 2^shift, the sum fitting in limbs, limbs below
+// (addend + 1) 2^shift (the bottom part of a cut, below 10^(19 c) <= the top
+// part's product 2^(19 c)), addend not empty. Where the shift is not whole
+// limbs, the limb above the addend's top takes the carry: limbs holds at
+// most s there, s the addend's top bits shifted out, and s + s + 1 < 2^64.
 void AddShifted(std::span<Limb> limbs, std::size_t shift, std::span<const Limb> addend) {
     const std::size_t offset = shift / LimbBits;
     const unsigned bits = shift % LimbBits;
@@ -126,20 +130,15 @@ void AddShifted(std::span<Limb> limbs, std::size_t shift, std::span<const Limb> 
     }
     Limb carry = 0;
     Limb below = 0;
-    std::size_t i = 0;
-    for (; i <= addend.size(); ++i) {
-        const Limb limb = i < addend.size() ? addend[i] : 0;
-        const Limb shifted = (limb << bits) | (below >> (LimbBits - bits));
-        below = limb;
+    for (std::size_t i = 0; i < addend.size(); ++i) {
+        const Limb shifted = (addend[i] << bits) | (below >> (LimbBits - bits));
+        below = addend[i];
         const Wide sum = static_cast<Wide>(limbs[offset + i]) + shifted + carry;
         limbs[offset + i] = static_cast<Limb>(sum);
         carry = static_cast<Limb>(sum >> LimbBits);
-        if (i == addend.size() - 1 && (addend[i] >> (LimbBits - bits)) == 0 && carry == 0) {
-            return;
-        }
     }
-    for (i += offset; carry != 0; ++i) {
-        carry = ++limbs[i] == 0 ? 1 : 0;
+    if (const Limb top = (below >> (LimbBits - bits)) + carry; top != 0) {
+        limbs[offset + addend.size()] += top;
     }
 }
 
