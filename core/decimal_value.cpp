@@ -1,8 +1,7 @@
-// The value of a decimal text: directly by blocks of 19 digits, or by
-// halves over the powers 10^(19 2^j), all on limb arrays: each block
-// multiplies the value above it by 10^19 in one pass over its limbs, each
-// cut adds the top part's product by its power of five into the bottom
-// part's limbs at the limb where the power of two puts it.
+// The value of a decimal text on limb arrays: directly by blocks of 19
+// digits, each multiplying the value above it by 10^19 in one pass over its
+// limbs, or by halves, each cut adding the top part's product by its power
+// of five into the bottom part's limbs where the power of two puts it.
 #include "core/decimal_value.h"
 
 #include <algorithm>
@@ -175,7 +174,8 @@ constexpr std::size_t LeafBlocks = 64;
 
 // Limbs that their first writer fills, left unset until then.
 struct Scratch {
-    explicit Scratch(std::size_t size) : buffer(std::make_unique_for_overwrite<Limb[]>(size)), limbs(buffer.get(), size) {}
+    explicit Scratch(std::size_t size)
+        : buffer(std::make_unique_for_overwrite<Limb[]>(size)), limbs(buffer.get(), size) {}
 
     std::unique_ptr<Limb[]> buffer;
     std::span<Limb> limbs;

@@ -95,7 +95,8 @@ TEST(DecimalValue, EqualsBigIntegersReadingAtEveryEdgeOfBlocksLeavesAndLevels) {
 }
 
 TEST(DecimalValue, EqualsBigIntegersReadingOnPowersOfTenAndTheirNeighbours) {
-    for (const std::size_t zeros : {18U, 19U, 20U, 2431U, 2432U, 2433U, 7999U, 8000U, 8001U, 9728U}) {
+    for (const std::size_t zeros :
+         {18U, 19U, 20U, 2431U, 2432U, 2433U, 2499U, 2500U, 2501U, 7999U, 8000U, 8001U, 9728U}) {
         const std::string power = "1" + std::string(zeros, '0');
         ExpectValue(power);
         ExpectValue(std::string(zeros, '9'));
