@@ -1,6 +1,8 @@
 // Multiplication of large integers. BigInteger (Boost's cpp_int) multiplies
-// by Karatsuba's method over a slow base case, allocating at every step: large
-// products go to limb_multiplication.h's kernels on its limbs instead. Toom
+// by Karatsuba's method over a slow base case, allocating at every step: all
+// but the smallest products go to limb_multiplication.h's kernels on its
+// limbs instead (its schoolbook straight away below Karatsuba's threshold,
+// with none of the choosing around it). Toom
 // and Cook's method of degree 3 on BigInteger is kept beside them, five
 // products of a third of the size, each again a Multiply.
 #pragma once
