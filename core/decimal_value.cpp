@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <span>
 #include <type_traits>
@@ -172,15 +171,6 @@ BigInteger ValueOfLimbs(std::span<const Limb> limbs) {
 // than the products by one block.
 constexpr std::size_t LeafBlocks = 64;
 
-// Limbs that their first writer fills, left unset until then.
-struct Scratch {
-    explicit Scratch(std::size_t size)
-        : buffer(std::make_unique_for_overwrite<Limb[]>(size)), limbs(buffer.get(), size) {}
-
-    std::unique_ptr<Limb[]> buffer;
-    std::span<Limb> limbs;
-};
-
 // A power of five, with its transforms when it is large enough for them.
 struct Power {
     std::vector<Limb> limbs;
@@ -246,21 +236,20 @@ public:
         std::fill(above.begin(), above.end(), Limb{0});
         const std::string_view high = digits.substr(0, digits.size() - lowDigits);
         Value(digits.substr(high.size()), level + 1, limbs.first(lowBlocks));
-        const Scratch highLimbs(blocks - lowBlocks);
-        Value(high, level + 1, highLimbs.limbs);
-        const std::span<const Limb> top = highLimbs.limbs.first(SignificantLimbs(highLimbs.limbs));
+        std::vector<Limb> highLimbs(blocks - lowBlocks);
+        Value(high, level + 1, highLimbs);
+        const std::span<const Limb> top(highLimbs.data(), SignificantLimbs(highLimbs));
         if (top.empty()) {
             return;
         }
         const Power& power = powers_[level];
-        const Scratch scratch(top.size() + power.limbs.size());
-        const std::span<Limb> product = scratch.limbs;
+        std::vector<Limb> product(top.size() + power.limbs.size());
         if (power.transformed && 2 * top.size() >= power.limbs.size()) {
             power.transformed->Multiply(product, top);
         } else {
             MultiplyLimbs(product, top, power.limbs);
         }
-        AddShifted(limbs, lowDigits, product.first(SignificantLimbs(product)));
+        AddShifted(limbs, lowDigits, std::span<const Limb>(product.data(), SignificantLimbs(product)));
     }
 
 private:
