@@ -62,8 +62,8 @@ namespace {
 
 // x y on the limbs into a BigInteger of their sizes: by `multiply`
 // (MultiplyLimbs, or the schoolbook where that is what it would take).
-template <typename MultiplyOnLimbs>
-BigInteger MultiplyByLimbs(const BigInteger& x, const BigInteger& y, MultiplyOnLimbs multiply) {
+template <typename Kernel>
+BigInteger MultiplyByLimbs(const BigInteger& x, const BigInteger& y, Kernel multiply) {
     const auto& xBackend = x.backend();
     const auto& yBackend = y.backend();
     const std::size_t size = std::size_t{xBackend.size()} + yBackend.size();
@@ -80,20 +80,22 @@ BigInteger MultiplyByLimbs(const BigInteger& x, const BigInteger& y, MultiplyOnL
     return product;
 }
 
+// x y on the limbs, by MultiplyLimbs or straight by its schoolbook. Kept out
+// of Multiply, so that the products BigInteger takes pay for none of it.
+[[gnu::noinline]] BigInteger MultiplyOnLimbs(const BigInteger& x, const BigInteger& y) {
+    const std::size_t shorter = std::min(x.backend().size(), y.backend().size());
+    if (shorter >= KaratsubaLimbs || (&x == &y && shorter >= SmallSquareLimbs)) {
+        return MultiplyByLimbs(x, y, MultiplyLimbs);
+    }
+    return MultiplyByLimbs(x, y, MultiplyLimbsBySchoolbook);
+}
+
 }  // namespace
 
 BigInteger Multiply(const BigInteger& x, const BigInteger& y) {
     if constexpr (std::is_same_v<boost::multiprecision::limb_type, Limb>) {
-        const std::size_t xSize = x.backend().size();
-        const std::size_t ySize = y.backend().size();
-        // The smallest first, at the cost of a comparison or two.
-        if (xSize >= 2 && ySize >= 2 && (xSize >= SmallProductLimbs || ySize >= SmallProductLongerLimbs) &&
-            (ySize >= SmallProductLimbs || xSize >= SmallProductLongerLimbs)) {
-            const std::size_t shorter = std::min(xSize, ySize);
-            if (shorter >= KaratsubaLimbs || (&x == &y && shorter >= SmallSquareLimbs)) {
-                return MultiplyByLimbs(x, y, MultiplyLimbs);
-            }
-            return MultiplyByLimbs(x, y, MultiplyLimbsBySchoolbook);
+        if (std::min(x.backend().size(), y.backend().size()) >= SmallProductLimbs) {
+            return MultiplyOnLimbs(x, y);
         }
     }
     return x * y;

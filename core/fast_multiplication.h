@@ -19,12 +19,14 @@ namespace trisym::any_size {
 // products BigInteger's own takes with less around them.
 BigInteger Multiply(const BigInteger& x, const BigInteger& y);
 
-// Products on the limbs by schoolbook from SmallProductLimbs limbs in the
-// shorter operand, or from 2 limbs in it and SmallProductLongerLimbs in the
-// longer (where the instructions counted of the two ways cross); squares (x
-// and y the same object) by MultiplyLimbs from SmallSquareLimbs limbs.
+// Products on the limbs from SmallProductLimbs limbs in the shorter operand
+// (by the instructions counted, 0.75 of BigInteger's at 4 by 4 limbs, 0.62
+// at 23 by 23; at 3 by 3 both come level), squares (x and y the same
+// object) by MultiplyLimbs's own from there too (0.96 at 4, 0.40 at 23).
+// Below it BigInteger's own, with no more around it than before: the
+// schoolbook would win at 2 by 8 limbs and more, but the test for it cost
+// the smaller products more than it won in the conversions.
 inline constexpr std::size_t SmallProductLimbs = 4;
-inline constexpr std::size_t SmallProductLongerLimbs = 8;
 inline constexpr std::size_t SmallSquareLimbs = 4;
 
 // A factor of many products (a divisor, a reciprocal, a power), kept with
