@@ -149,6 +149,32 @@ void BM_DecimalValueByHalves(benchmark::State& state) {
     }
 }
 
+// The value of the decimal text of that size as the conversion reads it.
+void BM_DecimalValue(benchmark::State& state) {
+    const std::string_view digits = DecimalDigits(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(trisym::any_size::DecimalValue(digits));
+    }
+}
+
+// Products of BigIntegers of few limbs (random, of state.range(0) and
+// state.range(1) limbs), as Multiply takes them.
+void BM_SmallProduct(benchmark::State& state) {
+    std::mt19937_64 random(static_cast<std::uint64_t>(state.range(0) * 100 + state.range(1)));
+    const auto randomOf = [&](std::int64_t limbs) {
+        BigInteger value = 0;
+        for (std::int64_t i = 0; i < limbs; ++i) {
+            value = (value << 64) | (random() | std::uint64_t{1} << 63U);
+        }
+        return value;
+    };
+    const BigInteger x = randomOf(state.range(0));
+    const BigInteger y = randomOf(state.range(1));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(trisym::any_size::Multiply(x, y));
+    }
+}
+
 void BM_ValueByWeights(benchmark::State& state) {
     const std::string& text = TernaryText(static_cast<int>(state.range(0)));
     for (auto _ : state) {
@@ -543,6 +569,15 @@ int main(int argc, char** argv) {
         byTransform->Arg(limbs);
     }
     add("BM_GmpTransformSizesProduct", BM_GmpTransformSizesProduct, {40'000, 80'000, 160'000}, false);
+    add("BM_DecimalValue", BM_DecimalValue, TableReporter::Headline, false);
+    auto* smallProduct = benchmark::RegisterBenchmark("BM_SmallProduct", BM_SmallProduct);
+    for (const int xLimbs : {1, 2, 3, 4, 6, 8, 12, 16, 23}) {
+        for (const int yLimbs : {1, 2, 4, 8, 16, 23, 40}) {
+            if (yLimbs >= xLimbs) {
+                smallProduct->Args({xLimbs, yLimbs});
+            }
+        }
+    }
     benchmark::RegisterBenchmark("BM_Lines32FromCharsToChars", BM_Lines32FromCharsToChars);
     benchmark::RegisterBenchmark("BM_Lines32ToTernary", BM_Lines32ToTernary);
     benchmark::RegisterBenchmark("BM_Lines32ToDecimal", BM_Lines32ToDecimal);

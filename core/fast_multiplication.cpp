@@ -58,7 +58,12 @@ BigInteger MultiplyByThirds(const BigInteger& x, const BigInteger& y) {
     return (x < 0) != (y < 0) ? BigInteger(-product) : product;
 }
 
-BigInteger MultiplyByLimbs(const BigInteger& x, const BigInteger& y) {
+namespace {
+
+// x y on the limbs into a BigInteger of their sizes: by `multiply`
+// (MultiplyLimbs, or the schoolbook where that is what it would take).
+template <typename Kernel>
+BigInteger MultiplyByLimbs(const BigInteger& x, const BigInteger& y, Kernel multiply) {
     const auto& xBackend = x.backend();
     const auto& yBackend = y.backend();
     const std::size_t size = std::size_t{xBackend.size()} + yBackend.size();
@@ -69,16 +74,28 @@ BigInteger MultiplyByLimbs(const BigInteger& x, const BigInteger& y) {
     // A square passes the same limbs twice: one transform fewer.
     const std::span<const Limb> yLimbs =
         &x == &y ? xLimbs : std::span<const Limb>(yBackend.limbs(), yBackend.size());
-    MultiplyLimbs(std::span<Limb>(backend.limbs(), size), xLimbs, yLimbs);
+    multiply(std::span<Limb>(backend.limbs(), size), xLimbs, yLimbs);
     backend.normalize();
     backend.sign(xBackend.sign() != yBackend.sign());
     return product;
 }
 
+// x y on the limbs, by MultiplyLimbs or straight by its schoolbook. Kept out
+// of Multiply, so that the products BigInteger takes pay for none of it.
+[[gnu::noinline]] BigInteger MultiplyOnLimbs(const BigInteger& x, const BigInteger& y) {
+    const std::size_t shorter = std::min(x.backend().size(), y.backend().size());
+    if (shorter >= KaratsubaLimbs || (&x == &y && shorter >= SmallSquareLimbs)) {
+        return MultiplyByLimbs(x, y, MultiplyLimbs);
+    }
+    return MultiplyByLimbs(x, y, MultiplyLimbsBySchoolbook);
+}
+
+}  // namespace
+
 BigInteger Multiply(const BigInteger& x, const BigInteger& y) {
     if constexpr (std::is_same_v<boost::multiprecision::limb_type, Limb>) {
-        if (std::min(x.backend().size(), y.backend().size()) >= KaratsubaLimbs) {
-            return MultiplyByLimbs(x, y);
+        if (std::min(x.backend().size(), y.backend().size()) >= SmallProductLimbs) {
+            return MultiplyOnLimbs(x, y);
         }
     }
     return x * y;
