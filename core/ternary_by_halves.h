@@ -26,8 +26,6 @@
 
 #include "core/big_integer.h"
 #include "core/fast_multiplication.h"
-#include "core/limb_multiplication.h"
-#include "core/product_on_limbs.h"
 
 namespace trisym {
 
@@ -51,15 +49,6 @@ template <>
 class Factor<BigInteger> : public any_size::FixedFactor {
 public:
     using FixedFactor::FixedFactor;
-    // The products of two limbs or more below Karatsuba's size go to the
-    // limb kernels, BigInteger's own schoolbook being slower.
-    [[nodiscard]] BigInteger Times(const BigInteger& x) const {
-        const std::size_t shorter = std::min(x.backend().size(), Value().backend().size());
-        if (shorter >= 2 && shorter < any_size::KaratsubaLimbs) {
-            return any_size::ProductOnLimbs(x, Value());
-        }
-        return FixedFactor::Times(x);
-    }
 };
 
 // The numbers a cut at position p needs, for a top of size h = p or p - 1.
@@ -202,6 +191,9 @@ struct WalkCounts {
     std::uint64_t restarted = 0;  // walks given up for the exact quotient
 };
 
+// Up to this position a remainder fits 64 bits: L(89) + L(86) < 2^63.
+constexpr int SmallLeaf = 44;
+
 template <typename Integer>
 class Converter {
 public:
@@ -214,6 +206,10 @@ public:
         lucas_[1] = 1;
         for (std::size_t j = 2; j < lucas_.size(); ++j) {
             lucas_[j] = lucas_[j - 1] + lucas_[j - 2];
+        }
+        smallLucas_.assign(2 * static_cast<std::size_t>(SmallLeaf) + 2, 0);
+        for (std::size_t j = 0; j < smallLucas_.size(); ++j) {
+            smallLucas_[j] = static_cast<std::int64_t>(lucas_[j]);
         }
     }
 
@@ -398,28 +394,47 @@ private:
 
     signed char& Cell(std::size_t cell) { return digits_[cell]; }
 
+    // One top-down step at position i (j = 2i) on a fixed-width remainder,
+    // free of branches: the digits of a random remainder are random, and a
+    // mispredicted jump costs more than the step. The sign of L(2i - 1) - r
+    // says whether r > L(2i - 1), that of r + L(2i - 2) - 1 whether
+    // r <= -L(2i - 2); neither overflows, since |r| <= L(2i + 1). Returns the
+    // digit; r becomes the remainder below it.
+    template <typename Fixed>
+    static int Step(Fixed& r, const Fixed* lucas, std::size_t j) {
+        constexpr int signBit = static_cast<int>(sizeof(Fixed) * 8) - 1;
+        const Fixed up = (lucas[j - 1] - r) >> signBit;
+        const Fixed down = (r + (lucas[j - 2] - 1)) >> signBit;
+        r -= lucas[j] & up;
+        r += lucas[j] & down;
+        return static_cast<int>(down - up);
+    }
+
     // The top-down steps from (k, r), k <= leaf; the digits go to the cells
     // from `cell` on. Returns the φ part of Σ d_i·b^i over i >= 1.
     Integer Leaf(int k, const Integer& remainder, std::size_t cell) {
         LeafInteger r = ToLeaf(remainder);
         LeafInteger x = 0;  // Horner's rule in b: (x + yφ)·b = (x + y) + (x + 2y)·φ
         LeafInteger y = 0;
-        for (int i = k; i >= 1; --i) {
-            const auto j = 2 * static_cast<std::size_t>(i);
-            int d = 0;
-            if (r > lucas_[j - 1]) {
-                d = 1;
-                r -= lucas_[j];
-            } else if (r <= -lucas_[j - 2]) {
-                d = -1;
-                r += lucas_[j];
-            }
-            Cell(cell + static_cast<std::size_t>(k - i)) = static_cast<signed char>(d);
+        signed char* const out = &Cell(cell);
+        int i = k;
+        // Above position SmallLeaf the remainder may need more than 64 bits.
+        for (const LeafInteger* lucas = lucas_.data(); i > SmallLeaf; --i) {
+            const int d = Step(r, lucas, 2 * static_cast<std::size_t>(i));
+            out[k - i] = static_cast<signed char>(d);
             const LeafInteger x2 = x + y + d;
             y = x + 2 * y;
             x = x2;
         }
-        Cell(cell + static_cast<std::size_t>(k)) = static_cast<signed char>((r > 0) - (r < 0));
+        auto small = static_cast<std::int64_t>(r);
+        for (const std::int64_t* lucas = smallLucas_.data(); i >= 1; --i) {
+            const int d = Step(small, lucas, 2 * static_cast<std::size_t>(i));
+            out[k - i] = static_cast<signed char>(d);
+            const LeafInteger x2 = x + y + d;
+            y = x + 2 * y;
+            x = x2;
+        }
+        out[k] = static_cast<signed char>((small > 0) - (small < 0));
         // The sum so far ends with d_1·b^0: one more factor b.
         return FromLeaf(x + 2 * y);
     }
@@ -577,6 +592,7 @@ private:
     int skew_;
     int block_ = 1;                   // the positions of a leaf
     std::vector<LeafInteger> lucas_;  // L(0) … L(2·LargestLeaf + 1)
+    std::vector<std::int64_t> smallLucas_;  // L(0) … L(2·SmallLeaf + 1)
     std::vector<signed char> digits_;
     WalkCounts counts_;
     std::map<int, CutWeights<Integer>> weights_;            // by p

@@ -20,7 +20,6 @@
 #include "core/limb_multiplication.h"
 #include "core/lucas_window.h"
 #include "core/newton_division.h"
-#include "core/product_on_limbs.h"
 #include "core/ternary_value.h"
 #include "core/transform_multiplication.h"
 #include "tests/support/random_integers.h"
@@ -375,27 +374,6 @@ TEST(LimbMultiplication, FixedFactorTimesEqualsBigIntegersProduct) {
         }
         EXPECT_EQ(factor.Times(0), 0);
     }
-}
-
-// Products on the limbs of every pair of sizes to 30 limbs, of both signs,
-// and by zero, against BigInteger's own.
-TEST(LimbMultiplication, ProductOnLimbsEqualsBigIntegersProduct) {
-    std::mt19937_64 random(53);
-    for (std::size_t a = 1; a <= 30; ++a) {
-        for (std::size_t b = 1; b <= 30; ++b) {
-            SCOPED_TRACE(testing::Message() << a << " by " << b << " limbs");
-            const BigInteger x = RandomOfLimbs(random, a);
-            const BigInteger y = RandomOfLimbs(random, b);
-            EXPECT_EQ(ProductOnLimbs(x, y), x * y);
-            EXPECT_EQ(ProductOnLimbs(BigInteger(-x), y), -(x * y));
-            EXPECT_EQ(ProductOnLimbs(BigInteger(-x), BigInteger(-y)), x * y);
-            EXPECT_EQ(ProductOnLimbs(x, x), x * x);
-        }
-    }
-    const BigInteger x = RandomOfLimbs(random, 5);
-    EXPECT_EQ(ProductOnLimbs(x, 0), 0);
-    EXPECT_EQ(ProductOnLimbs(BigInteger(-x), 0), 0);
-    EXPECT_FALSE(ProductOnLimbs(BigInteger(-x), 0) < 0);
 }
 
 // Ternary values of 200,000 digits, whose top powers keep their transforms,
