@@ -590,8 +590,8 @@ private:
 
     int leaf_;
     int skew_;
-    int block_ = 1;                   // the positions of a leaf
-    std::vector<LeafInteger> lucas_;  // L(0) … L(2·LargestLeaf + 1)
+    int block_ = 1;                         // the positions of a leaf
+    std::vector<LeafInteger> lucas_;        // L(0) … L(2·LargestLeaf + 1)
     std::vector<std::int64_t> smallLucas_;  // L(0) … L(2·SmallLeaf + 1)
     std::vector<signed char> digits_;
     WalkCounts counts_;
