@@ -45,63 +45,69 @@ std::atomic<bool>& Chosen() {
 
 #if defined(TRISYM_MULX_ROWS)
 
+// The first round of a row enters at step n mod 4 from its end, so that the
+// index, from -(n + skip) up to 0 over the ends of the rows, meets limb 0 at
+// the first step taken; the high limb before it is 0 in either register the
+// entry reads. The entry jumps to the step labelled 1 to 4 by the skip (the
+// steps' labels in each row's round), zeroing the register `zero` on the
+// way.
+constexpr std::size_t EntrySkip(std::size_t n) { return (4 - n % 4) % 4; }
+
+#define TRISYM_ROW_ENTRY          \
+    "cmpq $1, %[skip]\n\t"        \
+    "jb 10f\n\t"                  \
+    "je 11f\n\t"                  \
+    "cmpq $2, %[skip]\n\t"        \
+    "je 12f\n\t"                  \
+    "xorl %k[zero], %k[zero]\n\t" \
+    "jmp 4f\n\t"                  \
+    "12:\n\t"                     \
+    "xorl %k[zero], %k[zero]\n\t" \
+    "jmp 3f\n\t"                  \
+    "11:\n\t"                     \
+    "xorl %k[zero], %k[zero]\n\t" \
+    "jmp 2f\n\t"                  \
+    "10:\n\t"                     \
+    "xorl %k[zero], %k[zero]\n\t"
+
 // r[0, n) = a[0, n) m; returns the limb above.
 [[gnu::always_inline]] inline Limb MultiplyRow(Limb* r, const Limb* a, std::size_t n, Limb m) {
     if (n == 0) {
         return 0;
     }
-    // The first round enters at step n mod 4 from its end, so that the
-    // index, from -(n + skip) up to 0 over the ends of the rows, meets limb
-    // 0 at the first step taken; the high limb before it is 0 in either
-    // register the entry reads.
-    const std::size_t skip = (4 - n % 4) % 4;
+    const std::size_t skip = EntrySkip(n);
     auto index = -static_cast<std::ptrdiff_t>(n + skip);
     Limb carry = 0;
     Limb high0 = 0;
     Limb low0 = 0;
     Limb low1 = 0;
     Limb zero = 0;
-    asm volatile(
-        "cmpq $1, %[skip]\n\t"
-        "jb 10f\n\t"
-        "je 11f\n\t"
-        "cmpq $2, %[skip]\n\t"
-        "je 12f\n\t"
-        "xorl %k[zero], %k[zero]\n\t"
-        "jmp 4f\n\t"
-        "12:\n\t"
-        "xorl %k[zero], %k[zero]\n\t"
-        "jmp 3f\n\t"
-        "11:\n\t"
-        "xorl %k[zero], %k[zero]\n\t"
-        "jmp 2f\n\t"
-        "10:\n\t"
-        "xorl %k[zero], %k[zero]\n\t"
-        "1:\n\t"
-        "mulx (%[a],%[i],8), %[low0], %[high0]\n\t"
-        "adcx %[carry], %[low0]\n\t"
-        "movq %[low0], (%[r],%[i],8)\n\t"
-        "2:\n\t"
-        "mulx 8(%[a],%[i],8), %[low1], %[carry]\n\t"
-        "adcx %[high0], %[low1]\n\t"
-        "movq %[low1], 8(%[r],%[i],8)\n\t"
-        "3:\n\t"
-        "mulx 16(%[a],%[i],8), %[low0], %[high0]\n\t"
-        "adcx %[carry], %[low0]\n\t"
-        "movq %[low0], 16(%[r],%[i],8)\n\t"
-        "4:\n\t"
-        "mulx 24(%[a],%[i],8), %[low1], %[carry]\n\t"
-        "adcx %[high0], %[low1]\n\t"
-        "movq %[low1], 24(%[r],%[i],8)\n\t"
-        "leaq 4(%[i]), %[i]\n\t"
-        "jrcxz 9f\n\t"
-        "jmp 1b\n\t"
-        "9:\n\t"
-        "adcx %[zero], %[carry]"
-        : [carry] "+&r"(carry), [high0] "+&r"(high0), [i] "+&c"(index), [low0] "=&r"(low0), [low1] "=&r"(low1),
-          [zero] "=&r"(zero)
-        : [a] "r"(a + n), [r] "r"(r + n), [skip] "r"(skip), "d"(m)
-        : "cc", "memory");
+    asm volatile(TRISYM_ROW_ENTRY
+                 "1:\n\t"
+                 "mulx (%[a],%[i],8), %[low0], %[high0]\n\t"
+                 "adcx %[carry], %[low0]\n\t"
+                 "movq %[low0], (%[r],%[i],8)\n\t"
+                 "2:\n\t"
+                 "mulx 8(%[a],%[i],8), %[low1], %[carry]\n\t"
+                 "adcx %[high0], %[low1]\n\t"
+                 "movq %[low1], 8(%[r],%[i],8)\n\t"
+                 "3:\n\t"
+                 "mulx 16(%[a],%[i],8), %[low0], %[high0]\n\t"
+                 "adcx %[carry], %[low0]\n\t"
+                 "movq %[low0], 16(%[r],%[i],8)\n\t"
+                 "4:\n\t"
+                 "mulx 24(%[a],%[i],8), %[low1], %[carry]\n\t"
+                 "adcx %[high0], %[low1]\n\t"
+                 "movq %[low1], 24(%[r],%[i],8)\n\t"
+                 "leaq 4(%[i]), %[i]\n\t"
+                 "jrcxz 9f\n\t"
+                 "jmp 1b\n\t"
+                 "9:\n\t"
+                 "adcx %[zero], %[carry]"
+                 : [carry] "+&r"(carry), [high0] "+&r"(high0), [i] "+&c"(index), [low0] "=&r"(low0),
+                   [low1] "=&r"(low1), [zero] "=&r"(zero)
+                 : [a] "r"(a + n), [r] "r"(r + n), [skip] "r"(skip), "d"(m)
+                 : "cc", "memory");
     return carry;
 }
 
@@ -110,63 +116,44 @@ std::atomic<bool>& Chosen() {
     if (n == 0) {
         return 0;
     }
-    // The first round enters at step n mod 4 from its end, so that the
-    // index, from -(n + skip) up to 0 over the ends of the rows, meets limb
-    // 0 at the first step taken; the high limb before it is 0 in either
-    // register the entry reads.
-    const std::size_t skip = (4 - n % 4) % 4;
+    const std::size_t skip = EntrySkip(n);
     auto index = -static_cast<std::ptrdiff_t>(n + skip);
     Limb carry = 0;
     Limb high0 = 0;
     Limb low0 = 0;
     Limb low1 = 0;
     Limb zero = 0;
-    asm volatile(
-        "cmpq $1, %[skip]\n\t"
-        "jb 10f\n\t"
-        "je 11f\n\t"
-        "cmpq $2, %[skip]\n\t"
-        "je 12f\n\t"
-        "xorl %k[zero], %k[zero]\n\t"
-        "jmp 4f\n\t"
-        "12:\n\t"
-        "xorl %k[zero], %k[zero]\n\t"
-        "jmp 3f\n\t"
-        "11:\n\t"
-        "xorl %k[zero], %k[zero]\n\t"
-        "jmp 2f\n\t"
-        "10:\n\t"
-        "xorl %k[zero], %k[zero]\n\t"
-        "1:\n\t"
-        "mulx (%[a],%[i],8), %[low0], %[high0]\n\t"
-        "adcx %[carry], %[low0]\n\t"
-        "adox (%[r],%[i],8), %[low0]\n\t"
-        "movq %[low0], (%[r],%[i],8)\n\t"
-        "2:\n\t"
-        "mulx 8(%[a],%[i],8), %[low1], %[carry]\n\t"
-        "adcx %[high0], %[low1]\n\t"
-        "adox 8(%[r],%[i],8), %[low1]\n\t"
-        "movq %[low1], 8(%[r],%[i],8)\n\t"
-        "3:\n\t"
-        "mulx 16(%[a],%[i],8), %[low0], %[high0]\n\t"
-        "adcx %[carry], %[low0]\n\t"
-        "adox 16(%[r],%[i],8), %[low0]\n\t"
-        "movq %[low0], 16(%[r],%[i],8)\n\t"
-        "4:\n\t"
-        "mulx 24(%[a],%[i],8), %[low1], %[carry]\n\t"
-        "adcx %[high0], %[low1]\n\t"
-        "adox 24(%[r],%[i],8), %[low1]\n\t"
-        "movq %[low1], 24(%[r],%[i],8)\n\t"
-        "leaq 4(%[i]), %[i]\n\t"
-        "jrcxz 9f\n\t"
-        "jmp 1b\n\t"
-        "9:\n\t"
-        "adcx %[zero], %[carry]\n\t"
-        "adox %[zero], %[carry]"
-        : [carry] "+&r"(carry), [high0] "+&r"(high0), [i] "+&c"(index), [low0] "=&r"(low0), [low1] "=&r"(low1),
-          [zero] "=&r"(zero)
-        : [a] "r"(a + n), [r] "r"(r + n), [skip] "r"(skip), "d"(m)
-        : "cc", "memory");
+    asm volatile(TRISYM_ROW_ENTRY
+                 "1:\n\t"
+                 "mulx (%[a],%[i],8), %[low0], %[high0]\n\t"
+                 "adcx %[carry], %[low0]\n\t"
+                 "adox (%[r],%[i],8), %[low0]\n\t"
+                 "movq %[low0], (%[r],%[i],8)\n\t"
+                 "2:\n\t"
+                 "mulx 8(%[a],%[i],8), %[low1], %[carry]\n\t"
+                 "adcx %[high0], %[low1]\n\t"
+                 "adox 8(%[r],%[i],8), %[low1]\n\t"
+                 "movq %[low1], 8(%[r],%[i],8)\n\t"
+                 "3:\n\t"
+                 "mulx 16(%[a],%[i],8), %[low0], %[high0]\n\t"
+                 "adcx %[carry], %[low0]\n\t"
+                 "adox 16(%[r],%[i],8), %[low0]\n\t"
+                 "movq %[low0], 16(%[r],%[i],8)\n\t"
+                 "4:\n\t"
+                 "mulx 24(%[a],%[i],8), %[low1], %[carry]\n\t"
+                 "adcx %[high0], %[low1]\n\t"
+                 "adox 24(%[r],%[i],8), %[low1]\n\t"
+                 "movq %[low1], 24(%[r],%[i],8)\n\t"
+                 "leaq 4(%[i]), %[i]\n\t"
+                 "jrcxz 9f\n\t"
+                 "jmp 1b\n\t"
+                 "9:\n\t"
+                 "adcx %[zero], %[carry]\n\t"
+                 "adox %[zero], %[carry]"
+                 : [carry] "+&r"(carry), [high0] "+&r"(high0), [i] "+&c"(index), [low0] "=&r"(low0),
+                   [low1] "=&r"(low1), [zero] "=&r"(zero)
+                 : [a] "r"(a + n), [r] "r"(r + n), [skip] "r"(skip), "d"(m)
+                 : "cc", "memory");
     return carry;
 }
 

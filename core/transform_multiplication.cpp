@@ -460,35 +460,18 @@ template <std::size_t Q, bool Inverse>
     return start;
 }
 
-// The three passes above, eight values of j at a time (q a multiple of 8).
-[[gnu::target("avx512f")]] void ForwardPassByLanes(Residue* a, std::size_t size, std::size_t q,
-                                                   const Residue* twiddles) {
+// The three passes above, eight values of j at a time (q a multiple of 8);
+// Backward: the inverse transform's.
+template <bool Backward>
+[[gnu::target("avx512f")]] void PassByLanes(Residue* a, std::size_t size, std::size_t q, const Residue* twiddles) {
     using namespace lanes;
     for (std::size_t start = 0; start < size; start += 4 * q) {
         Residue* x = a + start;
         for (std::size_t j = 0; j < q; j += Count) {
             const Four w{Load(twiddles + j), Load(twiddles + j), Load(twiddles + q + j),
                          Load(twiddles + 2 * q + j)};
-            const Four b =
-                ForwardFour({Load(x + j), Load(x + j + q), Load(x + j + 2 * q), Load(x + j + 3 * q)}, &w);
-            Store(x + j, b.a0);
-            Store(x + j + q, b.a1);
-            Store(x + j + 2 * q, b.a2);
-            Store(x + j + 3 * q, b.a3);
-        }
-    }
-}
-
-[[gnu::target("avx512f")]] void BackwardPassByLanes(Residue* a, std::size_t size, std::size_t q,
-                                                    const Residue* twiddles) {
-    using namespace lanes;
-    for (std::size_t start = 0; start < size; start += 4 * q) {
-        Residue* x = a + start;
-        for (std::size_t j = 0; j < q; j += Count) {
-            const Four w{Load(twiddles + j), Load(twiddles + j), Load(twiddles + q + j),
-                         Load(twiddles + 2 * q + j)};
-            const Four b =
-                BackwardFour({Load(x + j), Load(x + j + q), Load(x + j + 2 * q), Load(x + j + 3 * q)}, &w);
+            const Four in{Load(x + j), Load(x + j + q), Load(x + j + 2 * q), Load(x + j + 3 * q)};
+            const Four b = Backward ? BackwardFour(in, &w) : ForwardFour(in, &w);
             Store(x + j, b.a0);
             Store(x + j + q, b.a1);
             Store(x + j + 2 * q, b.a2);
@@ -513,39 +496,32 @@ template <std::size_t Q, bool Inverse>
 
 // Each pass by lanes where they fit: q of at least one register's worth,
 // or q = 1, 2, 4 on 32 residues at a time (the rest, at most 31, by
-// residues).
-void ForwardPass(Residue* a, std::size_t size, std::size_t q, const std::vector<Residue>& table) {
+// residues). Backward: the inverse transform's pass.
+template <bool Backward>
+void Pass(Residue* a, std::size_t size, std::size_t q, const std::vector<Residue>& table) {
     const Residue* twiddles = table.data() + 3 * q;
+    const auto byResidues = Backward ? BackwardPassOfResidues : ForwardPassOfResidues;
 #if TRISYM_AVX512_TRANSFORM
     if (ByLanes()) {
         if (q % lanes::Count == 0) {
-            ForwardPassByLanes(a, size, q, twiddles);
+            PassByLanes<Backward>(a, size, q, twiddles);
             return;
         }
-        const std::size_t from =
-            q == 4 ? SmallPassByLanes<4, false>(a, size, twiddles) : SmallPassByLanes<2, false>(a, size, twiddles);
-        ForwardPassOfResidues(a + from, size - from, q, twiddles);
+        const std::size_t from = q == 4 ? SmallPassByLanes<4, Backward>(a, size, twiddles)
+                                        : SmallPassByLanes<2, Backward>(a, size, twiddles);
+        byResidues(a + from, size - from, q, twiddles);
         return;
     }
 #endif
-    ForwardPassOfResidues(a, size, q, twiddles);
+    byResidues(a, size, q, twiddles);
+}
+
+void ForwardPass(Residue* a, std::size_t size, std::size_t q, const std::vector<Residue>& table) {
+    Pass<false>(a, size, q, table);
 }
 
 void BackwardPass(Residue* a, std::size_t size, std::size_t q, const std::vector<Residue>& table) {
-    const Residue* twiddles = table.data() + 3 * q;
-#if TRISYM_AVX512_TRANSFORM
-    if (ByLanes()) {
-        if (q % lanes::Count == 0) {
-            BackwardPassByLanes(a, size, q, twiddles);
-            return;
-        }
-        const std::size_t from =
-            q == 4 ? SmallPassByLanes<4, true>(a, size, twiddles) : SmallPassByLanes<2, true>(a, size, twiddles);
-        BackwardPassOfResidues(a + from, size - from, q, twiddles);
-        return;
-    }
-#endif
-    BackwardPassOfResidues(a, size, q, twiddles);
+    Pass<true>(a, size, q, table);
 }
 
 void ForwardPassOnLowerHalf(Residue* a, std::size_t q, const std::vector<Residue>& table) {

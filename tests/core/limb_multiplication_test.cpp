@@ -18,11 +18,14 @@
 
 #include "core/big_integer.h"
 #include "core/limb_multiplication.h"
+#include "tests/support/limb_product_checks.h"
 #include "tests/support/random_limbs.h"
 
 namespace trisym::any_size {
 namespace {
 
+using test_support::ExpectProduct;
+using test_support::ExpectSquare;
 using test_support::ValueOfLimbs;
 
 enum class Pattern { Random, AllOnes, LowHalfBelow, LowHalfAbove, EqualHalves, Sparse, MiddleThird };
@@ -75,27 +78,6 @@ std::vector<Limb> LimbsOf(std::mt19937_64& random, std::size_t size, Pattern pat
         }
     }
     return limbs;
-}
-
-// x y by MultiplyLimbs, every limb of the result written, equals
-// BigInteger's product; and so do the schoolbook rows alone.
-void ExpectProduct(const std::vector<Limb>& x, const std::vector<Limb>& y) {
-    SCOPED_TRACE(std::to_string(x.size()) + " x " + std::to_string(y.size()) + " limbs");
-    const BigInteger expected = ValueOfLimbs(x) * ValueOfLimbs(y);
-    std::vector<Limb> product(x.size() + y.size(), 0x5A5A'5A5A'5A5A'5A5AULL);
-    MultiplyLimbs(product, x, y);
-    ASSERT_EQ(ValueOfLimbs(product), expected);
-    std::fill(product.begin(), product.end(), 0xA5A5'A5A5'A5A5'A5A5ULL);
-    MultiplyLimbsBySchoolbook(product, x, y);
-    ASSERT_EQ(ValueOfLimbs(product), expected);
-}
-
-// x^2, x passed twice as one span (the square's own kernels).
-void ExpectSquare(const std::vector<Limb>& x) {
-    SCOPED_TRACE(std::to_string(x.size()) + " limbs squared");
-    std::vector<Limb> square(2 * x.size(), 0x5A5A'5A5A'5A5A'5A5AULL);
-    MultiplyLimbs(square, x, x);
-    ASSERT_EQ(ValueOfLimbs(square), ValueOfLimbs(x) * ValueOfLimbs(x));
 }
 
 // The sizes where a case of the kernels changes: the schoolbook's first

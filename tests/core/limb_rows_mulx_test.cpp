@@ -16,11 +16,14 @@
 #include "core/big_integer.h"
 #include "core/limb_multiplication.h"
 #include "core/limb_rows_mulx.h"
+#include "tests/support/limb_product_checks.h"
 #include "tests/support/random_limbs.h"
 
 namespace trisym::any_size {
 namespace {
 
+using test_support::ExpectProduct;
+using test_support::ExpectSquare;
 using test_support::RandomLimbs;
 using test_support::ValueOfLimbs;
 
@@ -54,24 +57,6 @@ protected:
     }
     void TearDown() override { ChooseMulxRows(true); }
 };
-
-void ExpectProduct(const std::vector<Limb>& x, const std::vector<Limb>& y) {
-    SCOPED_TRACE(std::to_string(x.size()) + " x " + std::to_string(y.size()) + " limbs");
-    const BigInteger expected = ValueOfLimbs(x) * ValueOfLimbs(y);
-    std::vector<Limb> product(x.size() + y.size(), 0x5A5A'5A5A'5A5A'5A5AULL);
-    MultiplyLimbsBySchoolbook(product, x, y);
-    ASSERT_EQ(ValueOfLimbs(product), expected);
-    std::fill(product.begin(), product.end(), 0xA5A5'A5A5'A5A5'A5A5ULL);
-    MultiplyLimbs(product, x, y);
-    ASSERT_EQ(ValueOfLimbs(product), expected);
-}
-
-void ExpectSquare(const std::vector<Limb>& x) {
-    SCOPED_TRACE(std::to_string(x.size()) + " limbs squared");
-    std::vector<Limb> square(2 * x.size(), 0x5A5A'5A5A'5A5A'5A5AULL);
-    MultiplyLimbs(square, x, x);
-    ASSERT_EQ(ValueOfLimbs(square), ValueOfLimbs(x) * ValueOfLimbs(x));
-}
 
 TEST_P(LimbRows, ProductsOfEveryPairOfLengths) {
     std::mt19937_64 random(101);
