@@ -98,7 +98,19 @@ expect_step_unordered() {
     step
 }
 
-keys() { xdotool key --delay 150 "$@"; }
+# xdotool itself has crashed once here (a segmentation fault, and Orca then
+# heard no key at all): a crash is run once more. A key that did go out
+# before a crash would show in the speech the next step checks.
+keys() {
+    local status=0
+    xdotool key --delay 150 "$@" || status=$?
+    if [ "$status" -gt 128 ]; then
+        echo "xdotool died of signal $((status - 128)); once more"
+        xdotool key --delay 150 "$@"
+    elif [ "$status" -ne 0 ]; then
+        return "$status"
+    fi
+}
 
 # Types TEXT into the field with the focus, which then holds exactly that,
 # and waits for it to arrive there: an Enter that overtook the last
