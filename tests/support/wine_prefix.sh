@@ -52,6 +52,33 @@ end_wine_prefix() {
     timeout 20 wineserver -w 2>/dev/null || true
 }
 
+# Runs a Windows program in the prefix in the foreground and returns its
+# status. On a loaded machine Wine itself sometimes fails to start a
+# process: then the prefix's desktop process (explorer) never comes up and
+# the program's first window fails with "Invalid window handle", or the
+# program never starts ("could not load kernel32.dll"). Only when Wine
+# says so (its own diagnostics, which this run lets through), the prefix's
+# processes are ended and the program runs again, at most three times in
+# all; a failure of the program's own is never run again. Needs pipefail,
+# as every test here sets.
+run_wine_program() {
+    local attempt status
+    local log=$work/wine-diagnostics.log
+    for attempt in 1 2 3; do
+        # The program's standard error goes on to ours as it comes, and
+        # into the log.
+        status=0
+        { WINEDEBUG=-all,err+winediag wine "$@" 2>&1 1>&3 3>&- | tee "$log" >&2; } 3>&1 || status=$?
+        if [ "$status" = 0 ] ||
+            ! grep -q -e 'no driver could be loaded' -e 'could not load kernel32.dll' "$log"; then
+            return "$status"
+        fi
+        echo "run_wine_program: Wine could not start the program or its desktop (attempt $attempt of 3)" >&2
+        end_wine_prefix
+    done
+    return "$status"
+}
+
 # Gives the prefix a screen of DPI (the first argument) dots per inch (its LogPixels, where the
 # display settings of Windows keep it); programs started afterwards see it.
 set_wine_dpi() {

@@ -19,5 +19,5 @@ if [ "$dpi" != 96 ]; then
     set_wine_dpi "$dpi" || fail "the prefix's DPI could not be set: $(tail -5 "$work/wineboot.log")"
 fi
 status=0
-wine "$@" || status=$?
+run_wine_program "$@" || status=$?
 exit "$status"
