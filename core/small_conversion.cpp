@@ -12,8 +12,10 @@
 #include "core/hexadecimal_digit.h"
 #include "core/ternary_symbols.h"
 
-// The vector kernel: GCC and Clang on x86-64, but not for Windows.
-#if (defined(__GNUC__) || defined(__clang__)) && defined(__x86_64__) && !defined(_WIN32)
+// The vector kernel: GCC and Clang on x86-64; for Windows where vector
+// spills to its 16-byte aligned stack are unaligned moves (core/CMakeLists.txt).
+#if (defined(__GNUC__) || defined(__clang__)) && defined(__x86_64__) && \
+    (!defined(_WIN32) || defined(TRISYM_UNALIGNED_VECTOR_MOVES))
 #define TRISYM_AVX2_PLANES 1
 #include <immintrin.h>
 #else

@@ -48,8 +48,8 @@ std::size_t SmallDigits(std::int64_t magnitude, bool negative, char* text);
 // their chains of steps overlap: each as two sets of positions, bit k of
 // `plus` set when the digit at position k is 1, of `minus` when it is I
 // (the digits of the magnitude itself, as SmallDigits gives them for a
-// positive sign). Where the machine has AVX2 (x86-64, not Windows, whose
-// compiler keeps no 32-byte stack alignment), four lanes a register;
+// positive sign). Where the machine has AVX2 (x86-64, GCC or Clang), four
+// lanes a register;
 // elsewhere, and in SmallDigitPlanesByChains, four chains of 64-bit
 // integers at a time, which fill the registers and keep every step unit
 // busy. Both give the same sets.

@@ -17,9 +17,11 @@
 #include <utility>
 #include <vector>
 
-// The lanes of AVX-512F: GCC and Clang on x86-64, but not for Windows,
-// whose compiler keeps no 64-byte stack alignment.
-#if (defined(__GNUC__) || defined(__clang__)) && defined(__x86_64__) && !defined(_WIN32)
+// The lanes of AVX-512F: GCC and Clang on x86-64; for Windows, whose
+// compiler keeps no 64-byte stack alignment, where vector spills are
+// unaligned moves (core/CMakeLists.txt).
+#if (defined(__GNUC__) || defined(__clang__)) && defined(__x86_64__) && \
+    (!defined(_WIN32) || defined(TRISYM_UNALIGNED_VECTOR_MOVES))
 #define TRISYM_AVX512_TRANSFORM 1
 // GCC 12 takes the undefined registers its shifts and products start from
 // for uninitialised (its bug 105593): not so within this header.

@@ -52,7 +52,7 @@ void MultiplyLimbsByTransform(std::span<Limb> product, std::span<const Limb> x, 
 void MultiplyLimbsModuloMersenne(std::span<Limb> product, std::span<const Limb> x, std::span<const Limb> y);
 
 // The kernels the passes run on: the portable one everywhere, and where
-// the processor has AVX-512F (x86-64, GCC or Clang, not Windows) eight
+// the processor has AVX-512F (x86-64, GCC or Clang) eight
 // residues a register, the best there is taken at start. Both give the same
 // residues; the tests run each.
 enum class TransformKernel { Portable = 0, Avx512 };
