@@ -10,15 +10,15 @@
 namespace trisym::any_size {
 
 // The largest inputs the command line converts, counted in significant
-// digits (leading zeros are not counted, only read), each converted in about
-// two seconds:
-// - a decimal text of up to MaxDecimalDigits digits (below 10^2000000),
+// digits (leading zeros are not counted, only read), each converted in
+// about one second with AVX-512F and under two without it or on Windows:
+// - a decimal text of up to MaxDecimalDigits digits (below 10^4000000),
 //   converted by halves;
 // - a hexadecimal text of up to MaxHexadecimalDigits digits (below
-//   16^1660000 < 10^1998840);
+//   16^3320000 < 10^3997680);
 // - a ternary text of up to CommandLineTernaryDigits digits before the comma
-//   (its value, by halves, has up to 2,507,852 decimal digits; the
-//   representations of the integers below 10^2000000 have about 4.8
+//   (its value, by halves, has up to 4,179,753 decimal digits; the
+//   representations of the integers below 10^4000000 have about 9.57
 //   million, so each reads back). The window's own limit is
 //   WindowTernaryDigits.
 // The explained forms write the decimal value of every weight, which grows
@@ -27,8 +27,8 @@ namespace trisym::any_size {
 // and MaxExplainedTernaryDigits digits.
 // Longer ones are refused, after one pass over the characters and before any
 // arithmetic.
-inline constexpr std::size_t MaxDecimalDigits = 2'000'000;
-inline constexpr std::size_t CommandLineTernaryDigits = 6'000'000;
+inline constexpr std::size_t MaxDecimalDigits = 4'000'000;
+inline constexpr std::size_t CommandLineTernaryDigits = 10'000'000;
 inline constexpr std::size_t MaxExplainedDecimalDigits = 1'000;
 inline constexpr std::size_t MaxExplainedTernaryDigits = 2'400;
 

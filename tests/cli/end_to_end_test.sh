@@ -58,11 +58,11 @@ pass
 
 # Every error named with its line number and text; an empty output line
 # for each, so output line N answers input line N; status 1.
-printf '5\n\nabc\n%s\n1I1\n   \n-5\n' "$(printf '9%.0s' {1..2000001})" |
+printf '5\n\nabc\n%s\n1I1\n   \n-5\n' "$(head -c 4000001 /dev/zero | tr '\0' 9)" |
     expect 1 $'1I1,I1\n\n\n\n\n\nI1I,1I\n' \
         "trisym-convert: line 2: empty line
 trisym-convert: line 3: not an integer: \"abc\"
-trisym-convert: line 4: more than 2000000 digits: \"9999999999999999999999999999999999999999\"…
+trisym-convert: line 4: more than 4000000 digits: \"9999999999999999999999999999999999999999\"…
 trisym-convert: line 5: not an integer: \"1I1\"
 trisym-convert: line 6: empty line
 "
@@ -133,7 +133,7 @@ pass
 # A line of 300 MB, then a good one: refused by its number, and the next
 # line converts.
 { head -c 300000000 /dev/zero; printf '\n5\n'; } |
-    expect 1 $'\n1I1,I1\n' 'trisym-convert: line 1: too long: more than 2001025 characters: "\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00"…
+    expect 1 $'\n1I1,I1\n' 'trisym-convert: line 1: too long: more than 4001025 characters: "\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00"…
 '
 pass
 
@@ -147,9 +147,9 @@ mkfifo "$work/fifo"
 exec 3<>"$work/fifo"
 start_process sh -c 'exec "$@" <"$0"' "$work/fifo" "${runner[@]}" "$program" >"$work/out" 2>"$work/err" 3>&-
 program_pid=$!
-head -c 3000000 /dev/zero | tr '\0' 7 >&3
+head -c 6000000 /dev/zero | tr '\0' 7 >&3
 wait_until 60 grep -q '^trisym-convert: line 1: too long' "$work/err" ||
-    fail "no 'too long' for a line of 3 MB still being written: $(cat "$work/err")"
+    fail "no 'too long' for a line of 6 MB still being written: $(cat "$work/err")"
 printf '\n-5\n' >&3
 exec 3>&-
 wait_until 60 is_ended "$program_pid" || fail "the program did not end after its input did"
