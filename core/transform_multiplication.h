@@ -51,11 +51,11 @@ void MultiplyLimbsByTransform(std::span<Limb> product, std::span<const Limb> x, 
 // product's. Any representative of the residue in [0, 2^(64 n) - 1].
 void MultiplyLimbsModuloMersenne(std::span<Limb> product, std::span<const Limb> x, std::span<const Limb> y);
 
-// The kernels the passes run on: the portable one everywhere, and where
-// the processor has AVX-512F (x86-64, GCC or Clang, not Windows) eight
-// residues a register, the best there is taken at start. Both give the same
-// residues; the tests run each.
-enum class TransformKernel { Portable = 0, Avx512 };
+// The kernels the passes run on: the portable one everywhere, and on
+// x86-64 (GCC or Clang, not Windows) eight residues a register where the
+// processor has AVX-512F, four where it has AVX2, the best there is taken
+// at start. All give the same residues; the tests run each.
+enum class TransformKernel { Portable = 0, Avx512, Avx2 };
 bool TransformKernelAvailable(TransformKernel kernel);
 // The kernel the transforms take from now on (the portable one when `kernel`
 // is not available); returns the one before. For tests: not while another
@@ -93,6 +93,8 @@ private:
 // for sure (the portable kernel as fast now as then: about 1 % more
 // instructions, counted by callgrind at 2,000 and 8,000 limbs).
 inline constexpr std::size_t TransformLimbs = 2000;
+inline constexpr std::size_t Avx2Limbs = 2000;
+inline constexpr double Avx2Factor = 0.4;
 
 // Where the transform takes over from Karatsuba's halves and Toom's thirds
 // with the kernel in use (limb_multiplication.cpp): never below `limbs` in
