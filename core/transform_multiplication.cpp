@@ -5,8 +5,9 @@
 // points, three twiddles from a table), the long transforms by quarters that
 // stay in the cache, every residue kept below p; the scale 1/size of the
 // inverse rides on one operand's pieces. Each pass twice: on residues one at
-// a time, and where the processor has AVX-512F on eight a register (the
-// passes of q < 8 on blocks gathered into registers), the same residues.
+// a time, and by lanes (transform_lanes.inc, written once for AVX-512F's
+// eight residues a register and AVX2's four, the passes of q below a
+// register's worth on blocks gathered into registers), the same residues.
 #include "core/transform_multiplication.h"
 
 #include <algorithm>
@@ -17,8 +18,8 @@
 #include <utility>
 #include <vector>
 
-// The lanes of AVX-512F: GCC and Clang on x86-64, but not for Windows,
-// whose compiler keeps no 64-byte stack alignment.
+// The lanes of AVX-512F and AVX2: GCC and Clang on x86-64, but not for
+// Windows, whose compiler keeps no 64-byte stack alignment.
 #if (defined(__GNUC__) || defined(__clang__)) && defined(__x86_64__) && !defined(_WIN32)
 #define TRISYM_LANES_TRANSFORM 1
 // GCC 12 takes the undefined registers its shifts and products start from
@@ -376,7 +377,7 @@ std::size_t ByLanes([[maybe_unused]] Step step) {
 
 // The twiddles of the passes of four on blocks of 4q (q = 2^k), W of order
 // 4q: W^j, W^(2 j) and W^(3 j) for j < q as three runs of q at 3q, the
-// order a pass reads them (eight at a time). The same entries serve every
+// order a pass reads them (a register at a time). The same entries serve every
 // size, so one table per thread and direction grows to the largest size
 // asked for.
 const std::vector<Residue>& TwiddlesOf(std::size_t size, bool inverse) {
@@ -651,8 +652,8 @@ const ThreeStage& ThreeStageOf(std::size_t size, bool inverse) {
 }
 
 // The stage of three forward on j from `from` to m, with a2 = 0 (`twoBlocks`)
-// or not, and back; by lanes below, up to the last multiple of 8 (returned:
-// where the residues take over).
+// or not, and back; from where the lanes stop (the last multiple of a
+// register's worth).
 void ForwardThreeOfResidues(Residue* a, std::size_t m, const ThreeStage& stage, bool twoBlocks, std::size_t from) {
     const Residue* twiddles = stage.twiddles.data();
     if (twoBlocks) {
