@@ -919,7 +919,7 @@ TransformCrossover CrossoverOfKernel() {
         case TransformKernel::Avx512:
             return {500, 1.6};
         case TransformKernel::Avx2:
-            return {Avx2Limbs, Avx2Factor};
+            return {1500, 0.95};
         case TransformKernel::Portable:
             break;
     }
