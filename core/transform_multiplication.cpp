@@ -14,6 +14,7 @@
 #include <atomic>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <utility>
 #include <vector>
@@ -32,6 +33,17 @@
 #include <immintrin.h>
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif
+// The functions from TRISYM_LANES_TARGET(set) to TRISYM_LANES_TARGET_END
+// compiled for that instruction set (each defined for one).
+#define TRISYM_PRAGMA(text) _Pragma(#text)
+#if defined(__clang__)
+#define TRISYM_LANES_TARGET(set) \
+    TRISYM_PRAGMA(clang attribute push(__attribute__((target(set))), apply_to = function))
+#define TRISYM_LANES_TARGET_END TRISYM_PRAGMA(clang attribute pop)
+#else
+#define TRISYM_LANES_TARGET(set) TRISYM_PRAGMA(GCC push_options) TRISYM_PRAGMA(GCC target(set))
+#define TRISYM_LANES_TARGET_END TRISYM_PRAGMA(GCC pop_options)
 #endif
 #else
 #define TRISYM_LANES_TRANSFORM 0
@@ -111,40 +123,13 @@ Residue Power(Residue base, std::uint64_t exponent) {
 #if TRISYM_LANES_TRANSFORM
 // Eight residues a register: AVX-512F's masks from its comparisons, and its
 // masked additions.
-#if defined(__clang__)
-#pragma clang attribute push(__attribute__((target("avx512f"))), apply_to = function)
-#else
-#pragma GCC push_options
-#pragma GCC target("avx512f")
-#endif
+TRISYM_LANES_TARGET("avx512f")
 namespace avx512 {
 
 using Register = __m512i;
-// The four inputs or outputs of a register's worth of butterflies.
-struct Four {
-    Register a0, a1, a2, a3;
-};
 using Mask = __mmask8;
-struct Tag {};
-constexpr std::size_t Count = 8;
 
-[[gnu::always_inline]] inline Register Load(const Residue* a) { return _mm512_loadu_si512(a); }
-[[gnu::always_inline]] inline void Store(Residue* a, Register value) { _mm512_storeu_si512(a, value); }
-[[gnu::always_inline]] inline Register Broadcast(Residue value) {
-    return _mm512_set1_epi64(static_cast<long long>(value));
-}
-[[gnu::always_inline]] inline Register Zero() { return _mm512_setzero_si512(); }
-[[gnu::always_inline]] inline Register Plus(Register a, Register b) { return _mm512_add_epi64(a, b); }
-[[gnu::always_inline]] inline Register Minus(Register a, Register b) { return _mm512_sub_epi64(a, b); }
-[[gnu::always_inline]] inline Register And(Register a, Register b) { return _mm512_and_si512(a, b); }
-[[gnu::always_inline]] inline Register ShiftedLeft(Register a, unsigned bits) {
-    return _mm512_slli_epi64(a, bits);
-}
-[[gnu::always_inline]] inline Register ShiftedRight(Register a, unsigned bits) {
-    return _mm512_srli_epi64(a, bits);
-}
 [[gnu::always_inline]] inline Register HalvesProduct(Register a, Register b) { return _mm512_mul_epu32(a, b); }
-// The low 32 bits of each lane from `low`, the high ones from `high`.
 [[gnu::always_inline]] inline Register WithHighHalves(Register low, Register high) {
     return _mm512_mask_blend_epi32(0xAAAA, low, high);
 }
@@ -157,178 +142,120 @@ constexpr std::size_t Count = 8;
 }
 [[gnu::always_inline]] inline Register UnpackLow(Register a, Register b) { return _mm512_unpacklo_epi64(a, b); }
 [[gnu::always_inline]] inline Register UnpackHigh(Register a, Register b) { return _mm512_unpackhi_epi64(a, b); }
-
-// The passes of q = 1, 2 and 4 on 32 residues, 8, 4 or 2 blocks of 4q.
-template <std::size_t Q>
-[[gnu::always_inline]] inline Four Gathered(Four r) {
-    if constexpr (Q == 4) {
-        // Blocks of 16, in r0 r1 and in r2 r3: their 256-bit halves.
-        return {_mm512_shuffle_i64x2(r.a0, r.a2, 0x44), _mm512_shuffle_i64x2(r.a0, r.a2, 0xEE),
-                _mm512_shuffle_i64x2(r.a1, r.a3, 0x44), _mm512_shuffle_i64x2(r.a1, r.a3, 0xEE)};
-    } else if constexpr (Q == 2) {
-        // Blocks of 8, one a register: the 4 x 4 transpose of 128-bit parts
-        // (its own inverse).
-        const Register u0 = _mm512_shuffle_i64x2(r.a0, r.a1, 0x88);
-        const Register u1 = _mm512_shuffle_i64x2(r.a0, r.a1, 0xDD);
-        const Register u2 = _mm512_shuffle_i64x2(r.a2, r.a3, 0x88);
-        const Register u3 = _mm512_shuffle_i64x2(r.a2, r.a3, 0xDD);
-        return {_mm512_shuffle_i64x2(u0, u2, 0x88), _mm512_shuffle_i64x2(u1, u3, 0x88),
-                _mm512_shuffle_i64x2(u0, u2, 0xDD), _mm512_shuffle_i64x2(u1, u3, 0xDD)};
-    } else {
-        // Blocks of 4, two a register: entries 0 and 1, 2 and 3 of four
-        // blocks side by side, then the 256-bit halves.
-        static_assert(Q == 1);
-        const Register even = _mm512_set_epi64(13, 9, 5, 1, 12, 8, 4, 0);
-        const Register odd = _mm512_set_epi64(15, 11, 7, 3, 14, 10, 6, 2);
-        const Register e01 = _mm512_permutex2var_epi64(r.a0, even, r.a1);
-        const Register o01 = _mm512_permutex2var_epi64(r.a0, odd, r.a1);
-        const Register e23 = _mm512_permutex2var_epi64(r.a2, even, r.a3);
-        const Register o23 = _mm512_permutex2var_epi64(r.a2, odd, r.a3);
-        return {_mm512_shuffle_i64x2(e01, e23, 0x44), _mm512_shuffle_i64x2(e01, e23, 0xEE),
-                _mm512_shuffle_i64x2(o01, o23, 0x44), _mm512_shuffle_i64x2(o01, o23, 0xEE)};
-    }
+// The low halves of a and b side by side, and their high halves.
+[[gnu::always_inline]] inline Register LowHalves(Register a, Register b) {
+    return _mm512_shuffle_i64x2(a, b, 0x44);
 }
-
-template <std::size_t Q>
-[[gnu::always_inline]] inline Four Scattered(Four b) {
-    if constexpr (Q == 4) {
-        return {_mm512_shuffle_i64x2(b.a0, b.a1, 0x44), _mm512_shuffle_i64x2(b.a2, b.a3, 0x44),
-                _mm512_shuffle_i64x2(b.a0, b.a1, 0xEE), _mm512_shuffle_i64x2(b.a2, b.a3, 0xEE)};
-    } else if constexpr (Q == 2) {
-        return Gathered<2>(b);
-    } else {
-        static_assert(Q == 1);
-        const Register even = _mm512_set_epi64(13, 9, 5, 1, 12, 8, 4, 0);
-        const Register odd = _mm512_set_epi64(15, 11, 7, 3, 14, 10, 6, 2);
-        const Register e = _mm512_shuffle_i64x2(b.a0, b.a1, 0x44);
-        const Register eHigh = _mm512_shuffle_i64x2(b.a0, b.a1, 0xEE);
-        const Register o = _mm512_shuffle_i64x2(b.a2, b.a3, 0x44);
-        const Register oHigh = _mm512_shuffle_i64x2(b.a2, b.a3, 0xEE);
-        return {_mm512_permutex2var_epi64(e, even, o), _mm512_permutex2var_epi64(e, odd, o),
-                _mm512_permutex2var_epi64(eHigh, even, oHigh), _mm512_permutex2var_epi64(eHigh, odd, oHigh)};
-    }
-}
-
-// The twiddles of j < Q, repeated across the lanes.
-template <std::size_t Q>
-[[gnu::always_inline]] inline Register Repeated(const Residue* twiddles) {
-    if constexpr (Q == 4) {
-        return _mm512_broadcast_i64x4(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(twiddles)));
-    } else {
-        static_assert(Q == 2);
-        return _mm512_broadcast_i32x4(_mm_loadu_si128(reinterpret_cast<const __m128i*>(twiddles)));
-    }
+[[gnu::always_inline]] inline Register HighHalves(Register a, Register b) {
+    return _mm512_shuffle_i64x2(a, b, 0xEE);
 }
 
 #include "core/transform_lanes.inc"
 
+// The passes of q = 2 and 1 on 32 residues, 4 or 8 blocks of 4q (that of
+// q = 4 by halves, transform_lanes.inc's). Blocks of 8, one a register:
+// the 4 x 4 transpose of 128-bit parts (its own inverse).
+[[gnu::always_inline]] inline Four Gathered(Four r, Quarters<2> /*q*/) {
+    const Register u0 = _mm512_shuffle_i64x2(r.a0, r.a1, 0x88);
+    const Register u1 = _mm512_shuffle_i64x2(r.a0, r.a1, 0xDD);
+    const Register u2 = _mm512_shuffle_i64x2(r.a2, r.a3, 0x88);
+    const Register u3 = _mm512_shuffle_i64x2(r.a2, r.a3, 0xDD);
+    return {_mm512_shuffle_i64x2(u0, u2, 0x88), _mm512_shuffle_i64x2(u1, u3, 0x88),
+            _mm512_shuffle_i64x2(u0, u2, 0xDD), _mm512_shuffle_i64x2(u1, u3, 0xDD)};
+}
+
+[[gnu::always_inline]] inline Four Scattered(Four b, Quarters<2> q) { return Gathered(b, q); }
+
+// Blocks of 4, two a register: entries 0 and 1, 2 and 3 of four blocks
+// side by side, then the 256-bit halves.
+[[gnu::always_inline]] inline Four Gathered(Four r, Quarters<1> /*q*/) {
+    const Register even = _mm512_set_epi64(13, 9, 5, 1, 12, 8, 4, 0);
+    const Register odd = _mm512_set_epi64(15, 11, 7, 3, 14, 10, 6, 2);
+    const Register e01 = _mm512_permutex2var_epi64(r.a0, even, r.a1);
+    const Register o01 = _mm512_permutex2var_epi64(r.a0, odd, r.a1);
+    const Register e23 = _mm512_permutex2var_epi64(r.a2, even, r.a3);
+    const Register o23 = _mm512_permutex2var_epi64(r.a2, odd, r.a3);
+    return {LowHalves(e01, e23), HighHalves(e01, e23), LowHalves(o01, o23), HighHalves(o01, o23)};
+}
+
+[[gnu::always_inline]] inline Four Scattered(Four b, Quarters<1> /*q*/) {
+    const Register even = _mm512_set_epi64(13, 9, 5, 1, 12, 8, 4, 0);
+    const Register odd = _mm512_set_epi64(15, 11, 7, 3, 14, 10, 6, 2);
+    const Register e = LowHalves(b.a0, b.a1);
+    const Register eHigh = HighHalves(b.a0, b.a1);
+    const Register o = LowHalves(b.a2, b.a3);
+    const Register oHigh = HighHalves(b.a2, b.a3);
+    return {_mm512_permutex2var_epi64(e, even, o), _mm512_permutex2var_epi64(e, odd, o),
+            _mm512_permutex2var_epi64(eHigh, even, oHigh), _mm512_permutex2var_epi64(eHigh, odd, oHigh)};
+}
+
+// The twiddles of j < q, repeated across the lanes.
+[[gnu::always_inline]] inline Register Repeated(const Residue* twiddles, Quarters<4> /*q*/) {
+    return _mm512_broadcast_i64x4(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(twiddles)));
+}
+
+[[gnu::always_inline]] inline Register Repeated(const Residue* twiddles, Quarters<2> /*q*/) {
+    return _mm512_broadcast_i32x4(_mm_loadu_si128(reinterpret_cast<const __m128i*>(twiddles)));
+}
+
 }  // namespace avx512
-#if defined(__clang__)
-#pragma clang attribute pop
-#else
-#pragma GCC pop_options
-#endif
+TRISYM_LANES_TARGET_END
 
 // Four residues a register: AVX2 compares signed 64-bit lanes only, so
 // that an unsigned comparison flips the sign bits first, and its masks are
 // registers of all ones or zeros, the corrections added or subtracted
 // through them.
-#if defined(__clang__)
-#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
-#else
-#pragma GCC push_options
-#pragma GCC target("avx2")
-#endif
+TRISYM_LANES_TARGET("avx2")
 namespace avx2 {
 
 using Register = __m256i;
-// The four inputs or outputs of a register's worth of butterflies.
-struct Four {
-    Register a0, a1, a2, a3;
-};
 using Mask = __m256i;
-struct Tag {};
-constexpr std::size_t Count = 4;
 
-[[gnu::always_inline]] inline Register Load(const Residue* a) {
-    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a));
-}
-[[gnu::always_inline]] inline void Store(Residue* a, Register value) {
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(a), value);
-}
-[[gnu::always_inline]] inline Register Broadcast(Residue value) {
-    return _mm256_set1_epi64x(static_cast<long long>(value));
-}
-[[gnu::always_inline]] inline Register Zero() { return _mm256_setzero_si256(); }
-[[gnu::always_inline]] inline Register Plus(Register a, Register b) { return _mm256_add_epi64(a, b); }
-[[gnu::always_inline]] inline Register Minus(Register a, Register b) { return _mm256_sub_epi64(a, b); }
-[[gnu::always_inline]] inline Register And(Register a, Register b) { return _mm256_and_si256(a, b); }
-[[gnu::always_inline]] inline Register ShiftedLeft(Register a, unsigned bits) {
-    return _mm256_slli_epi64(a, static_cast<int>(bits));
-}
-[[gnu::always_inline]] inline Register ShiftedRight(Register a, unsigned bits) {
-    return _mm256_srli_epi64(a, static_cast<int>(bits));
-}
 [[gnu::always_inline]] inline Register HalvesProduct(Register a, Register b) { return _mm256_mul_epu32(a, b); }
 [[gnu::always_inline]] inline Register WithHighHalves(Register low, Register high) {
     return _mm256_blend_epi32(low, high, 0xAA);
 }
 [[gnu::always_inline]] inline Mask Above(Register a, Register b) {
-    const Register sign = Broadcast(Residue{1} << 63);
+    const Register sign = _mm256_set1_epi64x(static_cast<long long>(Residue{1} << 63));
     return _mm256_cmpgt_epi64(_mm256_xor_si256(a, sign), _mm256_xor_si256(b, sign));
 }
 [[gnu::always_inline]] inline Register PlusWhere(Register a, Mask where, Register b) {
-    return Plus(a, And(where, b));
+    return _mm256_add_epi64(a, _mm256_and_si256(where, b));
 }
 [[gnu::always_inline]] inline Register MinusWhere(Register a, Mask where, Register b) {
-    return Minus(a, And(where, b));
+    return _mm256_sub_epi64(a, _mm256_and_si256(where, b));
 }
 [[gnu::always_inline]] inline Register UnpackLow(Register a, Register b) { return _mm256_unpacklo_epi64(a, b); }
 [[gnu::always_inline]] inline Register UnpackHigh(Register a, Register b) { return _mm256_unpackhi_epi64(a, b); }
-
-// The passes of q = 1 and 2 on 16 residues, 4 or 2 blocks of 4q.
-template <std::size_t Q>
-[[gnu::always_inline]] inline Four Gathered(Four r) {
-    if constexpr (Q == 2) {
-        // Blocks of 8, in r0 r1 and in r2 r3: their 128-bit halves.
-        return {_mm256_permute2x128_si256(r.a0, r.a2, 0x20), _mm256_permute2x128_si256(r.a0, r.a2, 0x31),
-                _mm256_permute2x128_si256(r.a1, r.a3, 0x20), _mm256_permute2x128_si256(r.a1, r.a3, 0x31)};
-    } else {
-        // Blocks of 4, one a register: the 4 x 4 transpose (its own inverse).
-        static_assert(Q == 1);
-        const Register t0 = UnpackLow(r.a0, r.a1);
-        const Register t1 = UnpackHigh(r.a0, r.a1);
-        const Register t2 = UnpackLow(r.a2, r.a3);
-        const Register t3 = UnpackHigh(r.a2, r.a3);
-        return {_mm256_permute2x128_si256(t0, t2, 0x20), _mm256_permute2x128_si256(t1, t3, 0x20),
-                _mm256_permute2x128_si256(t0, t2, 0x31), _mm256_permute2x128_si256(t1, t3, 0x31)};
-    }
+// The low halves of a and b side by side, and their high halves.
+[[gnu::always_inline]] inline Register LowHalves(Register a, Register b) {
+    return _mm256_permute2x128_si256(a, b, 0x20);
 }
-
-template <std::size_t Q>
-[[gnu::always_inline]] inline Four Scattered(Four b) {
-    if constexpr (Q == 2) {
-        return {_mm256_permute2x128_si256(b.a0, b.a1, 0x20), _mm256_permute2x128_si256(b.a2, b.a3, 0x20),
-                _mm256_permute2x128_si256(b.a0, b.a1, 0x31), _mm256_permute2x128_si256(b.a2, b.a3, 0x31)};
-    } else {
-        return Gathered<1>(b);
-    }
-}
-
-template <std::size_t Q>
-[[gnu::always_inline]] inline Register Repeated(const Residue* twiddles) {
-    static_assert(Q == 2);
-    return _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(twiddles)));
+[[gnu::always_inline]] inline Register HighHalves(Register a, Register b) {
+    return _mm256_permute2x128_si256(a, b, 0x31);
 }
 
 #include "core/transform_lanes.inc"
 
+// The pass of q = 1 on 16 residues, 4 blocks of 4, one a register (that of
+// q = 2 by halves, transform_lanes.inc's): the 4 x 4 transpose (its own
+// inverse).
+[[gnu::always_inline]] inline Four Gathered(Four r, Quarters<1> /*q*/) {
+    const Register t0 = UnpackLow(r.a0, r.a1);
+    const Register t1 = UnpackHigh(r.a0, r.a1);
+    const Register t2 = UnpackLow(r.a2, r.a3);
+    const Register t3 = UnpackHigh(r.a2, r.a3);
+    return {LowHalves(t0, t2), LowHalves(t1, t3), HighHalves(t0, t2), HighHalves(t1, t3)};
+}
+
+[[gnu::always_inline]] inline Four Scattered(Four b, Quarters<1> q) { return Gathered(b, q); }
+
+[[gnu::always_inline]] inline Register Repeated(const Residue* twiddles, Quarters<2> /*q*/) {
+    return _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(twiddles)));
+}
+
 }  // namespace avx2
-#if defined(__clang__)
-#pragma clang attribute pop
-#else
-#pragma GCC pop_options
-#endif
+TRISYM_LANES_TARGET_END
 
 bool HasAvx512() {
     __builtin_cpu_init();
