@@ -8,7 +8,8 @@
 // halves, the product by BigInteger or by thirds, on the limbs by schoolbook
 // or as the programs take it) beside the other around its threshold; the
 // products and squares of limb arrays of 32 to 2,000 limbs beside GMP's
-// mpn_mul_n and mpn_sqr, and of 2,000 to 16,000 beside the transform alone;
+// mpn_mul_n and mpn_sqr, and of 2,000 to 16,000 beside the transform alone,
+// which also runs on each of its kernels the machine has side by side;
 // then lines of 32-bit integers, as the command line converts them, beside a
 // floor of std::from_chars and std::to_chars doing the least a conversion of
 // such lines does. GMP is only here, never in the programs.
@@ -503,6 +504,7 @@ public:
         std::printf(" %16s %14s\n", "portable / avx2", "avx2 / avx512");
         for (const int limbs : TransformSizes) {
             std::vector<double> times;
+            times.reserve(KernelNames.size());
             for (const auto& [name, kernel] : KernelNames) {
                 times.push_back(
                     Milliseconds("BM_TransformKernel", limbs, "/" + std::to_string(static_cast<int>(kernel))) *

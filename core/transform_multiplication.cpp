@@ -15,6 +15,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <utility>
 #include <vector>
@@ -216,7 +217,7 @@ using Mask = __m256i;
     return _mm256_blend_epi32(low, high, 0xAA);
 }
 [[gnu::always_inline]] inline Mask Above(Register a, Register b) {
-    const Register sign = _mm256_set1_epi64x(static_cast<long long>(Residue{1} << 63));
+    const Register sign = _mm256_set1_epi64x(std::numeric_limits<long long>::min());
     return _mm256_cmpgt_epi64(_mm256_xor_si256(a, sign), _mm256_xor_si256(b, sign));
 }
 [[gnu::always_inline]] inline Register PlusWhere(Register a, Mask where, Register b) {

@@ -6,7 +6,7 @@
 // products one limb past them, the bound of every layout recomputed here,
 // cyclic products at every length, squares, and one operand's transforms
 // kept and reused across layouts in any order; each on every kernel the
-// machine has, and one kernel's kept transforms used by the other.
+// machine has, and each kernel's kept transforms used by each other one.
 #include <gtest/gtest.h>
 
 #include <algorithm>
