@@ -20,10 +20,10 @@
 #include <utility>
 #include <vector>
 
-// The lanes of AVX-512F and AVX2: GCC and Clang on x86-64, but not for
-// Windows, whose compiler keeps no 64-byte stack alignment.
+// The lanes of AVX-512F: GCC and Clang on x86-64, but not for Windows,
+// whose compiler keeps no 64-byte stack alignment.
 #if (defined(__GNUC__) || defined(__clang__)) && defined(__x86_64__) && !defined(_WIN32)
-#define TRISYM_LANES_TRANSFORM 1
+#define TRISYM_AVX512_TRANSFORM 1
 // GCC 12 takes the undefined registers its shifts and products start from
 // for uninitialised (its bug 105593): not so within this header.
 #if defined(__GNUC__) && !defined(__clang__)
@@ -35,6 +35,12 @@
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
 #endif
+#else
+#define TRISYM_AVX512_TRANSFORM 0
+#endif
+// AVX2's lanes go with AVX-512F's (the same compilers and systems).
+#define TRISYM_LANES_TRANSFORM TRISYM_AVX512_TRANSFORM
+#if TRISYM_LANES_TRANSFORM
 // The functions from TRISYM_LANES_TARGET(set) to TRISYM_LANES_TARGET_END
 // compiled for that instruction set (each defined for one).
 #define TRISYM_PRAGMA(text) _Pragma(#text)
@@ -46,8 +52,6 @@
 #define TRISYM_LANES_TARGET(set) TRISYM_PRAGMA(GCC push_options) TRISYM_PRAGMA(GCC target(set))
 #define TRISYM_LANES_TARGET_END TRISYM_PRAGMA(GCC pop_options)
 #endif
-#else
-#define TRISYM_LANES_TRANSFORM 0
 #endif
 
 namespace trisym::any_size {
