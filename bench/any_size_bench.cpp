@@ -8,7 +8,8 @@
 // halves, the product by BigInteger or by thirds, on the limbs by schoolbook
 // or as the programs take it) beside the other around its threshold; the
 // products and squares of limb arrays of 32 to 2,000 limbs beside GMP's
-// mpn_mul_n and mpn_sqr, and of 2,000 to 16,000 beside the transform alone;
+// mpn_mul_n and mpn_sqr, and of 2,000 to 16,000 beside the transform alone,
+// which also runs on each of its kernels the machine has side by side;
 // then lines of 32-bit integers, as the command line converts them, beside a
 // floor of std::from_chars and std::to_chars doing the least a conversion of
 // such lines does. GMP is only here, never in the programs.
@@ -19,6 +20,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <random>
 #include <string>
@@ -37,6 +39,14 @@
 #include "core/transform_multiplication.h"
 
 namespace {
+
+using trisym::any_size::TransformKernel;
+
+// The kernels by name, for BM_TransformKernel's table and for
+// TRISYM_TRANSFORM_KERNEL, which chooses the kernel every other benchmark
+// runs on (where the machine has it).
+const std::vector<std::pair<const char*, TransformKernel>> KernelNames{
+    {"portable", TransformKernel::Portable}, {"avx512", TransformKernel::Avx512}, {"avx2", TransformKernel::Avx2}};
 
 using trisym::BigInteger;
 using trisym::any_size::AppendDecimal;
@@ -304,6 +314,16 @@ void BM_LimbProductByTransform(benchmark::State& state) {
     });
 }
 
+// The transform on each kernel the machine has side by side: the limbs
+// range(0), the kernel range(1).
+void BM_TransformKernel(benchmark::State& state) {
+    const auto previous = trisym::any_size::UseTransformKernel(static_cast<TransformKernel>(state.range(1)));
+    TimeLimbProduct<trisym::any_size::Limb>(state, false, [](auto& product, const auto& x, const auto& y) {
+        trisym::any_size::MultiplyLimbsByTransform(product, x, y);
+    });
+    trisym::any_size::UseTransformKernel(previous);
+}
+
 void BM_GmpMpnMul(benchmark::State& state) {
     TimeLimbProduct<mp_limb_t>(state, false, [](auto& product, const auto& x, const auto& y) {
         mpn_mul_n(product.data(), x.data(), y.data(), static_cast<mp_size_t>(x.size()));
@@ -477,6 +497,22 @@ public:
                 std::printf("%-8d %15.3f %13.3f %7.2f\n", limbs, transform, mul, transform / mul);
             }
         }
+        std::printf("\n%-8s", "limbs");
+        for (const auto& [name, kernel] : KernelNames) {
+            std::printf(" %13s", (std::string(name) + " (us)").c_str());
+        }
+        std::printf(" %16s %14s\n", "portable / avx2", "avx2 / avx512");
+        for (const int limbs : TransformSizes) {
+            std::vector<double> times;
+            times.reserve(KernelNames.size());
+            for (const auto& [name, kernel] : KernelNames) {
+                times.push_back(
+                    Milliseconds("BM_TransformKernel", limbs, "/" + std::to_string(static_cast<int>(kernel))) *
+                    1e3);
+            }
+            std::printf("%-8d %13.3f %13.3f %13.3f %16.2f %14.2f\n", limbs, times[0], times[1], times[2],
+                        times[2] > 0 ? times[0] / times[2] : 0, times[1] > 0 ? times[2] / times[1] : 0);
+        }
         const auto floor = nanosecondsPerItem_.find("BM_Lines32FromCharsToChars");
         for (const char* lines : {"BM_Lines32ToTernary", "BM_Lines32ToDecimal"}) {
             const auto found = nanosecondsPerItem_.find(lines);
@@ -509,8 +545,8 @@ private:
     static std::string Size(int digits) { return "10^" + std::to_string(digits); }
 
     // 0 when it did not run.
-    double Milliseconds(const char* direction, int digits) const {
-        const auto found = milliseconds_.find(std::string(direction) + "/" + std::to_string(digits));
+    double Milliseconds(const std::string& direction, int digits, const std::string& suffix = "") const {
+        const auto found = milliseconds_.find(direction + "/" + std::to_string(digits) + suffix);
         return found == milliseconds_.end() ? 0 : found->second;
     }
 
@@ -568,6 +604,15 @@ int main(int argc, char** argv) {
     for (const int limbs : TableReporter::TransformSizes) {
         byTransform->Arg(limbs);
     }
+    auto* byKernel =
+        benchmark::RegisterBenchmark("BM_TransformKernel", BM_TransformKernel)->Unit(benchmark::kMicrosecond);
+    for (const auto& [name, kernel] : KernelNames) {
+        if (trisym::any_size::TransformKernelAvailable(kernel)) {
+            for (const int limbs : TableReporter::TransformSizes) {
+                byKernel->Args({limbs, static_cast<int>(kernel)});
+            }
+        }
+    }
     add("BM_GmpTransformSizesProduct", BM_GmpTransformSizesProduct, {40'000, 80'000, 160'000}, false);
     add("BM_DecimalValue", BM_DecimalValue, TableReporter::Headline, false);
     auto* smallProduct = benchmark::RegisterBenchmark("BM_SmallProduct", BM_SmallProduct);
@@ -582,6 +627,24 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("BM_Lines32ToTernary", BM_Lines32ToTernary);
     benchmark::RegisterBenchmark("BM_Lines32ToDecimal", BM_Lines32ToDecimal);
 
+    if (const char* chosen = std::getenv("TRISYM_TRANSFORM_KERNEL")) {
+        for (const auto& [name, kernel] : KernelNames) {
+            if (std::string_view(chosen) == name) {
+                if (!trisym::any_size::TransformKernelAvailable(kernel)) {
+                    std::fprintf(stderr, "TRISYM_TRANSFORM_KERNEL=%s: not on this machine\n", chosen);
+                    return 1;
+                }
+                trisym::any_size::UseTransformKernel(kernel);
+                std::fprintf(stderr, "transform kernel: %s\n", name);
+                chosen = nullptr;
+                break;
+            }
+        }
+        if (chosen != nullptr) {
+            std::fprintf(stderr, "TRISYM_TRANSFORM_KERNEL=%s: portable, avx512 or avx2\n", chosen);
+            return 1;
+        }
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;

@@ -5,14 +5,17 @@
 // points, three twiddles from a table), the long transforms by quarters that
 // stay in the cache, every residue kept below p; the scale 1/size of the
 // inverse rides on one operand's pieces. Each pass twice: on residues one at
-// a time, and where the processor has AVX-512F on eight a register (the
-// passes of q < 8 on blocks gathered into registers), the same residues.
+// a time, and by lanes (transform_lanes.inc, written once for AVX-512F's
+// eight residues a register and AVX2's four, the passes of q below a
+// register's worth on blocks gathered into registers), the same residues.
 #include "core/transform_multiplication.h"
 
 #include <algorithm>
 #include <atomic>
 #include <bit>
 #include <cstdint>
+#include <cstring>
+#include <limits>
 #include <map>
 #include <utility>
 #include <vector>
@@ -36,6 +39,21 @@
 #endif
 #else
 #define TRISYM_AVX512_TRANSFORM 0
+#endif
+// AVX2's lanes go with AVX-512F's (the same compilers and systems).
+#define TRISYM_LANES_TRANSFORM TRISYM_AVX512_TRANSFORM
+#if TRISYM_LANES_TRANSFORM
+// The functions from TRISYM_LANES_TARGET(set) to TRISYM_LANES_TARGET_END
+// compiled for that instruction set (each defined for one).
+#define TRISYM_PRAGMA(text) _Pragma(#text)
+#if defined(__clang__)
+#define TRISYM_LANES_TARGET(set) \
+    TRISYM_PRAGMA(clang attribute push(__attribute__((target(set))), apply_to = function))
+#define TRISYM_LANES_TARGET_END TRISYM_PRAGMA(clang attribute pop)
+#else
+#define TRISYM_LANES_TARGET(set) TRISYM_PRAGMA(GCC push_options) TRISYM_PRAGMA(GCC target(set))
+#define TRISYM_LANES_TARGET_END TRISYM_PRAGMA(GCC pop_options)
+#endif
 #endif
 
 namespace trisym::any_size {
@@ -109,82 +127,161 @@ Residue Power(Residue base, std::uint64_t exponent) {
     return result;
 }
 
-#if TRISYM_AVX512_TRANSFORM
-// The same steps on eight residues at once, one in each 64-bit lane of an
-// AVX-512 register: the comparisons give masks, the corrections are masked
-// additions and subtractions, and the 128-bit products come from four
-// products of 32-bit halves.
-namespace lanes {
+#if TRISYM_LANES_TRANSFORM
+// Eight residues a register: AVX-512F's masks from its comparisons, and its
+// masked additions.
+TRISYM_LANES_TARGET("avx512f")
+namespace avx512 {
 
-using Lanes = __m512i;
-constexpr std::size_t Count = 8;
+using Register = __m512i;
+using Mask = __mmask8;
 
-[[gnu::target("avx512f"), gnu::always_inline]] inline Lanes Load(const Residue* a) {
-    return _mm512_loadu_si512(a);
+[[gnu::always_inline]] inline Register HalvesProduct(Register a, Register b) { return _mm512_mul_epu32(a, b); }
+[[gnu::always_inline]] inline Register WithHighHalves(Register low, Register high) {
+    return _mm512_mask_blend_epi32(0xAAAA, low, high);
+}
+[[gnu::always_inline]] inline Mask Above(Register a, Register b) { return _mm512_cmpgt_epu64_mask(a, b); }
+[[gnu::always_inline]] inline Register PlusWhere(Register a, Mask where, Register b) {
+    return _mm512_mask_add_epi64(a, where, a, b);
+}
+[[gnu::always_inline]] inline Register MinusWhere(Register a, Mask where, Register b) {
+    return _mm512_mask_sub_epi64(a, where, a, b);
+}
+[[gnu::always_inline]] inline Register UnpackLow(Register a, Register b) { return _mm512_unpacklo_epi64(a, b); }
+[[gnu::always_inline]] inline Register UnpackHigh(Register a, Register b) { return _mm512_unpackhi_epi64(a, b); }
+// The low halves of a and b side by side, and their high halves.
+[[gnu::always_inline]] inline Register LowHalves(Register a, Register b) {
+    return _mm512_shuffle_i64x2(a, b, 0x44);
+}
+[[gnu::always_inline]] inline Register HighHalves(Register a, Register b) {
+    return _mm512_shuffle_i64x2(a, b, 0xEE);
 }
 
-[[gnu::target("avx512f"), gnu::always_inline]] inline void Store(Residue* a, Lanes value) {
-    _mm512_storeu_si512(a, value);
+#include "core/transform_lanes.inc"
+
+// The passes of q = 2 and 1 on 32 residues, 4 or 8 blocks of 4q (that of
+// q = 4 by halves, transform_lanes.inc's). Blocks of 8, one a register:
+// the 4 x 4 transpose of 128-bit parts (its own inverse).
+[[gnu::always_inline]] inline Four Gathered(Four r, Quarters<2> /*q*/) {
+    const Register u0 = _mm512_shuffle_i64x2(r.a0, r.a1, 0x88);
+    const Register u1 = _mm512_shuffle_i64x2(r.a0, r.a1, 0xDD);
+    const Register u2 = _mm512_shuffle_i64x2(r.a2, r.a3, 0x88);
+    const Register u3 = _mm512_shuffle_i64x2(r.a2, r.a3, 0xDD);
+    return {_mm512_shuffle_i64x2(u0, u2, 0x88), _mm512_shuffle_i64x2(u1, u3, 0x88),
+            _mm512_shuffle_i64x2(u0, u2, 0xDD), _mm512_shuffle_i64x2(u1, u3, 0xDD)};
 }
 
-[[gnu::target("avx512f"), gnu::always_inline]] inline Lanes Broadcast(Residue value) {
-    return _mm512_set1_epi64(static_cast<long long>(value));
+[[gnu::always_inline]] inline Four Scattered(Four b, Quarters<2> q) { return Gathered(b, q); }
+
+// Blocks of 4, two a register: entries 0 and 1, 2 and 3 of four blocks
+// side by side, then the 256-bit halves.
+[[gnu::always_inline]] inline Four Gathered(Four r, Quarters<1> /*q*/) {
+    const Register even = _mm512_set_epi64(13, 9, 5, 1, 12, 8, 4, 0);
+    const Register odd = _mm512_set_epi64(15, 11, 7, 3, 14, 10, 6, 2);
+    const Register e01 = _mm512_permutex2var_epi64(r.a0, even, r.a1);
+    const Register o01 = _mm512_permutex2var_epi64(r.a0, odd, r.a1);
+    const Register e23 = _mm512_permutex2var_epi64(r.a2, even, r.a3);
+    const Register o23 = _mm512_permutex2var_epi64(r.a2, odd, r.a3);
+    return {LowHalves(e01, e23), HighHalves(e01, e23), LowHalves(o01, o23), HighHalves(o01, o23)};
 }
 
-[[gnu::target("avx512f"), gnu::always_inline]] inline Lanes Subtract(Lanes a, Lanes b) {
-    const Lanes difference = _mm512_sub_epi64(a, b);
-    return _mm512_mask_add_epi64(difference, _mm512_cmplt_epu64_mask(a, b), difference, Broadcast(Prime));
+[[gnu::always_inline]] inline Four Scattered(Four b, Quarters<1> /*q*/) {
+    const Register even = _mm512_set_epi64(13, 9, 5, 1, 12, 8, 4, 0);
+    const Register odd = _mm512_set_epi64(15, 11, 7, 3, 14, 10, 6, 2);
+    const Register e = LowHalves(b.a0, b.a1);
+    const Register eHigh = HighHalves(b.a0, b.a1);
+    const Register o = LowHalves(b.a2, b.a3);
+    const Register oHigh = HighHalves(b.a2, b.a3);
+    return {_mm512_permutex2var_epi64(e, even, o), _mm512_permutex2var_epi64(e, odd, o),
+            _mm512_permutex2var_epi64(eHigh, even, oHigh), _mm512_permutex2var_epi64(eHigh, odd, oHigh)};
 }
 
-[[gnu::target("avx512f"), gnu::always_inline]] inline Lanes Add(Lanes a, Lanes b) {
-    return Subtract(a, _mm512_sub_epi64(Broadcast(Prime), b));
+// The twiddles of j < q, repeated across the lanes.
+[[gnu::always_inline]] inline Register Repeated(const Residue* twiddles, Quarters<4> /*q*/) {
+    return _mm512_broadcast_i64x4(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(twiddles)));
 }
 
-// As the scalar Reduced, lane by lane.
-[[gnu::target("avx512f"), gnu::always_inline]] inline Lanes Reduced(Lanes low, Lanes high) {
-    const Lanes epsilon = Broadcast(Epsilon);
-    const Lanes prime = Broadcast(Prime);
-    const Lanes highHigh = _mm512_srli_epi64(high, 32);
-    Lanes t0 = _mm512_sub_epi64(low, highHigh);
-    t0 = _mm512_mask_sub_epi64(t0, _mm512_cmplt_epu64_mask(low, highHigh), t0, epsilon);
-    const Lanes t1 = _mm512_sub_epi64(_mm512_slli_epi64(high, 32), _mm512_and_si512(high, epsilon));
-    Lanes t2 = _mm512_add_epi64(t0, t1);
-    t2 = _mm512_mask_add_epi64(t2, _mm512_cmplt_epu64_mask(t2, t1), t2, epsilon);
-    return _mm512_mask_sub_epi64(t2, _mm512_cmpge_epu64_mask(t2, prime), t2, prime);
+[[gnu::always_inline]] inline Register Repeated(const Residue* twiddles, Quarters<2> /*q*/) {
+    return _mm512_broadcast_i32x4(_mm_loadu_si128(reinterpret_cast<const __m128i*>(twiddles)));
 }
 
-// a b = hh 2^64 + (hl + lh) 2^32 + ll of the halves' products, the middle
-// terms added in two steps that cannot carry out of 64 bits.
-[[gnu::target("avx512f"), gnu::always_inline]] inline Lanes Multiply(Lanes a, Lanes b) {
-    const Lanes aHigh = _mm512_srli_epi64(a, 32);
-    const Lanes bHigh = _mm512_srli_epi64(b, 32);
-    const Lanes ll = _mm512_mul_epu32(a, b);
-    const Lanes lh = _mm512_mul_epu32(a, bHigh);
-    const Lanes hl = _mm512_mul_epu32(aHigh, b);
-    const Lanes hh = _mm512_mul_epu32(aHigh, bHigh);
-    const Lanes t = _mm512_add_epi64(hl, _mm512_srli_epi64(ll, 32));
-    const Lanes u = _mm512_add_epi64(lh, _mm512_and_si512(t, Broadcast(Epsilon)));
-    const Lanes low = _mm512_mask_blend_epi32(0xAAAA, ll, _mm512_slli_epi64(u, 32));
-    const Lanes high = _mm512_add_epi64(hh, _mm512_add_epi64(_mm512_srli_epi64(t, 32), _mm512_srli_epi64(u, 32)));
-    return Reduced(low, high);
+}  // namespace avx512
+TRISYM_LANES_TARGET_END
+
+// Four residues a register: AVX2 compares signed 64-bit lanes only, so
+// that an unsigned comparison flips the sign bits first, and its masks are
+// registers of all ones or zeros, the corrections added or subtracted
+// through them.
+TRISYM_LANES_TARGET("avx2")
+namespace avx2 {
+
+using Register = __m256i;
+using Mask = __m256i;
+
+[[gnu::always_inline]] inline Register HalvesProduct(Register a, Register b) { return _mm256_mul_epu32(a, b); }
+[[gnu::always_inline]] inline Register WithHighHalves(Register low, Register high) {
+    return _mm256_blend_epi32(low, high, 0xAA);
+}
+[[gnu::always_inline]] inline Mask Above(Register a, Register b) {
+    const Register sign = _mm256_set1_epi64x(std::numeric_limits<long long>::min());
+    return _mm256_cmpgt_epi64(_mm256_xor_si256(a, sign), _mm256_xor_si256(b, sign));
+}
+[[gnu::always_inline]] inline Register PlusWhere(Register a, Mask where, Register b) {
+    return _mm256_add_epi64(a, _mm256_and_si256(where, b));
+}
+[[gnu::always_inline]] inline Register MinusWhere(Register a, Mask where, Register b) {
+    return _mm256_sub_epi64(a, _mm256_and_si256(where, b));
+}
+[[gnu::always_inline]] inline Register UnpackLow(Register a, Register b) { return _mm256_unpacklo_epi64(a, b); }
+[[gnu::always_inline]] inline Register UnpackHigh(Register a, Register b) { return _mm256_unpackhi_epi64(a, b); }
+// The low halves of a and b side by side, and their high halves.
+[[gnu::always_inline]] inline Register LowHalves(Register a, Register b) {
+    return _mm256_permute2x128_si256(a, b, 0x20);
+}
+[[gnu::always_inline]] inline Register HighHalves(Register a, Register b) {
+    return _mm256_permute2x128_si256(a, b, 0x31);
 }
 
-[[gnu::target("avx512f"), gnu::always_inline]] inline Lanes TimesFourthRoot(Lanes a) {
-    return Reduced(_mm512_slli_epi64(a, 48), _mm512_srli_epi64(a, 16));
+#include "core/transform_lanes.inc"
+
+// The pass of q = 1 on 16 residues, 4 blocks of 4, one a register (that of
+// q = 2 by halves, transform_lanes.inc's): the 4 x 4 transpose (its own
+// inverse).
+[[gnu::always_inline]] inline Four Gathered(Four r, Quarters<1> /*q*/) {
+    const Register t0 = UnpackLow(r.a0, r.a1);
+    const Register t1 = UnpackHigh(r.a0, r.a1);
+    const Register t2 = UnpackLow(r.a2, r.a3);
+    const Register t3 = UnpackHigh(r.a2, r.a3);
+    return {LowHalves(t0, t2), LowHalves(t1, t3), HighHalves(t0, t2), HighHalves(t1, t3)};
 }
 
-}  // namespace lanes
+[[gnu::always_inline]] inline Four Scattered(Four b, Quarters<1> q) { return Gathered(b, q); }
+
+[[gnu::always_inline]] inline Register Repeated(const Residue* twiddles, Quarters<2> /*q*/) {
+    return _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(twiddles)));
+}
+
+}  // namespace avx2
+TRISYM_LANES_TARGET_END
 
 bool HasAvx512() {
     __builtin_cpu_init();
     return __builtin_cpu_supports("avx512f") != 0;
 }
+
+bool HasAvx2() {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+}
 #endif
 
 TransformKernel BestKernel() {
-#if TRISYM_AVX512_TRANSFORM
+#if TRISYM_LANES_TRANSFORM
     if (HasAvx512()) {
         return TransformKernel::Avx512;
+    }
+    if (HasAvx2()) {
+        return TransformKernel::Avx2;
     }
 #endif
     return TransformKernel::Portable;
@@ -194,14 +291,27 @@ TransformKernel BestKernel() {
 // initialisation.
 std::atomic<TransformKernel> chosenKernel{BestKernel()};
 
-#if TRISYM_AVX512_TRANSFORM
-// Whether the passes run eight lanes at a time.
-bool ByLanes() { return chosenKernel.load(std::memory_order_relaxed) == TransformKernel::Avx512; }
+// `step` (a call of one of the entries by lanes, on the tag it is given)
+// on the lanes of the kernel in use; returns where the residues take over:
+// what `step` returns, 0 on the portable kernel.
+template <typename Step>
+std::size_t ByLanes([[maybe_unused]] Step step) {
+#if TRISYM_LANES_TRANSFORM
+    switch (chosenKernel.load(std::memory_order_relaxed)) {
+        case TransformKernel::Avx512:
+            return step(avx512::Tag{});
+        case TransformKernel::Avx2:
+            return step(avx2::Tag{});
+        case TransformKernel::Portable:
+            break;
+    }
 #endif
+    return 0;
+}
 
 // The twiddles of the passes of four on blocks of 4q (q = 2^k), W of order
 // 4q: W^j, W^(2 j) and W^(3 j) for j < q as three runs of q at 3q, the
-// order a pass reads them (eight at a time). The same entries serve every
+// order a pass reads them (a register at a time). The same entries serve every
 // size, so one table per thread and direction grows to the largest size
 // asked for.
 const std::vector<Residue>& TwiddlesOf(std::size_t size, bool inverse) {
@@ -292,8 +402,8 @@ void BackwardPassOfResidues(Residue* a, std::size_t size, std::size_t q, const R
 
 // ForwardPass of q = size / 4 on an array whose upper half is zero (the
 // pieces of a balanced product fill at most half the length): a2 = a3 = 0.
-void ForwardPassOnLowerHalfOfResidues(Residue* a, std::size_t q, const Residue* twiddles) {
-    for (std::size_t j = 0; j < q; ++j) {
+void ForwardPassOnLowerHalfOfResidues(Residue* a, std::size_t q, const Residue* twiddles, std::size_t from) {
+    for (std::size_t j = from; j < q; ++j) {
         const Residue a0 = a[j];
         const Residue a1 = a[j + q];
         const Residue t3 = TimesFourthRoot(a1);
@@ -333,189 +443,16 @@ void BackwardFirstPassOfResidues(Residue* a, std::size_t size, std::size_t from)
     }
 }
 
-#if TRISYM_AVX512_TRANSFORM
-namespace lanes {
-
-// The four inputs of eight butterflies, and the twiddles W^j, W^(2 j),
-// W^(3 j) of their j.
-struct Four {
-    Lanes a0;
-    Lanes a1;
-    Lanes a2;
-    Lanes a3;
-};
-
-// ForwardPassOfResidues's and BackwardPassOfResidues's steps, and those of
-// the passes of q = 1 (no twiddles).
-[[gnu::target("avx512f"), gnu::always_inline]] inline Four ForwardFour(Four a, const Four* w) {
-    const Lanes t0 = Add(a.a0, a.a2);
-    const Lanes t1 = Add(a.a1, a.a3);
-    const Lanes t2 = Subtract(a.a0, a.a2);
-    const Lanes t3 = TimesFourthRoot(Subtract(a.a1, a.a3));
-    if (w == nullptr) {
-        return {Add(t0, t1), Subtract(t0, t1), Add(t2, t3), Subtract(t2, t3)};
-    }
-    return {Add(t0, t1), Multiply(Subtract(t0, t1), w->a2), Multiply(Add(t2, t3), w->a1),
-            Multiply(Subtract(t2, t3), w->a3)};
-}
-
-[[gnu::target("avx512f"), gnu::always_inline]] inline Four BackwardFour(Four a, const Four* w) {
-    const Lanes s0 = a.a0;
-    const Lanes s1 = w == nullptr ? a.a1 : Multiply(a.a1, w->a2);
-    const Lanes s2 = w == nullptr ? a.a2 : Multiply(a.a2, w->a1);
-    const Lanes s3 = w == nullptr ? a.a3 : Multiply(a.a3, w->a3);
-    const Lanes t0 = Add(s0, s1);
-    const Lanes t1 = Subtract(s0, s1);
-    const Lanes t2 = Add(s2, s3);
-    const Lanes t3 = TimesFourthRoot(Subtract(s3, s2));
-    return {Add(t0, t2), Add(t1, t3), Subtract(t0, t2), Subtract(t1, t3)};
-}
-
-// The passes of q = 1, 2 and 4 take 32 residues at a time, four registers
-// r0..r3 holding 8, 4 or 2 blocks of 4q, whose quarters a0..a3 Gathered
-// puts into one register each, and Scattered back.
-template <std::size_t Q>
-[[gnu::target("avx512f"), gnu::always_inline]] inline Four Gathered(Four r) {
-    if constexpr (Q == 4) {
-        // Blocks of 16, in r0 r1 and in r2 r3: their 256-bit halves.
-        return {_mm512_shuffle_i64x2(r.a0, r.a2, 0x44), _mm512_shuffle_i64x2(r.a0, r.a2, 0xEE),
-                _mm512_shuffle_i64x2(r.a1, r.a3, 0x44), _mm512_shuffle_i64x2(r.a1, r.a3, 0xEE)};
-    } else if constexpr (Q == 2) {
-        // Blocks of 8, one a register: the 4 x 4 transpose of 128-bit parts
-        // (its own inverse).
-        const Lanes u0 = _mm512_shuffle_i64x2(r.a0, r.a1, 0x88);
-        const Lanes u1 = _mm512_shuffle_i64x2(r.a0, r.a1, 0xDD);
-        const Lanes u2 = _mm512_shuffle_i64x2(r.a2, r.a3, 0x88);
-        const Lanes u3 = _mm512_shuffle_i64x2(r.a2, r.a3, 0xDD);
-        return {_mm512_shuffle_i64x2(u0, u2, 0x88), _mm512_shuffle_i64x2(u1, u3, 0x88),
-                _mm512_shuffle_i64x2(u0, u2, 0xDD), _mm512_shuffle_i64x2(u1, u3, 0xDD)};
-    } else {
-        // Blocks of 4, two a register: entries 0 and 1, 2 and 3 of four
-        // blocks side by side, then the 256-bit halves.
-        static_assert(Q == 1);
-        const Lanes even = _mm512_set_epi64(13, 9, 5, 1, 12, 8, 4, 0);
-        const Lanes odd = _mm512_set_epi64(15, 11, 7, 3, 14, 10, 6, 2);
-        const Lanes e01 = _mm512_permutex2var_epi64(r.a0, even, r.a1);
-        const Lanes o01 = _mm512_permutex2var_epi64(r.a0, odd, r.a1);
-        const Lanes e23 = _mm512_permutex2var_epi64(r.a2, even, r.a3);
-        const Lanes o23 = _mm512_permutex2var_epi64(r.a2, odd, r.a3);
-        return {_mm512_shuffle_i64x2(e01, e23, 0x44), _mm512_shuffle_i64x2(e01, e23, 0xEE),
-                _mm512_shuffle_i64x2(o01, o23, 0x44), _mm512_shuffle_i64x2(o01, o23, 0xEE)};
-    }
-}
-
-template <std::size_t Q>
-[[gnu::target("avx512f"), gnu::always_inline]] inline Four Scattered(Four b) {
-    if constexpr (Q == 4) {
-        return {_mm512_shuffle_i64x2(b.a0, b.a1, 0x44), _mm512_shuffle_i64x2(b.a2, b.a3, 0x44),
-                _mm512_shuffle_i64x2(b.a0, b.a1, 0xEE), _mm512_shuffle_i64x2(b.a2, b.a3, 0xEE)};
-    } else if constexpr (Q == 2) {
-        return Gathered<2>(b);
-    } else {
-        static_assert(Q == 1);
-        const Lanes even = _mm512_set_epi64(13, 9, 5, 1, 12, 8, 4, 0);
-        const Lanes odd = _mm512_set_epi64(15, 11, 7, 3, 14, 10, 6, 2);
-        const Lanes e = _mm512_shuffle_i64x2(b.a0, b.a1, 0x44);
-        const Lanes eHigh = _mm512_shuffle_i64x2(b.a0, b.a1, 0xEE);
-        const Lanes o = _mm512_shuffle_i64x2(b.a2, b.a3, 0x44);
-        const Lanes oHigh = _mm512_shuffle_i64x2(b.a2, b.a3, 0xEE);
-        return {_mm512_permutex2var_epi64(e, even, o), _mm512_permutex2var_epi64(e, odd, o),
-                _mm512_permutex2var_epi64(eHigh, even, oHigh), _mm512_permutex2var_epi64(eHigh, odd, oHigh)};
-    }
-}
-
-// The twiddles of j < Q, repeated across the lanes.
-template <std::size_t Q>
-[[gnu::target("avx512f"), gnu::always_inline]] inline Lanes Repeated(const Residue* twiddles) {
-    if constexpr (Q == 4) {
-        return _mm512_broadcast_i64x4(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(twiddles)));
-    } else {
-        static_assert(Q == 2);
-        return _mm512_broadcast_i32x4(_mm_loadu_si128(reinterpret_cast<const __m128i*>(twiddles)));
-    }
-}
-
-}  // namespace lanes
-
-// The passes of q = 1, 2 or 4 by lanes, on the first multiple of 32 of
-// `size` (returned).
-template <std::size_t Q, bool Inverse>
-[[gnu::target("avx512f")]] std::size_t SmallPassByLanes(Residue* a, std::size_t size, const Residue* twiddles) {
-    using namespace lanes;
-    const Lanes zero = _mm512_setzero_si512();
-    Four w{zero, zero, zero, zero};
-    if constexpr (Q > 1) {
-        w = {zero, Repeated<Q>(twiddles), Repeated<Q>(twiddles + Q), Repeated<Q>(twiddles + 2 * Q)};
-    }
-    const Four* weights = Q > 1 ? &w : nullptr;
-    std::size_t start = 0;
-    for (; start + 4 * Count <= size; start += 4 * Count) {
-        Residue* x = a + start;
-        const Four r{Load(x), Load(x + Count), Load(x + 2 * Count), Load(x + 3 * Count)};
-        const Four b =
-            Scattered<Q>(Inverse ? BackwardFour(Gathered<Q>(r), weights) : ForwardFour(Gathered<Q>(r), weights));
-        Store(x, b.a0);
-        Store(x + Count, b.a1);
-        Store(x + 2 * Count, b.a2);
-        Store(x + 3 * Count, b.a3);
-    }
-    return start;
-}
-
-// The three passes above, eight values of j at a time (q a multiple of 8);
-// Backward: the inverse transform's.
-template <bool Backward>
-[[gnu::target("avx512f")]] void PassByLanes(Residue* a, std::size_t size, std::size_t q, const Residue* twiddles) {
-    using namespace lanes;
-    for (std::size_t start = 0; start < size; start += 4 * q) {
-        Residue* x = a + start;
-        for (std::size_t j = 0; j < q; j += Count) {
-            const Four w{Load(twiddles + j), Load(twiddles + j), Load(twiddles + q + j),
-                         Load(twiddles + 2 * q + j)};
-            const Four in{Load(x + j), Load(x + j + q), Load(x + j + 2 * q), Load(x + j + 3 * q)};
-            const Four b = Backward ? BackwardFour(in, &w) : ForwardFour(in, &w);
-            Store(x + j, b.a0);
-            Store(x + j + q, b.a1);
-            Store(x + j + 2 * q, b.a2);
-            Store(x + j + 3 * q, b.a3);
-        }
-    }
-}
-
-[[gnu::target("avx512f")]] void ForwardPassOnLowerHalfByLanes(Residue* a, std::size_t q, const Residue* twiddles) {
-    using namespace lanes;
-    for (std::size_t j = 0; j < q; j += Count) {
-        const Lanes a0 = Load(a + j);
-        const Lanes a1 = Load(a + j + q);
-        const Lanes t3 = TimesFourthRoot(a1);
-        Store(a + j, Add(a0, a1));
-        Store(a + j + q, Multiply(Subtract(a0, a1), Load(twiddles + q + j)));
-        Store(a + j + 2 * q, Multiply(Add(a0, t3), Load(twiddles + j)));
-        Store(a + j + 3 * q, Multiply(Subtract(a0, t3), Load(twiddles + 2 * q + j)));
-    }
-}
-#endif
-
 // Each pass by lanes where they fit: q of at least one register's worth,
-// or q = 1, 2, 4 on 32 residues at a time (the rest, at most 31, by
-// residues). Backward: the inverse transform's pass.
+// or q below it on four registers' worth at a time (the rest by residues).
+// Backward: the inverse transform's pass.
 template <bool Backward>
 void Pass(Residue* a, std::size_t size, std::size_t q, const std::vector<Residue>& table) {
     const Residue* twiddles = table.data() + 3 * q;
     const auto byResidues = Backward ? BackwardPassOfResidues : ForwardPassOfResidues;
-#if TRISYM_AVX512_TRANSFORM
-    if (ByLanes()) {
-        if (q % lanes::Count == 0) {
-            PassByLanes<Backward>(a, size, q, twiddles);
-            return;
-        }
-        const std::size_t from = q == 4 ? SmallPassByLanes<4, Backward>(a, size, twiddles)
-                                        : SmallPassByLanes<2, Backward>(a, size, twiddles);
-        byResidues(a + from, size - from, q, twiddles);
-        return;
-    }
-#endif
-    byResidues(a, size, q, twiddles);
+    const std::size_t from =
+        ByLanes([&](auto lanes) { return PassByLanes<Backward>(lanes, a, size, q, twiddles); });
+    byResidues(a + from, size - from, q, twiddles);
 }
 
 void ForwardPass(Residue* a, std::size_t size, std::size_t q, const std::vector<Residue>& table) {
@@ -528,32 +465,18 @@ void BackwardPass(Residue* a, std::size_t size, std::size_t q, const std::vector
 
 void ForwardPassOnLowerHalf(Residue* a, std::size_t q, const std::vector<Residue>& table) {
     const Residue* twiddles = table.data() + 3 * q;
-#if TRISYM_AVX512_TRANSFORM
-    if (q % lanes::Count == 0 && ByLanes()) {
-        ForwardPassOnLowerHalfByLanes(a, q, twiddles);
-        return;
-    }
-#endif
-    ForwardPassOnLowerHalfOfResidues(a, q, twiddles);
+    const std::size_t from =
+        ByLanes([&](auto lanes) { return ForwardPassOnLowerHalfByLanes(lanes, a, q, twiddles); });
+    ForwardPassOnLowerHalfOfResidues(a, q, twiddles, from);
 }
 
 void ForwardLastPass(Residue* a, std::size_t size) {
-    std::size_t from = 0;
-#if TRISYM_AVX512_TRANSFORM
-    if (ByLanes()) {
-        from = SmallPassByLanes<1, false>(a, size, nullptr);
-    }
-#endif
+    const std::size_t from = ByLanes([&](auto lanes) { return EdgePassByLanes<false>(lanes, a, size); });
     ForwardLastPassOfResidues(a, size, from);
 }
 
 void BackwardFirstPass(Residue* a, std::size_t size) {
-    std::size_t from = 0;
-#if TRISYM_AVX512_TRANSFORM
-    if (ByLanes()) {
-        from = SmallPassByLanes<1, true>(a, size, nullptr);
-    }
-#endif
+    const std::size_t from = ByLanes([&](auto lanes) { return EdgePassByLanes<true>(lanes, a, size); });
     BackwardFirstPassOfResidues(a, size, from);
 }
 
@@ -568,37 +491,8 @@ void PairStageOfResidues(Residue* a, std::size_t size, std::size_t from) {
     }
 }
 
-#if TRISYM_AVX512_TRANSFORM
-// Sixteen residues at a time: the even ones and the odd ones into a
-// register each, and their sums and differences back side by side.
-[[gnu::target("avx512f")]] std::size_t PairStageByLanes(Residue* a, std::size_t size) {
-    using namespace lanes;
-    const Lanes even = _mm512_set_epi64(14, 12, 10, 8, 6, 4, 2, 0);
-    const Lanes odd = _mm512_set_epi64(15, 13, 11, 9, 7, 5, 3, 1);
-    const Lanes low = _mm512_set_epi64(11, 3, 10, 2, 9, 1, 8, 0);
-    const Lanes high = _mm512_set_epi64(15, 7, 14, 6, 13, 5, 12, 4);
-    std::size_t start = 0;
-    for (; start + 2 * Count <= size; start += 2 * Count) {
-        const Lanes r0 = Load(a + start);
-        const Lanes r1 = Load(a + start + Count);
-        const Lanes u = _mm512_permutex2var_epi64(r0, even, r1);
-        const Lanes v = _mm512_permutex2var_epi64(r0, odd, r1);
-        const Lanes sum = Add(u, v);
-        const Lanes difference = Subtract(u, v);
-        Store(a + start, _mm512_permutex2var_epi64(sum, low, difference));
-        Store(a + start + Count, _mm512_permutex2var_epi64(sum, high, difference));
-    }
-    return start;
-}
-#endif
-
 void PairStage(Residue* a, std::size_t size) {
-    std::size_t from = 0;
-#if TRISYM_AVX512_TRANSFORM
-    if (ByLanes()) {
-        from = PairStageByLanes(a, size);
-    }
-#endif
+    const std::size_t from = ByLanes([&](auto lanes) { return PairStageByLanes(lanes, a, size); });
     PairStageOfResidues(a, size, from);
 }
 
@@ -692,8 +586,8 @@ const ThreeStage& ThreeStageOf(std::size_t size, bool inverse) {
 }
 
 // The stage of three forward on j from `from` to m, with a2 = 0 (`twoBlocks`)
-// or not, and back; by lanes below, up to the last multiple of 8 (returned:
-// where the residues take over).
+// or not, and back; from where the lanes stop (the last multiple of a
+// register's worth).
 void ForwardThreeOfResidues(Residue* a, std::size_t m, const ThreeStage& stage, bool twoBlocks, std::size_t from) {
     const Residue* twiddles = stage.twiddles.data();
     if (twoBlocks) {
@@ -731,43 +625,6 @@ void BackwardThreeOfResidues(Residue* a, std::size_t m, const ThreeStage& stage,
     }
 }
 
-#if TRISYM_AVX512_TRANSFORM
-[[gnu::target("avx512f")]] std::size_t ForwardThreeByLanes(Residue* a, std::size_t m, const ThreeStage& stage,
-                                                           bool twoBlocks) {
-    using namespace lanes;
-    const Residue* twiddles = stage.twiddles.data();
-    const Lanes w3 = Broadcast(stage.w3);
-    std::size_t j = 0;
-    for (; j + Count <= m; j += Count) {
-        const Lanes a0 = Load(a + j);
-        const Lanes a1 = Load(a + j + m);
-        const Lanes a2 = twoBlocks ? _mm512_setzero_si512() : Load(a + j + 2 * m);
-        const Lanes d = Multiply(Subtract(a1, a2), w3);
-        Store(a + j, Add(Add(a0, a1), a2));
-        Store(a + j + m, Multiply(Add(Subtract(a0, a2), d), Load(twiddles + j)));
-        Store(a + j + 2 * m, Multiply(Subtract(Subtract(a0, a1), d), Load(twiddles + m + j)));
-    }
-    return j;
-}
-
-[[gnu::target("avx512f")]] std::size_t BackwardThreeByLanes(Residue* a, std::size_t m, const ThreeStage& stage) {
-    using namespace lanes;
-    const Residue* twiddles = stage.twiddles.data();
-    const Lanes w3 = Broadcast(stage.w3);
-    std::size_t j = 0;
-    for (; j + Count <= m; j += Count) {
-        const Lanes u0 = Load(a + j);
-        const Lanes u1 = Multiply(Load(a + j + m), Load(twiddles + j));
-        const Lanes u2 = Multiply(Load(a + j + 2 * m), Load(twiddles + m + j));
-        const Lanes d = Multiply(Subtract(u1, u2), w3);
-        Store(a + j, Add(Add(u0, u1), u2));
-        Store(a + j + m, Add(Subtract(u0, u2), d));
-        Store(a + j + 2 * m, Subtract(Subtract(u0, u1), d));
-    }
-    return j;
-}
-#endif
-
 // The transform of any length the layouts take, of an array whose entries
 // from `count` on are zero: a power of two as above; for 3 m, m = 2^k, one
 // stage of three by decimation in frequency, with w of order 3 m and
@@ -784,12 +641,8 @@ void Transform(Residue* a, std::size_t size, std::size_t count) {
     const std::size_t m = size / 3;
     const ThreeStage& stage = ThreeStageOf(size, false);
     const bool twoBlocks = count <= 2 * m;
-    std::size_t from = 0;
-#if TRISYM_AVX512_TRANSFORM
-    if (ByLanes()) {
-        from = ForwardThreeByLanes(a, m, stage, twoBlocks);
-    }
-#endif
+    const std::size_t from = ByLanes(
+        [&](auto lanes) { return ForwardThreeByLanes(lanes, a, m, stage.twiddles.data(), stage.w3, twoBlocks); });
     ForwardThreeOfResidues(a, m, stage, twoBlocks, from);
     const std::vector<Residue>& table = TwiddlesOf(m, false);
     for (std::size_t r = 0; r < 3; ++r) {
@@ -811,12 +664,8 @@ void InverseTransform(Residue* a, std::size_t size) {
         Backward(a + r * m, m, table);
     }
     const ThreeStage& stage = ThreeStageOf(size, true);
-    std::size_t from = 0;
-#if TRISYM_AVX512_TRANSFORM
-    if (ByLanes()) {
-        from = BackwardThreeByLanes(a, m, stage);
-    }
-#endif
+    const std::size_t from =
+        ByLanes([&](auto lanes) { return BackwardThreeByLanes(lanes, a, m, stage.twiddles.data(), stage.w3); });
     BackwardThreeOfResidues(a, m, stage, from);
 }
 
@@ -827,27 +676,8 @@ void PointwiseOfResidues(Residue* a, const Residue* b, std::size_t n, Residue sc
     }
 }
 
-#if TRISYM_AVX512_TRANSFORM
-[[gnu::target("avx512f")]] std::size_t PointwiseByLanes(Residue* a, const Residue* b, std::size_t n,
-                                                        Residue scale) {
-    using namespace lanes;
-    const Lanes scales = Broadcast(scale);
-    std::size_t i = 0;
-    for (; i + Count <= n; i += Count) {
-        const Lanes x = Load(a + i);
-        Store(a + i, b != nullptr ? Multiply(x, Load(b + i)) : Multiply(Multiply(x, x), scales));
-    }
-    return i;
-}
-#endif
-
 void Pointwise(Residue* a, const Residue* b, std::size_t n, Residue scale) {
-    std::size_t from = 0;
-#if TRISYM_AVX512_TRANSFORM
-    if (ByLanes()) {
-        from = PointwiseByLanes(a, b, n, scale);
-    }
-#endif
+    const std::size_t from = ByLanes([&](auto lanes) { return PointwiseByLanes(lanes, a, b, n, scale); });
     PointwiseOfResidues(a, b, n, scale, from);
 }
 
@@ -860,18 +690,6 @@ void ScaledOfResidues(Residue* a, std::size_t n, Residue scale, std::size_t from
         a[i] = Multiply(a[i], scale);
     }
 }
-
-#if TRISYM_AVX512_TRANSFORM
-[[gnu::target("avx512f")]] std::size_t ScaledByLanes(Residue* a, std::size_t n, Residue scale) {
-    using namespace lanes;
-    const Lanes scales = Broadcast(scale);
-    std::size_t i = 0;
-    for (; i + Count <= n; i += Count) {
-        Store(a + i, Multiply(Load(a + i), scales));
-    }
-    return i;
-}
-#endif
 
 // The `bits`-bit pieces of x, the lowest first, each times `scale`, padded
 // with zeros to `size`; returns their count, ceil(64 x.size() / bits), in
@@ -895,12 +713,8 @@ std::vector<Residue> PiecesOf(std::span<const Limb> x, std::size_t size, unsigne
         pieces[i] = (x.back() >> (i * bits - lastStart)) & mask;
     }
     if (scale != 1) {
-        std::size_t from = 0;
-#if TRISYM_AVX512_TRANSFORM
-        if (ByLanes()) {
-            from = ScaledByLanes(pieces.data(), count, scale);
-        }
-#endif
+        const std::size_t from =
+            ByLanes([&](auto lanes) { return ScaledByLanes(lanes, pieces.data(), count, scale); });
         ScaledOfResidues(pieces.data(), count, scale, from);
     }
     return pieces;
@@ -1017,20 +831,32 @@ void MultiplyLimbsModuloMersenne(std::span<Limb> product, std::span<const Limb> 
 }
 
 bool TransformKernelAvailable(TransformKernel kernel) {
-#if TRISYM_AVX512_TRANSFORM
-    if (kernel == TransformKernel::Avx512) {
-        return HasAvx512();
-    }
+    switch (kernel) {
+#if TRISYM_LANES_TRANSFORM
+        case TransformKernel::Avx512:
+            return HasAvx512();
+        case TransformKernel::Avx2:
+            return HasAvx2();
+#else
+        case TransformKernel::Avx512:
+        case TransformKernel::Avx2:
+            return false;
 #endif
-    return kernel == TransformKernel::Portable;
+        case TransformKernel::Portable:
+            break;
+    }
+    return true;
 }
 
 TransformCrossover CrossoverOfKernel() {
-#if TRISYM_AVX512_TRANSFORM
-    if (ByLanes()) {
-        return {500, 1.6};
+    switch (chosenKernel.load(std::memory_order_relaxed)) {
+        case TransformKernel::Avx512:
+            return {500, 1.6};
+        case TransformKernel::Avx2:
+            return {1500, 0.95};
+        case TransformKernel::Portable:
+            break;
     }
-#endif
     return {TransformLimbs, 0.4};
 }
 

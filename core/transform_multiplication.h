@@ -51,11 +51,11 @@ void MultiplyLimbsByTransform(std::span<Limb> product, std::span<const Limb> x, 
 // product's. Any representative of the residue in [0, 2^(64 n) - 1].
 void MultiplyLimbsModuloMersenne(std::span<Limb> product, std::span<const Limb> x, std::span<const Limb> y);
 
-// The kernels the passes run on: the portable one everywhere, and where
-// the processor has AVX-512F (x86-64, GCC or Clang) eight
-// residues a register, the best there is taken at start. Both give the same
-// residues; the tests run each.
-enum class TransformKernel { Portable = 0, Avx512 };
+// The kernels the passes run on: the portable one everywhere, and on
+// x86-64 (GCC or Clang) eight residues a register where the processor has
+// AVX-512F, four where it has AVX2, the best there is taken at start. All
+// give the same residues; the tests run each.
+enum class TransformKernel { Portable = 0, Avx512, Avx2 };
 bool TransformKernelAvailable(TransformKernel kernel);
 // The kernel the transforms take from now on (the portable one when `kernel`
 // is not available); returns the one before. For tests: not while another
@@ -105,7 +105,14 @@ inline constexpr std::size_t TransformLimbs = 2000;
 // with 1.6 the transform is taken where it was 1.15 to 1.45 times as quick
 // at 600 to 800 limbs, not at 500 or 900 (0.95 to 1.24, 1.0 to 1.15), and
 // from 1,000 limbs on (squares alike); at 300 to 500 limbs it was 0.75 to
-// 1.1 times as quick.
+// 1.1 times as quick. AVX2's (the kernel forced, balanced products, the
+// median of three runs): Karatsuba's and Toom's time over the transform's
+// was 0.53 to 0.93 at 300 to 1,000 limbs, 0.99 at 1,200, 0.84 at 1,400,
+// 1.06 at 1,600, 0.77 at 1,800 (length 12288), 0.96 at 2,000, 1.13 at
+// 2,500, then 1.2 to 2.3 from 3,000 to 16,000; equal costs came at 0.7 to
+// 1.1, so that with 1500 and 0.95 the transform is taken at 1,535 to
+// 1,664 limbs and from 2,038 on (but at 2,401 to 2,489 and 3,201 to 3,299,
+// just past a jump of the length), not at 1,800 or 2,000.
 struct TransformCrossover {
     std::size_t limbs;
     double factor;

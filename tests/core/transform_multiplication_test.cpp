@@ -6,7 +6,7 @@
 // products one limb past them, the bound of every layout recomputed here,
 // cyclic products at every length, squares, and one operand's transforms
 // kept and reused across layouts in any order; each on every kernel the
-// machine has, and one kernel's kept transforms used by the other.
+// machine has, and each kernel's kept transforms used by each other one.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -35,7 +35,9 @@ using test_support::RandomLimbs;
 using test_support::ValueOfLimbs;
 
 // Every test below runs on each kernel the machine has: the portable one,
-// and AVX-512F's lanes where the processor has them.
+// and AVX-512F's and AVX2's lanes where the processor has them.
+constexpr TransformKernel Kernels[] = {TransformKernel::Portable, TransformKernel::Avx512, TransformKernel::Avx2};
+
 class TransformMultiplication : public testing::TestWithParam<TransformKernel> {
 protected:
     void SetUp() override {
@@ -55,11 +57,20 @@ private:
     std::optional<TransformKernel> previous_;
 };
 
-INSTANTIATE_TEST_SUITE_P(Kernels, TransformMultiplication,
-                         testing::Values(TransformKernel::Portable, TransformKernel::Avx512),
-                         [](const testing::TestParamInfo<TransformKernel>& info) {
-                             return info.param == TransformKernel::Portable ? "Portable" : "Avx512";
-                         });
+std::string NameOf(TransformKernel kernel) {
+    switch (kernel) {
+        case TransformKernel::Avx512:
+            return "Avx512";
+        case TransformKernel::Avx2:
+            return "Avx2";
+        case TransformKernel::Portable:
+            break;
+    }
+    return "Portable";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kernels, TransformMultiplication, testing::ValuesIn(Kernels),
+                         [](const testing::TestParamInfo<TransformKernel>& info) { return NameOf(info.param); });
 
 // The layout's coefficients, sums of min(pieces) products of pieces below
 // 2^bits, stay below the prime, and its length holds every coefficient.
@@ -292,17 +303,23 @@ TEST_P(TransformMultiplication, TransformedOperandReusedAcrossLayouts) {
 // inverse undid it would pass every test above), at lengths of both
 // families whose passes take every kind of pass.
 TEST(TransformKernels, OneKernelsTransformsServeTheOther) {
-    if (!TransformKernelAvailable(TransformKernel::Avx512)) {
+    std::vector<std::pair<TransformKernel, TransformKernel>> pairs;
+    for (const TransformKernel kept : Kernels) {
+        for (const TransformKernel used : Kernels) {
+            if (kept != used && TransformKernelAvailable(kept) && TransformKernelAvailable(used)) {
+                pairs.emplace_back(kept, used);
+            }
+        }
+    }
+    if (pairs.empty()) {
         GTEST_SKIP() << "one kernel alone on this machine";
     }
     std::mt19937_64 random(83);
     const TransformKernel previous = UseTransformKernel(TransformKernel::Portable);
-    for (const auto& [kept, used] : {std::pair{TransformKernel::Portable, TransformKernel::Avx512},
-                                     std::pair{TransformKernel::Avx512, TransformKernel::Portable}}) {
+    for (const auto& [kept, used] : pairs) {
         for (const std::size_t limbs : {std::size_t{3}, std::size_t{40}, std::size_t{333}, std::size_t{1500},
                                         std::size_t{2048}, std::size_t{5000}}) {
-            SCOPED_TRACE(std::to_string(limbs) + " limbs, kept by kernel " +
-                         std::to_string(static_cast<int>(kept)));
+            SCOPED_TRACE(std::to_string(limbs) + " limbs, kept by " + NameOf(kept) + ", used by " + NameOf(used));
             const std::vector<Limb> factor = RandomLimbs(random, limbs);
             const std::vector<Limb> x = RandomLimbs(random, limbs + 7);
             UseTransformKernel(kept);
