@@ -481,22 +481,8 @@ public:
                             mul > 0 ? product / mul : 0, square, sqr, sqr > 0 ? square / sqr : 0);
             }
         }
-        std::printf("\n%-8s %13s %15s %7s\n", "limbs", "product (us)", "transform (us)", "ratio");
-        for (const int limbs : TransformSizes) {
-            const double product = Milliseconds("BM_LimbProduct", limbs) * 1e3;
-            const double transform = Milliseconds("BM_LimbProductByTransform", limbs) * 1e3;
-            if (product > 0 && transform > 0) {
-                std::printf("%-8d %13.3f %15.3f %7.2f\n", limbs, product, transform, product / transform);
-            }
-        }
-        std::printf("\n%-8s %15s %13s %7s\n", "limbs", "transform (us)", "mpn_mul (us)", "ratio");
-        for (const int limbs : TransformSizes) {
-            const double transform = Milliseconds("BM_LimbProductByTransform", limbs) * 1e3;
-            const double mul = Milliseconds("BM_GmpMpnMul", limbs) * 1e3;
-            if (transform > 0 && mul > 0) {
-                std::printf("%-8d %15.3f %13.3f %7.2f\n", limbs, transform, mul, transform / mul);
-            }
-        }
+        PrintLimbRatios({"product (us)", "BM_LimbProduct"}, {"transform (us)", "BM_LimbProductByTransform"});
+        PrintLimbRatios({"transform (us)", "BM_LimbProductByTransform"}, {"mpn_mul (us)", "BM_GmpMpnMul"});
         std::printf("\n%-8s", "limbs");
         for (const auto& [name, kernel] : KernelNames) {
             std::printf(" %13s", (std::string(name) + " (us)").c_str());
@@ -545,6 +531,25 @@ private:
     static std::string Size(int digits) { return "10^" + std::to_string(digits); }
 
     // 0 when it did not run.
+    // A column of the limb tables: its heading and the benchmark it shows.
+    struct LimbColumn {
+        const char* heading;
+        const char* benchmark;
+    };
+
+    // The times of two benchmarks at the transform's sizes, and the first's
+    // over the second's, where both ran.
+    void PrintLimbRatios(LimbColumn first, LimbColumn second) const {
+        std::printf("\n%-8s %15s %15s %7s\n", "limbs", first.heading, second.heading, "ratio");
+        for (const int limbs : TransformSizes) {
+            const double a = Milliseconds(first.benchmark, limbs) * 1e3;
+            const double b = Milliseconds(second.benchmark, limbs) * 1e3;
+            if (a > 0 && b > 0) {
+                std::printf("%-8d %15.3f %15.3f %7.2f\n", limbs, a, b, a / b);
+            }
+        }
+    }
+
     double Milliseconds(const std::string& direction, int digits, const std::string& suffix = "") const {
         const auto found = milliseconds_.find(direction + "/" + std::to_string(digits) + suffix);
         return found == milliseconds_.end() ? 0 : found->second;
