@@ -213,11 +213,19 @@ else
     # takes the new window for presented already and says nothing of it,
     # and until those events are in, its review still stands in the window
     # before: the review is asked again, a few times, until it reads the
-    # explanation.
+    # explanation. Once (a CI machine of two cores under a sanitizer's
+    # build) no event of the new window came at all in two minutes: from
+    # the third try on, the explanation is also activated again, as a user
+    # who heard nothing would click on it.
     [ -z "$(said_in_step)" ] || fail "Orca said '$(said_in_step | paste -sd '|')' as the explanation came up"
-    echo "Orca did not present the explanation window as it came up"
+    echo "Orca did not present the explanation window as it came up;" \
+        "the keyboard focus is in '$(xdotool getwindowfocus getwindowname 2>/dev/null || true)'"
     reviewed=""
     for attempt in 1 2 3 4 5 6; do
+        if [ "$attempt" -ge 3 ]; then
+            xdotool windowactivate "$explanation" 2>/dev/null || true
+            sleep 1
+        fi
         keys KP_Up
         if wait_until 10 step_has_said "$first_line"; then
             reviewed=$attempt
