@@ -113,8 +113,9 @@ BigInteger FixedFactor::Times(const BigInteger& x) const {
     if constexpr (std::is_same_v<boost::multiprecision::limb_type, Limb>) {
         const auto& xBackend = x.backend();
         const std::size_t factorSize = value_.backend().size();
-        if (transformed_ && 2 * std::size_t{xBackend.size()} >= factorSize) {
-            const std::size_t size = std::size_t{xBackend.size()} + factorSize;
+        const std::size_t xSize = xBackend.size();
+        if (transformed_ && TransformIsQuicker(std::max(xSize, factorSize), std::min(xSize, factorSize))) {
+            const std::size_t size = xSize + factorSize;
             BigInteger product;
             auto& backend = product.backend();
             backend.resize(static_cast<unsigned>(size), static_cast<unsigned>(size));

@@ -48,9 +48,9 @@ private:
     std::optional<TransformedOperand> transformed_;
 };
 
-// From this size on a factor keeps its transforms, and a product by it of
-// an operand of half its size or more goes by them.
-inline constexpr std::size_t TransformedFactorLimbs = 2000;
+// From this size on a factor keeps its transforms, and a product by it goes
+// by them where that is the quicker way (TransformIsQuicker).
+inline constexpr std::size_t TransformedFactorLimbs = 256;
 
 // x y by thirds at the top whatever the size (its tests compare it with
 // BigInteger's own).

@@ -293,19 +293,6 @@ void SubtractAt(Limb* r, std::size_t at, std::size_t n, Limb value) {
     }
 }
 
-// Whether the transform is the quicker way to a product of an by bn limbs,
-// an >= bn > an / 2, by the costs measured side by side with the kernel in
-// use (CrossoverOfKernel's): the halves' and thirds' grows about as an
-// bn^0.585, the transform's as N log N for N its length (TransformLayout's).
-bool ByTransform(std::size_t an, std::size_t bn) {
-    const TransformCrossover crossover = CrossoverOfKernel();
-    if (bn < crossover.limbs) {
-        return false;
-    }
-    const auto size = static_cast<double>(TransformLayout(an, bn).size);
-    return size * std::log2(size) <
-           crossover.factor * static_cast<double>(an) * std::pow(static_cast<double>(bn), 0.585);
-}
 
 // The ways to a product of an by bn limbs, an >= bn, the first that fits
 // taken: a square's or a product's schoolbook rows below their thresholds,
@@ -321,7 +308,7 @@ Way WayTo(std::size_t an, std::size_t bn, bool square) {
     if (bn <= (an + 1) / 2) {
         return Way::Pieces;
     }
-    if (ByTransform(an, bn)) {
+    if (TransformIsQuicker(an, bn)) {
         return Way::Transform;
     }
     if (bn >= (square ? ToomSquareLimbs : ToomLimbs) && bn > 2 * ((an + 2) / 3)) {
@@ -559,6 +546,18 @@ void Product(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t 
 
 }  // namespace
 
+// The halves' and thirds' cost grows about as an bn^0.585, the transform's
+// as N log N for N its length (TransformLayout's); their ratio where they
+// are equal was measured side by side with each kernel (CrossoverOfKernel's).
+bool TransformIsQuicker(std::size_t an, std::size_t bn) {
+    const TransformCrossover crossover = CrossoverOfKernel();
+    if (bn < crossover.limbs) {
+        return false;
+    }
+    const auto size = static_cast<double>(TransformLayout(an, bn).size);
+    return size * std::log2(size) <
+           crossover.factor * static_cast<double>(an) * std::pow(static_cast<double>(bn), 0.585);
+}
 void MultiplyLimbs(std::span<Limb> product, std::span<const Limb> x, std::span<const Limb> y) {
     if (x.size() < y.size()) {
         std::swap(x, y);

@@ -18,10 +18,12 @@
 #include <bit>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "core/big_integer.h"
@@ -194,12 +196,47 @@ struct WalkCounts {
 // Up to this position a remainder fits 64 bits: L(89) + L(86) < 2^63.
 constexpr int SmallLeaf = 44;
 
+// The nodes of up to LargestMiddle positions run on integers of 512 bits
+// kept in place, without the heap: below some ten limbs, the allocations and
+// the calls of integers of any size cost more than their arithmetic. Every
+// number of such a node (remainders, products, the walk's estimates) lies
+// below 2^8·φ^(2k + 3), which for k <= 360 is below 2^510.
+using MiddleInteger =
+    boost::multiprecision::number<boost::multiprecision::cpp_int_backend<512, 512, boost::multiprecision::signed_magnitude,
+                                                                         boost::multiprecision::unchecked, void>,
+                                  boost::multiprecision::et_off>;
+constexpr int LargestMiddle = 360;
+static_assert(8 + (2 * LargestMiddle + 3) * 0.69424191363061738 < 510, "the middle nodes' numbers fit 512 bits");
+
+template <typename Integer>
+constexpr bool IsBig = std::is_same_v<Integer, BigInteger>;
+
+inline WalkCounts& operator+=(WalkCounts& sum, const WalkCounts& more) {
+    sum.cuts += more.cuts;
+    sum.steps += more.steps;
+    sum.longest = std::max(sum.longest, more.longest);
+    sum.lowered += more.lowered;
+    sum.restarted += more.restarted;
+    return sum;
+}
+
 template <typename Integer>
 class Converter {
 public:
-    Converter(int leaf, int skew) : leaf_(leaf), skew_(skew) {
+    // `middle`: for big integers, the positions up to which a node runs on
+    // MiddleInteger (0 for none, at most LargestMiddle).
+    Converter(int leaf, int skew, int middle = LargestMiddle) : leaf_(leaf), skew_(skew) {
         if (leaf_ < 1 || leaf_ > LargestLeaf) {
             throw std::invalid_argument("leaf size out of range");
+        }
+        if (middle < 0 || middle > LargestMiddle) {
+            throw std::invalid_argument("middle size out of range");
+        }
+        if constexpr (IsBig<Integer>) {
+            if (middle > leaf_) {
+                middle_.emplace(leaf, skew, 0);
+                middleLimit_ = middle;
+            }
         }
         lucas_.assign(2 * static_cast<std::size_t>(LargestLeaf) + 2, 0);
         lucas_[0] = 2;
@@ -229,8 +266,20 @@ public:
         block_ = (least + levels) / levels;
         const int top = block_ * levels - 1;
         digits_.assign(static_cast<std::size_t>(top) + 1, 0);
+        cells_ = digits_.data();
         counts_ = {};
+        if constexpr (IsBig<Integer>) {
+            if (middle_) {
+                middle_->cells_ = cells_;
+                middle_->counts_ = {};
+            }
+        }
         Process(top, magnitude, 0, false);
+        if constexpr (IsBig<Integer>) {
+            if (middle_) {
+                counts_ += middle_->counts_;
+            }
+        }
         std::string text;
         std::size_t first = 0;
         while (first + 1 < digits_.size() && digits_[first] == 0) {
@@ -342,10 +391,10 @@ private:
     // x y: for big integers by the library's fast multiplication
     // (fast_multiplication.h), BigInteger's own being Karatsuba's at best.
     static Integer Product(const Integer& x, const Integer& y) {
-        if constexpr (std::is_integral_v<Integer>) {
-            return x * y;
-        } else {
+        if constexpr (IsBig<Integer>) {
             return any_size::Multiply(x, y);
+        } else {
+            return x * y;
         }
     }
 
@@ -365,7 +414,7 @@ private:
         Integer reciprocal = 0;
         std::size_t shift = 0;
         std::size_t dropped = 0;
-        if constexpr (!std::is_integral_v<Integer>) {
+        if constexpr (IsBig<Integer>) {
             // |r| <= L(2k + 1) < 2·L(2p)·L(2h + 1) <= 2·L(2p)·L(2p + 1),
             // below 2^(shift - 3), and 8 bits more, so that the cut at 2p
             // starts from this one's square (L(4p) = L(2p)^2 - 2).
@@ -392,7 +441,7 @@ private:
         return weights_.emplace(p, std::move(w)).first->second;
     }
 
-    signed char& Cell(std::size_t cell) { return digits_[cell]; }
+    signed char& Cell(std::size_t cell) { return cells_[cell]; }
 
     // One top-down step at position i (j = 2i) on a fixed-width remainder,
     // free of branches: the digits of a random remainder are random, and a
@@ -446,6 +495,11 @@ private:
     Integer Process(int k, const Integer& r, std::size_t cell, bool wanted) {
         if (k <= leaf_) {
             return Leaf(k, r, cell);
+        }
+        if constexpr (IsBig<Integer>) {
+            if (k <= middleLimit_) {
+                return Integer(middle_->Process(k, MiddleInteger(r), cell, wanted));
+            }
         }
         // k + 1 is block_·2^i positions, i >= 1: halves of p.
         const int p = (k + 1) / 2;
@@ -564,7 +618,7 @@ private:
     // At least 1 and at most 3 below ⌊r / L(2p)⌋ (g of the note), so that
     // the candidate lies below r's tile (g >= 1) and never above it.
     static Integer EstimateQuotient(const Integer& r, const CutWeights<Integer>& w) {
-        if constexpr (std::is_integral_v<Integer>) {
+        if constexpr (!IsBig<Integer>) {
             // Rounded towards zero: up for a negative r (g = 1 or 2).
             return r / w.lucas.Value() - (r < 0 ? 2 : 1);
         } else {
@@ -594,7 +648,13 @@ private:
     std::vector<LeafInteger> lucas_;        // L(0) … L(2·LargestLeaf + 1)
     std::vector<std::int64_t> smallLucas_;  // L(0) … L(2·SmallLeaf + 1)
     std::vector<signed char> digits_;
+    signed char* cells_ = nullptr;  // digits_, or a converter's above
     WalkCounts counts_;
+    // For big integers, the converter of the middle nodes.
+    template <typename>
+    friend class Converter;
+    std::conditional_t<IsBig<Integer>, std::optional<Converter<MiddleInteger>>, std::monostate> middle_;
+    int middleLimit_ = 0;
     std::map<int, CutWeights<Integer>> weights_;            // by p
     std::map<int, std::pair<Integer, Integer>> fibonacci_;  // (F(n), F(n + 1)) by n
 };
@@ -606,10 +666,13 @@ private:
 // DirectDigits. `leaf`: the positions below which the top-down steps run
 // (1 … LargestLeaf). `skew` is added to every estimate of a quotient: the digits do
 // not depend on it, only the time does (tests move the estimates with it
-// onto the paths that correct them).
+// onto the paths that correct them). `middle`: for big integers, the
+// positions up to which a node runs on MiddleInteger (0 for none): the
+// digits do not depend on it either.
 template <typename Integer>
-std::string TernaryDigitsByHalves(const Integer& magnitude, int leaf = by_halves::DefaultLeaf, int skew = 0) {
-    return by_halves::Converter<Integer>(leaf, skew).Digits(magnitude);
+std::string TernaryDigitsByHalves(const Integer& magnitude, int leaf = by_halves::DefaultLeaf, int skew = 0,
+                                  int middle = by_halves::LargestMiddle) {
+    return by_halves::Converter<Integer>(leaf, skew, middle).Digits(magnitude);
 }
 
 }  // namespace trisym

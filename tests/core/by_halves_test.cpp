@@ -362,7 +362,7 @@ TEST(ByHalves, DecimalDigitsOfHalfAMillionBits) {
 TEST(LimbMultiplication, FixedFactorTimesEqualsBigIntegersProduct) {
     std::mt19937_64 random(43);
     const auto randomOf = [&](std::size_t limbs) { return RandomOfLimbs(random, limbs); };
-    for (const BigInteger& value : {randomOf(TransformedFactorLimbs), BigInteger(-randomOf(3001))}) {
+    for (const BigInteger& value : {randomOf(2000), BigInteger(-randomOf(3001))}) {
         const FixedFactor factor(value);
         ASSERT_NE(factor.Transformed(), nullptr);
         for (const std::size_t limbs : {std::size_t{1500}, std::size_t{3000}, std::size_t{1500}, std::size_t{9000},

@@ -236,12 +236,15 @@ TEST(TernaryByHalves, EstimatesOffTheirMarkGiveTheSameDigits) {
             integers.emplace_back(abs(value + c));
         }
     }
-    // Beyond some 40 the walk gives up and the exact quotient is taken.
+    // Beyond some 40 the walk gives up and the exact quotient is taken. By
+    // turns the nodes of up to LargestMiddle positions run on the fixed
+    // width, or on integers of any size like the rest.
     for (const int skew : {-1000, -30, -7, 1, 3, 6, 25, 200}) {
         for (std::size_t i = 0; i < integers.size(); ++i) {
             const int leaf = 1 + static_cast<int>(i % 3);
-            ASSERT_EQ(TernaryDigitsByHalves(integers[i], leaf, skew), TopDown(integers[i]))
-                << integers[i] << " skew " << skew << " leaf " << leaf;
+            const int middle = i % 2 == 0 ? by_halves::LargestMiddle : 0;
+            ASSERT_EQ(TernaryDigitsByHalves(integers[i], leaf, skew, middle), TopDown(integers[i]))
+                << integers[i] << " skew " << skew << " leaf " << leaf << " middle " << middle;
         }
     }
 }
@@ -263,6 +266,29 @@ TEST(TernaryByHalves, TheWidestLeavesEqualTheTopDownSteps) {
     for (int i = 0; i < 2000; ++i) {
         const BigInteger n = ((BigInteger(random()) << 64) + random()) >> (random() % 64) << (random() % 3);
         ASSERT_EQ(TernaryDigitsByHalves(n, by_halves::LargestLeaf), TopDown(n)) << n;
+    }
+}
+
+// The nodes on the fixed width at their widest: the neighbours of L(2k + 1)
+// and L(2k) for k around LargestMiddle, whose remainders and products come
+// nearest the width, with the estimates off their mark by far (the walk's
+// candidates lowered by ever more) and on it, with the leaves at both ends
+// of their sizes.
+TEST(TernaryByHalves, TheWidestFixedWidthNodesEqualTheTopDownSteps) {
+    LucasWindow<BigInteger> lucas;
+    std::size_t i = 0;
+    for (int k = by_halves::LargestMiddle - 3; k <= by_halves::LargestMiddle + 3; ++k) {
+        for (int c = -4; c <= 4; ++c) {
+            for (const BigInteger& base : {lucas(2 * k + 1), lucas(2 * k)}) {
+                const BigInteger n = abs(base + c);
+                const std::string expected = TopDown(n);
+                for (const int skew : {0, -1000, 200}) {
+                    const int leaf = i++ % 2 == 0 ? by_halves::LargestLeaf : 1;
+                    ASSERT_EQ(TernaryDigitsByHalves(n, leaf, skew), expected)
+                        << "k " << k << " c " << c << " skew " << skew << " leaf " << leaf;
+                }
+            }
+        }
     }
 }
 
@@ -326,30 +352,41 @@ TEST(TernaryByHalves, WalksStayWithinTheNotesBounds) {
         }
         integers.emplace_back(text);
     }
-    std::uint64_t cuts = 0;
-    std::uint64_t steps = 0;
+    // [0]: every node on integers of any size, whose estimates come from
+    // reciprocals; [1]: those of up to LargestMiddle positions on the fixed
+    // width, whose estimates come from the exact quotient.
+    std::uint64_t cuts[2] = {};
+    std::uint64_t steps[2] = {};
     for (std::size_t i = 0; i < integers.size(); ++i) {
         for (const int leaf : {by_halves::DefaultLeaf, 1}) {
-            by_halves::Converter<BigInteger> converter(leaf, 0);
-            ASSERT_EQ(converter.Digits(integers[i]), TopDown(integers[i])) << integers[i];
-            const by_halves::WalkCounts& counts = converter.Counts();
-            ASSERT_EQ(counts.lowered, 0U) << integers[i] << " leaf " << leaf;
-            ASSERT_EQ(counts.restarted, 0U) << integers[i] << " leaf " << leaf;
-            ASSERT_LE(counts.longest, leaf == 1 ? 13 : 7) << integers[i] << " leaf " << leaf;
-            cuts += counts.cuts;
-            steps += counts.steps;
+            for (const int fixed : {0, 1}) {
+                by_halves::Converter<BigInteger> converter(leaf, 0, fixed == 1 ? by_halves::LargestMiddle : 0);
+                ASSERT_EQ(converter.Digits(integers[i]), TopDown(integers[i])) << integers[i];
+                const by_halves::WalkCounts& counts = converter.Counts();
+                ASSERT_EQ(counts.lowered, 0U) << integers[i] << " leaf " << leaf << " fixed " << fixed;
+                ASSERT_EQ(counts.restarted, 0U) << integers[i] << " leaf " << leaf << " fixed " << fixed;
+                ASSERT_LE(counts.longest, leaf == 1 ? 13 : 7) << integers[i] << " leaf " << leaf << " fixed " << fixed;
+                cuts[fixed] += counts.cuts;
+                steps[fixed] += counts.steps;
+            }
         }
     }
     // Some 2.7 steps a cut on average (g from 1 to 3): with the estimates
     // lowered by one more, some 4.3; by one less (g from 0, where a candidate
     // may lie above r's tile), some 2.1.
-    EXPECT_LT(static_cast<double>(steps), 3.2 * static_cast<double>(cuts));
-    EXPECT_GT(static_cast<double>(steps), 2.4 * static_cast<double>(cuts));
+    EXPECT_LT(static_cast<double>(steps[0]), 3.2 * static_cast<double>(cuts[0]));
+    EXPECT_GT(static_cast<double>(steps[0]), 2.4 * static_cast<double>(cuts[0]));
+    // From the exact quotient lowered by 1 or 2 (rounded towards zero),
+    // some 1.75.
+    EXPECT_LT(static_cast<double>(steps[1]), 2.1 * static_cast<double>(cuts[1]));
+    EXPECT_GT(static_cast<double>(steps[1]), 1.5 * static_cast<double>(cuts[1]));
 }
 
 TEST(TernaryByHalves, RefusesLeafSizesOutsideTheFixedWidthSteps) {
     EXPECT_THROW(TernaryDigitsByHalves(BigInteger(5), 0), std::invalid_argument);
     EXPECT_THROW(TernaryDigitsByHalves(BigInteger(5), by_halves::LargestLeaf + 1), std::invalid_argument);
+    EXPECT_THROW(TernaryDigitsByHalves(BigInteger(5), 1, 0, -1), std::invalid_argument);
+    EXPECT_THROW(TernaryDigitsByHalves(BigInteger(5), 1, 0, by_halves::LargestMiddle + 1), std::invalid_argument);
     EXPECT_EQ(TernaryDigitsByHalves(BigInteger(5), by_halves::LargestLeaf), "1I1");
 }
 
