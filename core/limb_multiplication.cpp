@@ -293,7 +293,6 @@ void SubtractAt(Limb* r, std::size_t at, std::size_t n, Limb value) {
     }
 }
 
-
 // The ways to a product of an by bn limbs, an >= bn, the first that fits
 // taken: a square's or a product's schoolbook rows below their thresholds,
 // the transform where it is the quicker, thirds and halves where the short

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -201,10 +202,10 @@ constexpr int SmallLeaf = 44;
 // the calls of integers of any size cost more than their arithmetic. Every
 // number of such a node (remainders, products, the walk's estimates) lies
 // below 2^8·φ^(2k + 3), which for k <= 360 is below 2^510.
-using MiddleInteger =
-    boost::multiprecision::number<boost::multiprecision::cpp_int_backend<512, 512, boost::multiprecision::signed_magnitude,
-                                                                         boost::multiprecision::unchecked, void>,
-                                  boost::multiprecision::et_off>;
+using MiddleInteger = boost::multiprecision::number<
+    boost::multiprecision::cpp_int_backend<512, 512, boost::multiprecision::signed_magnitude,
+                                           boost::multiprecision::unchecked, void>,
+    boost::multiprecision::et_off>;
 constexpr int LargestMiddle = 360;
 static_assert(8 + (2 * LargestMiddle + 3) * 0.69424191363061738 < 510, "the middle nodes' numbers fit 512 bits");
 
@@ -280,15 +281,15 @@ public:
                 counts_ += middle_->counts_;
             }
         }
-        std::string text;
         std::size_t first = 0;
         while (first + 1 < digits_.size() && digits_[first] == 0) {
             ++first;
         }
-        text.reserve(digits_.size() - first);
-        for (std::size_t i = first; i < digits_.size(); ++i) {
-            text += "I01"[digits_[i] + 1];
-        }
+        // '0' + d, and 'I' - '/' more for -1: arithmetic without a jump or
+        // a table, which the compiler does sixteen or more at a time.
+        std::string text(digits_.size() - first, '0');
+        std::transform(digits_.begin() + static_cast<std::ptrdiff_t>(first), digits_.end(), text.begin(),
+                       [](signed char d) { return static_cast<char>('0' + d + ((d >> 7) & ('I' - '/'))); });
         return text;
     }
 

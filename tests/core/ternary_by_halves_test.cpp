@@ -365,7 +365,8 @@ TEST(TernaryByHalves, WalksStayWithinTheNotesBounds) {
                 const by_halves::WalkCounts& counts = converter.Counts();
                 ASSERT_EQ(counts.lowered, 0U) << integers[i] << " leaf " << leaf << " fixed " << fixed;
                 ASSERT_EQ(counts.restarted, 0U) << integers[i] << " leaf " << leaf << " fixed " << fixed;
-                ASSERT_LE(counts.longest, leaf == 1 ? 13 : 7) << integers[i] << " leaf " << leaf << " fixed " << fixed;
+                ASSERT_LE(counts.longest, leaf == 1 ? 13 : 7)
+                    << integers[i] << " leaf " << leaf << " fixed " << fixed;
                 cuts[fixed] += counts.cuts;
                 steps[fixed] += counts.steps;
             }
