@@ -2,13 +2,12 @@
 #include "core/newton_division.h"
 
 #include <algorithm>
-#include <span>
 #include <type_traits>
 #include <utility>
-#include <vector>
 
 #include "core/fast_multiplication.h"
 #include "core/limb_multiplication.h"
+#include "core/mersenne_residue.h"
 #include "core/transform_multiplication.h"
 
 namespace trisym::any_size {
@@ -26,55 +25,14 @@ constexpr std::size_t DirectReciprocalBits = 4096;
 constexpr std::size_t WrappedRemainderBits = 64 * TransformLimbs;
 
 // dividend - quotient divisor, known to lie in (-2^(64 n - 1), 2^(64 n - 1)),
-// from residues modulo m = 2^(64 n) - 1 alone, n a power of two: the
-// product quotient divisor mod m by a cyclic transform of half the length of
-// the whole product's, the dividend folded in pieces of n limbs (2^(64 n) =
-// 1), the difference taken to the representative of least magnitude.
+// from residues modulo 2^(64 n) - 1 alone (n a power of two): the product
+// by a cyclic transform of half the length of the whole product's.
 BigInteger WrappedRemainder(const BigInteger& dividend, const BigInteger& quotient, const FixedFactor& divisor,
                             std::size_t n) {
-    const auto limbsOf = [](const BigInteger& v) {
-        return std::span<const Limb>(v.backend().limbs(), v.backend().size());
-    };
-    std::vector<Limb> product(n);
-    if (const TransformedOperand* transformed = divisor.Transformed(); transformed != nullptr) {
-        transformed->MultiplyModuloMersenne(product, limbsOf(quotient));
-    } else {
-        MultiplyLimbsModuloMersenne(product, limbsOf(quotient), limbsOf(divisor.Value()));
-    }
-    // residue = dividend + (m - product) mod m, m - product = ~product.
-    std::vector<Limb> residue(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        residue[i] = ~product[i];
-    }
-    const auto addFolded = [&](std::span<const Limb> addend) {
-        Limb carry = 0;
-        for (std::size_t i = 0; i < n; ++i) {
-            const Limb term = i < addend.size() ? addend[i] : 0;
-            const Limb sum = residue[i] + term;
-            const Limb overflow = sum < term ? 1 : 0;
-            residue[i] = sum + carry;
-            carry = overflow | (residue[i] < sum ? 1 : 0);
-        }
-        // 2^(64 n) = 1.
-        for (std::size_t i = 0; i < n && carry != 0; ++i) {
-            residue[i] += carry;
-            carry = residue[i] < carry ? 1 : 0;
-        }
-    };
-    const std::span<const Limb> dividendLimbs = limbsOf(dividend);
-    for (std::size_t offset = 0; offset < dividendLimbs.size(); offset += n) {
-        addFolded(dividendLimbs.subspan(offset, std::min(n, dividendLimbs.size() - offset)));
-    }
-    BigInteger remainder;
-    auto& backend = remainder.backend();
-    backend.resize(static_cast<unsigned>(n), static_cast<unsigned>(n));
-    std::copy(residue.begin(), residue.end(), backend.limbs());
-    backend.normalize();
-    // At or above 2^(64 n - 1): the difference was negative, residue - m.
-    if ((residue[n - 1] >> 63) != 0) {
-        remainder -= (BigInteger(1) << (64 * n)) - 1;
-    }
-    return remainder;
+    MersenneResidue residue(n);
+    residue.Add(dividend);
+    residue.SubtractProduct(divisor, quotient);
+    return residue.LeastMagnitude();
 }
 
 BigInteger PowerOfTwo(std::size_t exponent) {

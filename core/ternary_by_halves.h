@@ -29,6 +29,8 @@
 
 #include "core/big_integer.h"
 #include "core/fast_multiplication.h"
+#include "core/limb_multiplication.h"
+#include "core/mersenne_residue.h"
 
 namespace trisym {
 
@@ -192,6 +194,8 @@ struct WalkCounts {
     int longest = 0;              // the longest walk of one candidate
     std::uint64_t lowered = 0;    // candidates that lay above r's tile
     std::uint64_t restarted = 0;  // walks given up for the exact quotient
+    std::uint64_t wrapped = 0;    // remainders found modulo a Mersenne number
+    std::uint64_t unwrapped = 0;  // of those, found again in full (past the bound)
 };
 
 // Up to this position a remainder fits 64 bits: L(89) + L(86) < 2^63.
@@ -212,12 +216,20 @@ static_assert(8 + (2 * LargestMiddle + 3) * 0.69424191363061738 < 510, "the midd
 template <typename Integer>
 constexpr bool IsBig = std::is_same_v<Integer, BigInteger>;
 
+// Where a node whose φ part nobody wants (the root, and each one's lower
+// half) finds its remainder modulo 2^(64 n) - 1, from products half the
+// length of the whole ones: where the products go by the transform
+// (WhereQuicker), never, or always (for tests, at every size).
+enum class Wrap { Never, WhereQuicker, Always };
+
 inline WalkCounts& operator+=(WalkCounts& sum, const WalkCounts& more) {
     sum.cuts += more.cuts;
     sum.steps += more.steps;
     sum.longest = std::max(sum.longest, more.longest);
     sum.lowered += more.lowered;
     sum.restarted += more.restarted;
+    sum.wrapped += more.wrapped;
+    sum.unwrapped += more.unwrapped;
     return sum;
 }
 
@@ -226,7 +238,8 @@ class Converter {
 public:
     // `middle`: for big integers, the positions up to which a node runs on
     // MiddleInteger (0 for none, at most LargestMiddle).
-    Converter(int leaf, int skew, int middle = LargestMiddle) : leaf_(leaf), skew_(skew) {
+    Converter(int leaf, int skew, int middle = LargestMiddle, Wrap wrap = Wrap::WhereQuicker)
+        : leaf_(leaf), skew_(skew), wrap_(wrap) {
         if (leaf_ < 1 || leaf_ > LargestLeaf) {
             throw std::invalid_argument("leaf size out of range");
         }
@@ -539,14 +552,23 @@ private:
                 y = Process(h, q, cell, true);
                 t = q;
                 t += static_cast<int>(Cell(cell + top));
-                half = w.lucas.Times(t);
-                fibonacciY = w.fibonacci.Times(y);
-                half += fibonacciY;
-                half >>= 1;
-                fibonacciY <<= 1;
-                rho = r;
-                rho -= half;
-                rho -= fibonacciY;
+                // The first candidate from the estimate lies within the
+                // walk's bound of r's tile (the note), so that |ρ| < 14
+                // L(2p + 1): where nobody wants the φ part, ρ alone is
+                // needed, and it comes modulo 2^(64 n) - 1. Should ρ come out
+                // past that bound anyway, it is found again in full.
+                if (!wanted && !exact && drop == 4 && skew_ == 0 && Wrapped(w, t, y, r, rho)) {
+                    // ρ found, H not needed.
+                } else {
+                    half = w.lucas.Times(t);
+                    fibonacciY = w.fibonacci.Times(y);
+                    half += fibonacciY;
+                    half >>= 1;
+                    fibonacciY <<= 1;
+                    rho = r;
+                    rho -= half;
+                    rho -= fibonacciY;
+                }
                 if (PlaceInTile(&Cell(cell), top + 1, rho, w.upper, w.lower) != Place::Below) {
                     break;
                 }
@@ -607,6 +629,38 @@ private:
         return phi;
     }
 
+    // ρ = r - (L(2p)·t + 5·F(2p)·y) / 2 modulo 2^(64 n) - 1 for n limbs
+    // above L(2p + 1)'s, where that is asked for: true when it lies within
+    // 16·L(2p + 1), which the candidate's ρ does; false, rho unchanged,
+    // where ρ is to be found in full.
+    bool Wrapped(const CutWeights<Integer>& w, const Integer& t, const Integer& y, const Integer& r,
+                 Integer& rho) {
+        if constexpr (IsBig<Integer>) {
+            const std::size_t limbs = w.above.backend().size();
+            if (wrap_ == Wrap::Never ||
+                (wrap_ == Wrap::WhereQuicker &&
+                 !any_size::TransformIsQuicker(std::max<std::size_t>(limbs, t.backend().size()),
+                                               std::min<std::size_t>(limbs, t.backend().size())))) {
+                return false;
+            }
+            any_size::MersenneResidue residue(any_size::MersenneLimbsFor(limbs + 2));
+            residue.Add(r);
+            residue.Add(r);
+            residue.SubtractProduct(w.lucas, t);
+            residue.SubtractProduct(w.fibonacci, Integer(5 * y));
+            Integer twice = residue.LeastMagnitude();
+            ++counts_.wrapped;
+            if (abs(twice) > 32 * w.above) {
+                ++counts_.unwrapped;
+                return false;
+            }
+            rho = twice >> 1;  // exact: the sum is even
+            return true;
+        } else {
+            return false;
+        }
+    }
+
     // ⌊r / d⌋, d > 0 (BigInteger's quotient is rounded towards zero).
     static Integer FloorQuotient(const Integer& r, const Integer& d) {
         Integer quotient = r / d;
@@ -656,6 +710,7 @@ private:
     friend class Converter;
     std::conditional_t<IsBig<Integer>, std::optional<Converter<MiddleInteger>>, std::monostate> middle_;
     int middleLimit_ = 0;
+    Wrap wrap_;
     std::map<int, CutWeights<Integer>> weights_;            // by p
     std::map<int, std::pair<Integer, Integer>> fibonacci_;  // (F(n), F(n + 1)) by n
 };
@@ -672,8 +727,9 @@ private:
 // digits do not depend on it either.
 template <typename Integer>
 std::string TernaryDigitsByHalves(const Integer& magnitude, int leaf = by_halves::DefaultLeaf, int skew = 0,
-                                  int middle = by_halves::LargestMiddle) {
-    return by_halves::Converter<Integer>(leaf, skew, middle).Digits(magnitude);
+                                  int middle = by_halves::LargestMiddle,
+                                  by_halves::Wrap wrap = by_halves::Wrap::WhereQuicker) {
+    return by_halves::Converter<Integer>(leaf, skew, middle, wrap).Digits(magnitude);
 }
 
 }  // namespace trisym

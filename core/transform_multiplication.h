@@ -45,8 +45,8 @@ Layout TransformLayout(std::size_t xLimbs, std::size_t yLimbs);
 // the same span (a square: one transform fewer).
 void MultiplyLimbsByTransform(std::span<Limb> product, std::span<const Limb> x, std::span<const Limb> y);
 
-// product = x y mod (2^(64 n) - 1) for n = product.size(), a power of two,
-// and x.size(), y.size() <= n: the cyclic convolution alone, its carry out
+// product = x y mod (2^(64 n) - 1) for n = product.size(), a power of two
+// or three times one, and x.size(), y.size() <= n: the cyclic convolution alone, its carry out
 // of the top added back at the bottom, half the length of the whole
 // product's. Any representative of the residue in [0, 2^(64 n) - 1].
 void MultiplyLimbsModuloMersenne(std::span<Limb> product, std::span<const Limb> x, std::span<const Limb> y);

@@ -47,6 +47,14 @@ void TopDownDigits(int k, std::int64_t r, Digit&& digit) {
 // Leaf sizes 1 … 44 by turns: the smallest ones cut at every position.
 int LeafFor(std::size_t i) { return 1 + static_cast<int>(i % by_halves::LargestLeaf); }
 
+// The digits by halves with leaf LeafFor(i), and one time in three every
+// remainder wanted alone found modulo a Mersenne number, whatever the size
+// (elsewhere only where the products go by the transform).
+std::string ByHalvesFor(const BigInteger& n, std::size_t i) {
+    const auto wrap = i % 3 == 0 ? by_halves::Wrap::Always : by_halves::Wrap::WhereQuicker;
+    return TernaryDigitsByHalves(n, LeafFor(i), 0, by_halves::LargestMiddle, wrap);
+}
+
 TEST(TernaryByHalves, EveryIntegerBelow200000EqualsTheTopDownStepsWithCutsDownToOnePosition) {
     for (const int leaf : {1, 2, 7}) {
         for (std::int64_t n = 0; n < 200'000; ++n) {
@@ -80,9 +88,15 @@ TEST(TernaryByHalves, RandomIntegersTo10To3000EqualTheTopDownSteps) {
             text += static_cast<char>('0' + random() % 10);
         }
         const BigInteger n(text);
-        // The default leaf as the command line would use it, and others.
+        // The default leaf as the command line would use it, and others;
+        // every remainder wanted alone found in full, and modulo a Mersenne
+        // number.
         const int leaf = i % 2 == 0 ? by_halves::DefaultLeaf : LeafFor(i);
-        ASSERT_EQ(TernaryDigitsByHalves(n, leaf), TopDown(n)) << text.substr(0, 40) << "… leaf " << leaf;
+        const std::string expected = TopDown(n);
+        for (const auto wrap : {by_halves::Wrap::Never, by_halves::Wrap::Always}) {
+            ASSERT_EQ(TernaryDigitsByHalves(n, leaf, 0, by_halves::LargestMiddle, wrap), expected)
+                << text.substr(0, 40) << "… leaf " << leaf << " wrap " << static_cast<int>(wrap);
+        }
     }
 }
 
@@ -106,7 +120,7 @@ TEST(TernaryByHalves, NeighboursOfLucasNumbersEqualTheTopDownSteps) {
         for (int c = -12; c <= 12; ++c) {
             for (const BigInteger& base : {odd, even}) {
                 const BigInteger n = abs(base + c);
-                ASSERT_EQ(TernaryDigitsByHalves(n, LeafFor(i++)), TopDown(n)) << "k " << k << " c " << c;
+                ASSERT_EQ(ByHalvesFor(n, i++), TopDown(n)) << "k " << k << " c " << c;
             }
         }
     }
@@ -120,7 +134,7 @@ TEST(TernaryByHalves, PowersOfTwoAndTenAndTheirNeighboursEqualTheTopDownSteps) {
         for (const BigInteger& base : {two, ten}) {
             for (int c = -1; c <= 1; ++c) {
                 const BigInteger n = abs(base + c);
-                ASSERT_EQ(TernaryDigitsByHalves(n, LeafFor(i++)), TopDown(n)) << "e " << e << " c " << c;
+                ASSERT_EQ(ByHalvesFor(n, i++), TopDown(n)) << "e " << e << " c " << c;
             }
         }
     }
@@ -139,7 +153,7 @@ TEST(TernaryByHalves, ValuesOfRunsAndTheirNeighboursEqualTheTopDownSteps) {
         const BigInteger value(std::get<std::string>(any_size::TernaryToDecimal(digits)));
         for (int c = -2; c <= 2; ++c) {
             const BigInteger n = abs(value + c);
-            ASSERT_EQ(TernaryDigitsByHalves(n, LeafFor(i + static_cast<std::size_t>(c + 2))), TopDown(n))
+            ASSERT_EQ(ByHalvesFor(n, i + static_cast<std::size_t>(c + 2)), TopDown(n))
                 << digits.substr(0, 40) << "… " << c;
         }
     }
@@ -354,24 +368,34 @@ TEST(TernaryByHalves, WalksStayWithinTheNotesBounds) {
     }
     // [0]: every node on integers of any size, whose estimates come from
     // reciprocals; [1]: those of up to LargestMiddle positions on the fixed
-    // width, whose estimates come from the exact quotient.
+    // width, whose estimates come from the exact quotient. With the first,
+    // every remainder wanted alone is found modulo a Mersenne number, and
+    // none of them lies past the bound the candidates' remainders keep.
     std::uint64_t cuts[2] = {};
     std::uint64_t steps[2] = {};
+    std::uint64_t wrapped = 0;
     for (std::size_t i = 0; i < integers.size(); ++i) {
         for (const int leaf : {by_halves::DefaultLeaf, 1}) {
             for (const int fixed : {0, 1}) {
-                by_halves::Converter<BigInteger> converter(leaf, 0, fixed == 1 ? by_halves::LargestMiddle : 0);
+                by_halves::Converter<BigInteger> converter(
+                    leaf, 0, fixed == 1 ? by_halves::LargestMiddle : 0,
+                    fixed == 1 ? by_halves::Wrap::Never : by_halves::Wrap::Always);
                 ASSERT_EQ(converter.Digits(integers[i]), TopDown(integers[i])) << integers[i];
                 const by_halves::WalkCounts& counts = converter.Counts();
                 ASSERT_EQ(counts.lowered, 0U) << integers[i] << " leaf " << leaf << " fixed " << fixed;
                 ASSERT_EQ(counts.restarted, 0U) << integers[i] << " leaf " << leaf << " fixed " << fixed;
+                ASSERT_EQ(counts.unwrapped, 0U) << integers[i] << " leaf " << leaf << " fixed " << fixed;
                 ASSERT_LE(counts.longest, leaf == 1 ? 13 : 7)
                     << integers[i] << " leaf " << leaf << " fixed " << fixed;
                 cuts[fixed] += counts.cuts;
                 steps[fixed] += counts.steps;
+                wrapped += counts.wrapped;
             }
         }
     }
+    // A remainder wanted alone at each cut of the right edge but the
+    // fixed-width ones: some twenty thousand in all.
+    EXPECT_GT(wrapped, 10'000U);
     // Some 2.7 steps a cut on average (g from 1 to 3): with the estimates
     // lowered by one more, some 4.3; by one less (g from 0, where a candidate
     // may lie above r's tile), some 2.1.

@@ -246,12 +246,19 @@ TEST_P(TransformMultiplication, PiecesAtTheEdgeOfTheZeroPart) {
 }
 
 // x y mod 2^(64 n) - 1 at every n = 2^k up to 2^14 limbs (lengths 4 to
-// 2^16): random operands, all ones (the largest coefficients of 16-bit
-// pieces), an operand shorter than n, and 2^(64 n) - 1 itself, whose
-// products are 0 modulo it.
+// 2^16) and every n = 3 2^k up to 3 2^12: random operands, all ones (the
+// largest coefficients of 16-bit pieces), an operand shorter than n, and
+// 2^(64 n) - 1 itself, whose products are 0 modulo it.
 TEST_P(TransformMultiplication, CyclicProductsAtEveryLength) {
     std::mt19937_64 random(71);
+    std::vector<std::size_t> lengths;
     for (std::size_t n = 1; n <= (std::size_t{1} << 14); n *= 2) {
+        lengths.push_back(n);
+        if (n <= (std::size_t{1} << 12)) {
+            lengths.push_back(3 * n);
+        }
+    }
+    for (const std::size_t n : lengths) {
         SCOPED_TRACE(std::to_string(n) + " limbs");
         const BigInteger modulus = (BigInteger(1) << (64 * n)) - 1;
         const std::vector<Limb> x = RandomLimbs(random, n);

@@ -1,5 +1,6 @@
 // The digits by halves against the top-down steps. The first byte chooses the
-// leaf size, the second the skew of the estimates and whether the nodes of up
+// leaf size and whether the remainders wanted alone come modulo a Mersenne
+// number, the second the skew of the estimates and whether the nodes of up
 // to LargestMiddle positions run on the fixed width, the third how the rest
 // makes the integer: its bytes as a number in base 256, a Lucas number
 // L(2k + 1) or L(2k) with an offset (the remainders on a threshold at every
@@ -66,6 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     topDown = first == std::string::npos ? "0" : topDown.substr(first);
 
     const int middle = (data[1] / 61) % 2 == 0 ? trisym::by_halves::LargestMiddle : 0;
-    FUZZ_CHECK(trisym::TernaryDigitsByHalves(magnitude, leaf, skew, middle) == topDown);
+    const auto wrap = (data[0] / 88) % 2 == 0 ? trisym::by_halves::Wrap::Always : trisym::by_halves::Wrap::Never;
+    FUZZ_CHECK(trisym::TernaryDigitsByHalves(magnitude, leaf, skew, middle, wrap) == topDown);
     return 0;
 }
