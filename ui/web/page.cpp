@@ -82,6 +82,20 @@ void FocusBack(std::string& remembered) {
     }
 }
 
+// The box's closings the page carried out itself, whose close events are
+// still to come.
+int& ClosingsAhead() {
+    static int count = 0;
+    return count;
+}
+
+// The box closed: the focus back where it was, and the conversion waiting
+// for it carried on.
+void BoxClosed() {
+    FocusBack(BoxFocusBack());
+    MessageBoxClosed();
+}
+
 // The texts the result lines show, by their ids, and whether they may
 // break after their comma.
 std::map<std::string, std::string, std::less<>>& ResultLines() {
@@ -133,14 +147,26 @@ void CreateMessageBox() {
     dom::SetProperty(MessageBoxOk, "className", "ok");
     dom::SetProperty(MessageBoxOk, "textContent", "OK");
     dom::SetAttribute(MessageBox, "aria-describedby", MessageBoxText);
-    dom::OnClick(MessageBoxOk, [] { dom::Close(MessageBox); });
+    // Its OK closes it and carries on at once, not at the dialog's close
+    // event, which the browser sends later: keys pressed right after it
+    // (the menu bar's F10) came before that event on a loaded machine, and
+    // the focus it then put back took them away. The event carries on for
+    // a close of the browser's own (a close request), and for no other.
+    dom::OnClick(MessageBoxOk, [] {
+        ++ClosingsAhead();
+        dom::Close(MessageBox);
+        BoxClosed();
+    });
     // Its one button keeps the focus, as a box's does: a click beside it or
     // Tab leaves it there, so Enter and Space still close the box.
     dom::HoldFocusBeside(MessageBox, MessageBoxOk);
     dom::RefuseTab(MessageBox);
     dom::OnClose(MessageBox, [] {
-        FocusBack(BoxFocusBack());
-        MessageBoxClosed();
+        if (ClosingsAhead() > 0) {
+            --ClosingsAhead();
+            return;
+        }
+        BoxClosed();
     });
 }
 

@@ -10,6 +10,7 @@ Usage: links_test.py SITE_FOLDER SCRATCH_FOLDER
 """
 
 import sys
+import time
 import urllib.parse
 from pathlib import Path
 
@@ -41,6 +42,17 @@ return {
   search: location.search,
   history: history.length,
 };
+"""
+
+
+# The message box's next close event held back 300 ms: stopped before the
+# page's own listener, and sent again.
+DELAY_CLOSE_EVENT = """
+const box = document.getElementById('MessageBox');
+box.addEventListener('close', (event) => {
+  event.stopImmediatePropagation();
+  setTimeout(() => box.dispatchEvent(new Event('close')), 300);
+}, {capture: true, once: true});
 """
 
 
@@ -121,8 +133,17 @@ def case_address_after_conversion():
     wait_for(lambda: state()["box"], "the box")
     browser.keys(Keys.ENTER)
     expect_state("after the box", search="?n=1000", box=None, focus="ENum")
-    browser.keys(Keys.F10, Keys.ARROW_RIGHT, Keys.ENTER)
-    expect_state("the ternary mode", front="Panel6", search="?n=1000")
+    # Closed by Enter with the menu bar's keys right behind it, which on a
+    # loaded machine came before the dialog's close event: here that event
+    # is held back for 300 ms. The keys go where the page has put the focus
+    # as the box closed, and the late event takes nothing from them.
+    browser.chord(Keys.CONTROL, "a")
+    browser.keys("12x", Keys.ENTER)
+    wait_for(lambda: state()["box"], "the box again")
+    browser.js(DELAY_CLOSE_EVENT)
+    browser.keys(Keys.ENTER, Keys.F10, Keys.ARROW_RIGHT, Keys.ENTER)
+    time.sleep(1)
+    expect_state("the ternary mode", front="Panel6", search="?n=1000", box=None, focus="EF")
     browser.keys("1I1I", Keys.ENTER)
     expect_state("1I1I converted", search="?t=1I1I", history=entries)
     url = browser.driver.current_url
