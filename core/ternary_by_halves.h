@@ -557,9 +557,7 @@ private:
                 // L(2p + 1): where nobody wants the φ part, ρ alone is
                 // needed, and it comes modulo 2^(64 n) - 1. Should ρ come out
                 // past that bound anyway, it is found again in full.
-                if (!wanted && !exact && drop == 4 && skew_ == 0 && Wrapped(w, t, y, r, rho)) {
-                    // ρ found, H not needed.
-                } else {
+                if (wanted || exact || drop != 4 || skew_ != 0 || !Wrapped(w, t, y, r, rho)) {
                     half = w.lucas.Times(t);
                     fibonacciY = w.fibonacci.Times(y);
                     half += fibonacciY;
@@ -723,8 +721,9 @@ private:
 // (1 … LargestLeaf). `skew` is added to every estimate of a quotient: the digits do
 // not depend on it, only the time does (tests move the estimates with it
 // onto the paths that correct them). `middle`: for big integers, the
-// positions up to which a node runs on MiddleInteger (0 for none): the
-// digits do not depend on it either.
+// positions up to which a node runs on MiddleInteger (0 for none), and
+// `wrap`, where the remainders wanted alone come modulo a Mersenne number:
+// the digits do not depend on them either.
 template <typename Integer>
 std::string TernaryDigitsByHalves(const Integer& magnitude, int leaf = by_halves::DefaultLeaf, int skew = 0,
                                   int middle = by_halves::LargestMiddle,
