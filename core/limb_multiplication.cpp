@@ -1,9 +1,9 @@
 // Products of limb arrays: schoolbook rows (two per pass over the result,
 // squares by the products above the diagonal, doubled), Karatsuba's halves
 // with the difference form (|x0 - x1| |y0 - y1|, whose halves never grow a
-// limb), Toom and Cook's thirds, and a long operand cut into pieces as long
-// as the short one; large products by the transform where its measured cost
-// is the lower. On x86-64 the carry chains are the processor's add with
+// limb), Toom and Cook's thirds and quarters, and a long operand cut into
+// pieces as long as the short one; large products by the transform where
+// its measured cost is the lower. On x86-64 the carry chains are the processor's add with
 // carry (intrinsics, and one asm block per multiply-add step), and the
 // schoolbook rows MULX's (limb_rows_mulx.h) where the processor has them;
 // elsewhere, the WebAssembly build among them, portable code does the same.
@@ -114,6 +114,19 @@ Limb AddMultipliedRow(Limb* r, const Limb* a, std::size_t n, Limb m) {
         r[i] = MultiplyAdd(a[i], m, r[i], carry);
     }
     return carry;
+}
+
+// r[0, n) -= a[0, n) m; returns the borrow out of the top limb.
+Limb SubtractMultipliedRow(Limb* r, const Limb* a, std::size_t n, Limb m) {
+    Limb carry = 0;
+    Limb borrow = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Limb product = MultiplyAdd(a[i], m, borrow, carry);
+        const Limb limb = r[i];
+        r[i] = limb - product;
+        borrow = limb < product ? 1 : 0;
+    }
+    return carry + borrow;
 }
 
 // r[0, n] = r[0, n) + a[0, n) (m0 + m1 B) + carry, n >= 1: two rows in one
@@ -298,7 +311,7 @@ void SubtractAt(Limb* r, std::size_t at, std::size_t n, Limb value) {
 // the transform where it is the quicker, thirds and halves where the short
 // operand reaches past two thirds or one half of the long one, pieces
 // otherwise.
-enum class Way { SquareRows, Rows, Transform, Thirds, Halves, Pieces };
+enum class Way { SquareRows, Rows, Transform, Quarters, Thirds, Halves, Pieces };
 
 Way WayTo(std::size_t an, std::size_t bn, bool square) {
     if (square ? an < KaratsubaSquareLimbs : bn < KaratsubaLimbs) {
@@ -309,6 +322,9 @@ Way WayTo(std::size_t an, std::size_t bn, bool square) {
     }
     if (TransformIsQuicker(an, bn)) {
         return Way::Transform;
+    }
+    if (bn >= (square ? ToomQuarterSquareLimbs : ToomQuarterLimbs) && bn > 3 * ((an + 3) / 4)) {
+        return Way::Quarters;
     }
     if (bn >= (square ? ToomSquareLimbs : ToomLimbs) && bn > 2 * ((an + 2) / 3)) {
         return Way::Thirds;
@@ -323,6 +339,12 @@ std::size_t ScratchFor(std::size_t an, std::size_t bn, bool square) {
         case Way::Rows:
         case Way::Transform:
             return 0;
+        case Way::Quarters: {
+            const std::size_t n = (an + 3) / 4;
+            return 10 * (n + 1) + 8 * (2 * n + 2) +
+                   std::max({ScratchFor(n + 1, n + 1, square), ScratchFor(n, n, square),
+                             ScratchFor(an - 3 * n, bn - 3 * n, square)});
+        }
         case Way::Thirds: {
             const std::size_t n = (an + 2) / 3;
             return 10 * (n + 1) + std::max({ScratchFor(n + 1, n + 1, square), ScratchFor(n, n, square),
@@ -376,19 +398,23 @@ void Karatsuba(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_
     }
 }
 
-// r[0, n) = r[0, n) / 3, exactly (r a multiple of 3): by the inverse of 3
-// modulo B, limb by limb from the bottom, each limb's borrow the high limb
-// of its quotient times 3.
-void DivideExactlyByThree(Limb* r, std::size_t n) {
-    constexpr Limb Inverse = 0xAAAA'AAAA'AAAA'AAABULL;  // 3 Inverse = 1 mod 2^64
+// r[0, n) = r[0, n) / d, exactly (r a multiple of d, d odd): by the
+// inverse of d modulo B, limb by limb from the bottom, each limb's borrow
+// the high limb of its quotient times d.
+void DivideExactly(Limb* r, std::size_t n, Limb d) {
+    // d d = 1 mod 8; each of Newton's steps doubles the bits that hold.
+    Limb inverse = d;
+    for (int step = 0; step < 5; ++step) {
+        inverse *= 2 - d * inverse;
+    }
     Limb borrow = 0;
     for (std::size_t i = 0; i < n; ++i) {
         const Limb limb = r[i];
         const Limb difference = limb - borrow;
-        const Limb quotient = difference * Inverse;
+        const Limb quotient = difference * inverse;
         r[i] = quotient;
         Limb high = 0;
-        MultiplyAdd(quotient, 3, 0, high);
+        MultiplyAdd(quotient, d, 0, high);
         borrow = high + (limb < borrow ? 1 : 0);
     }
 }
@@ -483,7 +509,7 @@ void Toom3(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn
         SubtractSame(atTwo, atTwo, atMinusOne, wide);
         SubtractSame(atMinusOne, atOne, atMinusOne, wide);
     }
-    DivideExactlyByThree(atTwo, wide);
+    DivideExactly(atTwo, wide, 3);
     Halve(atMinusOne, wide);
     Subtract(atOne, atOne, wide, r0, 2 * n);
     SubtractSame(atTwo, atTwo, atOne, wide);
@@ -496,6 +522,151 @@ void Toom3(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn
     SubtractSame(atMinusOne, atMinusOne, atTwo, wide);
     std::fill(r + 2 * n, r + 4 * n, Limb{0});
     for (const auto& [value, at] : {std::pair{atMinusOne, n}, std::pair{atOne, 2 * n}, std::pair{atTwo, 3 * n}}) {
+        std::size_t length = wide;
+        while (length > 0 && value[length - 1] == 0) {
+            --length;
+        }
+        Add(r + at, r + at, size - at, value, length);
+    }
+}
+
+// The values of a = a0 + a1 X + a2 X^2 + a3 X^3 (X = B^n, a3 of `high`
+// limbs) at 1, -1, 2, -2, and 8 a(1/2), each of n + 1 limbs (a(2) and
+// 8 a(1/2) are below 15 B^n), with the signs of a(-1) and a(-2).
+struct QuarterValues {
+    Limb* one;
+    Limb* minusOne;
+    Limb* two;
+    Limb* minusTwo;
+    Limb* half;
+    bool minusOneNegative;
+    bool minusTwoNegative;
+};
+
+QuarterValues EvaluateQuarters(const Limb* a, std::size_t n, std::size_t high, Limb* values) {
+    const std::size_t w = n + 1;
+    QuarterValues v{values, values + w, values + 2 * w, values + 3 * w, values + 4 * w, false, false};
+    const Limb* a1 = a + n;
+    const Limb* a2 = a + 2 * n;
+    const Limb* a3 = a + 3 * n;
+    // a0 + a2 in minusOne, a1 + a3 in two, then their sum and difference.
+    v.minusOne[n] = AddSame(v.minusOne, a, a2, n);
+    v.two[n] = Add(v.two, a1, n, a3, high);
+    AddSame(v.one, v.minusOne, v.two, w);
+    v.minusOneNegative = AbsoluteDifference(v.minusOne, v.minusOne, w, v.two, w);
+    // a0 + 4 a2 in two, 2 a1 + 8 a3 in half, then their sum and difference.
+    std::copy(a2, a2 + n, v.two);
+    v.two[n] = 0;
+    DoubleAndAdd(v.two, w, a, 0);
+    DoubleAndAdd(v.two, w, a, n);
+    std::copy(a3, a3 + high, v.half);
+    std::fill(v.half + high, v.half + w, Limb{0});
+    DoubleAndAdd(v.half, w, a1, 0);
+    DoubleAndAdd(v.half, w, a1, n);
+    DoubleAndAdd(v.half, w, a1, 0);
+    AddSame(v.minusTwo, v.two, v.half, w);
+    v.minusTwoNegative = AbsoluteDifference(v.two, v.two, w, v.half, w);
+    std::swap(v.two, v.minusTwo);
+    // 8 a0 + 4 a1 + 2 a2 + a3, from the bottom: ((2 a0 + a1) 2 + a2) 2 + a3.
+    std::copy(a, a + n, v.half);
+    v.half[n] = 0;
+    DoubleAndAdd(v.half, w, a1, n);
+    DoubleAndAdd(v.half, w, a2, n);
+    DoubleAndAdd(v.half, w, a3, high);
+    return v;
+}
+
+// an >= bn > 3 ceil(an / 4) = 3n: Toom and Cook's quarters. a and b as
+// polynomials of degree 3 in X = B^n, their product r(X) = c0 + … + c6 X^6
+// from its values at 0, infinity, 1, -1, 2, -2 and 64 r(1/2), by a
+// sequence of exact steps in which every value formed is a sum of the
+// c_i with non-negative weights, never negative:
+//   E1 = (r(1) + r(-1)) / 2 = c0 + c2 + c4 + c6,  O1 = (r(1) - r(-1)) / 2 = c1 + c3 + c5,
+//   E2 = (r(2) + r(-2)) / 2 = c0 + 4 c2 + 16 c4 + 64 c6,  O2 = (r(2) - r(-2)) / 4 = c1 + 4 c3 + 16 c5,
+//   e1 = E1 - c0 - c6 = c2 + c4,  e2 = (E2 - c0 - 64 c6) / 4 = c2 + 4 c4,
+//   c4 = (e2 - e1) / 3,  c2 = e1 - c4,
+//   h = (64 r(1/2) - 64 c0 - 16 c2 - 4 c4 - c6) / 2 = 16 c1 + 4 c3 + c5,
+//   s = (O2 + h - 8 O1) / 9 = c1 + c5,  c3 = O1 - s,
+//   c1 = (16 h - O2 - 60 c3) / 255,  c5 = s - c1.
+// c0 and c6 go straight to their places in r, the rest in the scratch.
+void Toom4(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t bn, Limb* scratch, bool square) {
+    const std::size_t n = (an + 3) / 4;
+    const std::size_t aHigh = an - 3 * n;
+    const std::size_t bHigh = bn - 3 * n;
+    const std::size_t size = an + bn;
+    const std::size_t w = n + 1;
+    const std::size_t wide = 2 * n + 2;
+    Limb* aValues = scratch;
+    Limb* bValues = aValues + 5 * w;
+    Limb* one = bValues + 5 * w;
+    Limb* minusOne = one + wide;
+    Limb* two = minusOne + wide;
+    Limb* minusTwo = two + wide;
+    Limb* half = minusTwo + wide;
+    Limb* c0 = half + wide;
+    Limb* c6 = c0 + wide;
+    Limb* temp = c6 + wide;
+    Limb* rest = temp + wide;
+    const QuarterValues av = EvaluateQuarters(a, n, aHigh, aValues);
+    const QuarterValues bv = square ? av : EvaluateQuarters(b, n, bHigh, bValues);
+    Product(one, av.one, w, bv.one, w, rest, square);
+    Product(minusOne, av.minusOne, w, bv.minusOne, w, rest, square);
+    Product(two, av.two, w, bv.two, w, rest, square);
+    Product(minusTwo, av.minusTwo, w, bv.minusTwo, w, rest, square);
+    Product(half, av.half, w, bv.half, w, rest, square);
+    Product(r, a, n, b, n, rest, square);
+    Product(r + 6 * n, a + 3 * n, aHigh, b + 3 * n, bHigh, rest, square);
+    std::copy(r, r + 2 * n, c0);
+    std::fill(c0 + 2 * n, c0 + wide, Limb{0});
+    const std::size_t c6Size = size - 6 * n;
+    std::copy(r + 6 * n, r + size, c6);
+    std::fill(c6 + c6Size, c6 + wide, Limb{0});
+    // r(x) >= |r(-x)|: their sum and difference, each not negative, are
+    // 2 E and 2 O (x = 1) or 2 E and 4 O (x = 2), which is which by the
+    // sign of r(-x). The even part goes to `plus`, the odd one to `minus`.
+    const auto evenAndOdd = [wide, temp](Limb* plus, Limb* minus, bool negative) {
+        AddSame(temp, plus, minus, wide);
+        SubtractSame(plus, plus, minus, wide);
+        if (negative) {
+            std::copy(temp, temp + wide, minus);
+        } else {
+            std::copy(plus, plus + wide, minus);
+            std::copy(temp, temp + wide, plus);
+        }
+    };
+    evenAndOdd(one, minusOne, av.minusOneNegative != bv.minusOneNegative);
+    Halve(one, wide);
+    Halve(minusOne, wide);  // E1, O1
+    evenAndOdd(two, minusTwo, av.minusTwoNegative != bv.minusTwoNegative);
+    Halve(two, wide);
+    Halve(minusTwo, wide);
+    Halve(minusTwo, wide);  // E2, O2
+    SubtractSame(one, one, c0, wide);
+    SubtractSame(one, one, c6, wide);  // e1
+    SubtractSame(two, two, c0, wide);
+    SubtractMultipliedRow(two, c6, wide, 64);
+    Halve(two, wide);
+    Halve(two, wide);  // e2
+    SubtractSame(two, two, one, wide);
+    DivideExactly(two, wide, 3);        // c4
+    SubtractSame(one, one, two, wide);  // c2
+    SubtractMultipliedRow(half, c0, wide, 64);
+    SubtractMultipliedRow(half, one, wide, 16);
+    SubtractMultipliedRow(half, two, wide, 4);
+    SubtractSame(half, half, c6, wide);
+    Halve(half, wide);  // h
+    AddSame(temp, minusTwo, half, wide);
+    SubtractMultipliedRow(temp, minusOne, wide, 8);
+    DivideExactly(temp, wide, 9);                  // s
+    SubtractSame(minusOne, minusOne, temp, wide);  // c3
+    MultiplyRow(half, half, wide, 16);
+    SubtractSame(half, half, minusTwo, wide);
+    SubtractMultipliedRow(half, minusOne, wide, 60);
+    DivideExactly(half, wide, 255);        // c1
+    SubtractSame(temp, temp, half, wide);  // c5
+    std::fill(r + 2 * n, r + 6 * n, Limb{0});
+    for (const auto& [value, at] : {std::pair{half, n}, std::pair{one, 2 * n}, std::pair{minusOne, 3 * n},
+                                    std::pair{two, 4 * n}, std::pair{temp, 5 * n}}) {
         std::size_t length = wide;
         while (length > 0 && value[length - 1] == 0) {
             --length;
@@ -530,6 +701,9 @@ void Product(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t 
         case Way::Transform:
             MultiplyLimbsByTransform(std::span<Limb>(r, an + bn), std::span<const Limb>(a, an),
                                      std::span<const Limb>(b, bn));
+            break;
+        case Way::Quarters:
+            Toom4(r, a, an, b, bn, scratch, square);
             break;
         case Way::Thirds:
             Toom3(r, a, an, b, bn, scratch, square);

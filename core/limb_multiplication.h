@@ -1,8 +1,8 @@
 // Multiplication of natural numbers held as arrays of 64-bit limbs, the
 // lowest first: a schoolbook base case on 128-bit products (two rows per
 // pass; squares by their triangle of products), Karatsuba's halves and Toom
-// and Cook's thirds over it, all in one scratch area taken once at the top,
-// so that the recursion neither allocates nor converts. BigInteger's own
+// and Cook's thirds and quarters over it, all in one scratch area taken once
+// at the top, so that the recursion neither allocates nor converts. BigInteger's own
 // product spends most of its time in a slower base case and in additions
 // that allocate; fast_multiplication.h hands it large products through
 // these. x and y the same span make a square, about half the work.
@@ -39,6 +39,16 @@ inline constexpr std::size_t KaratsubaSquareLimbs = 40;
 // (five products of a third where the halves take nine of a quarter).
 inline constexpr std::size_t ToomLimbs = 150;
 inline constexpr std::size_t ToomSquareLimbs = 200;
+// From this many, where the shorter is more than three quarters of the
+// longer, Toom and Cook's quarters beat the thirds (seven products of a
+// quarter where the thirds cost about 7.6 of them): measured
+// with the portable kernel, whose transform starts higher, equal at 1,000
+// limbs, 1.27 and 1.20 times as quick at 2,000 and 4,000. Squares by
+// quarters were slower at 1,000 and 2,000 limbs (0.92 and 0.92), so theirs
+// starts where the transform has taken over on every kernel but the
+// portable one.
+inline constexpr std::size_t ToomQuarterLimbs = 1200;
+inline constexpr std::size_t ToomQuarterSquareLimbs = 4000;
 
 // Whether the transform is the quicker way to a product of an by bn limbs,
 // an >= bn, with the kernel in use. A factor whose transform is kept

@@ -18,6 +18,7 @@
 
 #include "core/big_integer.h"
 #include "core/limb_multiplication.h"
+#include "core/transform_multiplication.h"
 #include "tests/support/limb_product_checks.h"
 #include "tests/support/random_limbs.h"
 
@@ -189,6 +190,40 @@ TEST(LimbKernels, ThirdsAtTheirShapesEdge) {
             }
         }
     }
+}
+
+// Toom's quarters, with the portable transform kernel (whose transform
+// starts far above these sizes, so that none of these products goes by it):
+// the shorter operand just over three quarters of the longer (its top
+// quarter one limb) and equal to it, both signs of the values at -1 and -2
+// (patterns of either half heavier), at the threshold and twice and four
+// times it (quarters of quarters); squares at their own threshold.
+TEST(LimbKernels, QuartersAtTheirShapesEdge) {
+    const TransformKernel before = UseTransformKernel(TransformKernel::Portable);
+    std::mt19937_64 random(89);
+    for (const std::size_t longer : {ToomQuarterLimbs, ToomQuarterLimbs + 1, ToomQuarterLimbs + 2,
+                                     ToomQuarterLimbs + 3, 2 * ToomQuarterLimbs + 5, 4 * ToomQuarterLimbs + 1}) {
+        const std::size_t quarter = (longer + 3) / 4;
+        for (const std::size_t shorter : {3 * quarter, 3 * quarter + 1, 3 * quarter + 2, longer}) {
+            if (shorter > longer) {
+                continue;
+            }
+            for (const Pattern xPattern : {Pattern::Random, Pattern::AllOnes, Pattern::MiddleThird}) {
+                for (const Pattern yPattern : AllPatterns()) {
+                    const std::vector<Limb> x = LimbsOf(random, longer, xPattern);
+                    const std::vector<Limb> y = LimbsOf(random, shorter, yPattern);
+                    ExpectProduct(x, y);
+                }
+            }
+        }
+    }
+    for (const std::size_t size : {ToomQuarterSquareLimbs - 1, ToomQuarterSquareLimbs, ToomQuarterSquareLimbs + 1,
+                                   2 * ToomQuarterSquareLimbs + 3}) {
+        for (const Pattern pattern : AllPatterns()) {
+            ExpectSquare(LimbsOf(random, size, pattern));
+        }
+    }
+    UseTransformKernel(before);
 }
 
 // x = X = B^n and y = y0 < X: Toom's t1 = (r(2) - r(-1)) / 3 is then y0
