@@ -244,8 +244,7 @@ public:
         }
         const Power& power = powers_[level];
         std::vector<Limb> product(top.size() + power.limbs.size());
-        if (power.transformed && TransformIsQuicker(std::max(top.size(), power.limbs.size()),
-                                                    std::min(top.size(), power.limbs.size()))) {
+        if (power.transformed && TransformIsQuicker(top.size(), power.limbs.size())) {
             power.transformed->Multiply(product, top);
         } else {
             MultiplyLimbs(product, top, power.limbs);

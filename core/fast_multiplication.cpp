@@ -114,7 +114,7 @@ BigInteger FixedFactor::Times(const BigInteger& x) const {
         const auto& xBackend = x.backend();
         const std::size_t factorSize = value_.backend().size();
         const std::size_t xSize = xBackend.size();
-        if (transformed_ && TransformIsQuicker(std::max(xSize, factorSize), std::min(xSize, factorSize))) {
+        if (transformed_ && TransformIsQuicker(xSize, factorSize)) {
             const std::size_t size = xSize + factorSize;
             BigInteger product;
             auto& backend = product.backend();

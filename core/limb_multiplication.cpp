@@ -723,6 +723,9 @@ void Product(Limb* r, const Limb* a, std::size_t an, const Limb* b, std::size_t 
 // as N log N for N its length (TransformLayout's); their ratio where they
 // are equal was measured side by side with each kernel (CrossoverOfKernel's).
 bool TransformIsQuicker(std::size_t an, std::size_t bn) {
+    if (an < bn) {
+        std::swap(an, bn);
+    }
     const TransformCrossover crossover = CrossoverOfKernel();
     if (bn < crossover.limbs) {
         return false;

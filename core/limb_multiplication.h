@@ -50,8 +50,8 @@ inline constexpr std::size_t ToomSquareLimbs = 200;
 inline constexpr std::size_t ToomQuarterLimbs = 1200;
 inline constexpr std::size_t ToomQuarterSquareLimbs = 4000;
 
-// Whether the transform is the quicker way to a product of an by bn limbs,
-// an >= bn, with the kernel in use. A factor whose transform is kept
+// Whether the transform is the quicker way to a product of an by bn limbs
+// (in either order), with the kernel in use. A factor whose transform is kept
 // (FixedFactor's) saves one of three transforms, but its products gained
 // nothing from a crossover moved for it (at most 3 %, and as often lost).
 bool TransformIsQuicker(std::size_t an, std::size_t bn);

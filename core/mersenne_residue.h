@@ -31,8 +31,6 @@ public:
     // itself when that is where it lies.
     [[nodiscard]] BigInteger LeastMagnitude() const;
 
-    [[nodiscard]] std::size_t Limbs() const { return residue_.size(); }
-
 private:
     // residue += limbs (folded) when !negative, -= them when negative.
     void AddLimbs(std::span<const Limb> limbs, bool negative);

@@ -636,9 +636,7 @@ private:
         if constexpr (IsBig<Integer>) {
             const std::size_t limbs = w.above.backend().size();
             if (wrap_ == Wrap::Never ||
-                (wrap_ == Wrap::WhereQuicker &&
-                 !any_size::TransformIsQuicker(std::max<std::size_t>(limbs, t.backend().size()),
-                                               std::min<std::size_t>(limbs, t.backend().size())))) {
+                (wrap_ == Wrap::WhereQuicker && !any_size::TransformIsQuicker(limbs, t.backend().size()))) {
                 return false;
             }
             any_size::MersenneResidue residue(any_size::MersenneLimbsFor(limbs + 2));
