@@ -300,8 +300,13 @@ TEST(PlainDecimal, RefusesEveryOtherByteAnywhere) {
 // Every integer of up to a million in size, random 32-bit ones and the
 // edges, each way: the plain line gives what the same line read by the full
 // reader gives (a blank before it), and within the window's range what the
-// window's conversion gives.
-TEST(PlainLines, ConvertAsTheFullReadersDo) {
+// window's conversion gives. The values are dealt into eight parts, each a
+// test of its own, so that they run side by side.
+constexpr std::size_t PlainLineParts = 8;
+
+class PlainLines : public testing::TestWithParam<std::size_t> {};
+
+TEST_P(PlainLines, ConvertAsTheFullReadersDo) {
     std::vector<std::int64_t> values;
     for (std::int64_t n = -1'000'000; n <= 1'000'000; ++n) {
         values.push_back(n);
@@ -325,7 +330,8 @@ TEST(PlainLines, ConvertAsTheFullReadersDo) {
         previous = current;
         current = next;
     }
-    for (const std::int64_t n : values) {
+    for (std::size_t index = GetParam(); index < values.size(); index += PlainLineParts) {
+        const std::int64_t n = values[index];
         const std::string decimal = std::to_string(n);
         const std::string whole = Text(DecimalToTernary(decimal, TernaryForm::Whole));
         ASSERT_EQ(whole, Text(DecimalToTernary(" " + decimal, TernaryForm::Whole))) << n;
@@ -338,6 +344,12 @@ TEST(PlainLines, ConvertAsTheFullReadersDo) {
         ASSERT_EQ(Text(TernaryToDecimal(" " + before)), decimal) << n;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryValue, PlainLines, testing::Range(std::size_t{0}, PlainLineParts),
+                         [](const testing::TestParamInfo<std::size_t>& info) {
+                             return "Part" + std::to_string(info.param + 1) + "Of" +
+                                    std::to_string(PlainLineParts);
+                         });
 
 }  // namespace
 }  // namespace trisym::any_size

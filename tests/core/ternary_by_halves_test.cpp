@@ -287,24 +287,33 @@ TEST(TernaryByHalves, TheWidestLeavesEqualTheTopDownSteps) {
 // and L(2k) for k around LargestMiddle, whose remainders and products come
 // nearest the width, with the estimates off their mark by far (the walk's
 // candidates lowered by ever more) and on it, with the leaves at both ends
-// of their sizes.
-TEST(TernaryByHalves, TheWidestFixedWidthNodesEqualTheTopDownSteps) {
+// of their sizes. One test for each k, so that they run side by side.
+class TheWidestFixedWidthNodes : public testing::TestWithParam<int> {};
+
+TEST_P(TheWidestFixedWidthNodes, EqualTheTopDownSteps) {
     LucasWindow<BigInteger> lucas;
+    const int k = by_halves::LargestMiddle + GetParam();
     std::size_t i = 0;
-    for (int k = by_halves::LargestMiddle - 3; k <= by_halves::LargestMiddle + 3; ++k) {
-        for (int c = -4; c <= 4; ++c) {
-            for (const BigInteger& base : {lucas(2 * k + 1), lucas(2 * k)}) {
-                const BigInteger n = abs(base + c);
-                const std::string expected = TopDown(n);
-                for (const int skew : {0, -1000, 200}) {
-                    const int leaf = i++ % 2 == 0 ? by_halves::LargestLeaf : 1;
-                    ASSERT_EQ(TernaryDigitsByHalves(n, leaf, skew), expected)
-                        << "k " << k << " c " << c << " skew " << skew << " leaf " << leaf;
-                }
+    for (int c = -4; c <= 4; ++c) {
+        for (const BigInteger& base : {lucas(2 * k + 1), lucas(2 * k)}) {
+            const BigInteger n = abs(base + c);
+            const std::string expected = TopDown(n);
+            for (const int skew : {0, -1000, 200}) {
+                const int leaf = i++ % 2 == 0 ? by_halves::LargestLeaf : 1;
+                ASSERT_EQ(TernaryDigitsByHalves(n, leaf, skew), expected)
+                    << "k " << k << " c " << c << " skew " << skew << " leaf " << leaf;
             }
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(TernaryByHalves, TheWidestFixedWidthNodes, testing::Range(-3, 4),
+                         [](const testing::TestParamInfo<int>& info) {
+                             const int offset = info.param;
+                             const std::string size = std::to_string(offset < 0 ? -offset : offset);
+                             return offset == 0 ? std::string("LargestMiddle")
+                                                : (offset < 0 ? "LargestMiddleMinus" : "LargestMiddlePlus") + size;
+                         });
 
 // The reciprocal of a cut within 2 of the exact quotient, from Newton's
 // steps alone (random divisors and precisions, and powers of two and their

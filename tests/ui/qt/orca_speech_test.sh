@@ -93,9 +93,20 @@ step_has_said_all() {
 expect_step_unordered() {
     wait_until 60 step_has_said_all "$@" ||
         fail "Orca did not say all of '$(printf '%s\n' "$@" | paste -sd '|')'; it said: $(said_in_step | paste -sd '|')"
-    [ "$(said_in_step | without_echo | sort)" = "$(printf '%s\n' "$@" | without_echo | sort)" ] ||
-        fail "Orca said '$(said_in_step | paste -sd '|')', expected '$(printf '%s\n' "$@" | paste -sd '|')' in any order"
+    local also=''
+    [ -z "$optional" ] || also=", and \"$optional\" once or not at all"
+    [ "$(said_in_step | without_echo | without_optional | sort)" = "$(printf '%s\n' "$@" | without_echo | sort)" ] ||
+        fail "Orca said '$(said_in_step | paste -sd '|')', expected '$(printf '%s\n' "$@" | paste -sd '|')' in any order$also"
+    optional=''
     step
+}
+
+# `optional` names one utterance that the next unordered step may say once
+# or not at all: the window's name as it comes back, which Orca leaves out
+# when the field's focus reaches it before the window's activation.
+optional=''
+without_optional() {
+    awk -v optional="$optional" 'optional != "" && $0 == optional && !seen { seen = 1; next } { print }'
 }
 
 # xdotool itself has crashed once here (a segmentation fault, and Orca then
@@ -154,14 +165,20 @@ expect_step '= 1I1,I1.' return "$integer_prompt text." 5. '= 1I1,I1.'
 late_repeat='notification = 1I1,I1.'
 
 # A message box: its caption, its text once, its button; closed, the
-# restored prompt once.
+# restored prompt once. Orca tells of a selection and of its deletion only
+# while the key that made it is still the last one it has seen: on a loaded
+# machine its events come after the next key, so the keys wait for each.
 keys ctrl+a
-type_into 12a
+expect_step 'entire document selected' 'left control' 'entire document selected'
+type_into 1
+expect_step 'Selection deleted.' 1 'Selection deleted.'
+keys 2 a
+wait_until 30 /usr/bin/python3 "$tree" holds 12a || fail "the field did not get '12a'"
 keys Return
-expect_step 'OK push button.' 'left control' 'entire document selected' 1 'Selection deleted.' 2 a return 'alert ОШИБКА.' "$parse_error" 'OK push button.'
+expect_step 'OK push button.' 2 a return 'alert ОШИБКА.' "$parse_error" 'OK push button.'
 keys Return
-expect_step_unordered return Trisym "$integer_prompt text." \
-    "notification $integer_prompt."
+optional=Trisym
+expect_step_unordered return "$integer_prompt text." "notification $integer_prompt."
 
 # Tab goes round both fields; the one behind is named by its own prompt.
 keys Tab
@@ -198,6 +215,13 @@ keys KP_Up
 expect_step "$integer_prompt $integer_prompt"
 keys KP_Page_Up
 expect_step 'Рассчитать Что означает эта запись Help = F1 Закрыть'
+# Orca takes a window's activation for the side effect of a key grab, and
+# says nothing of it, when the last input it has seen is a key it consumed
+# itself (the review's): the click reaches it by another way than the
+# window's events, and may come after them. A Shift first, a key that Orca
+# lets through, as a user might press before reaching for the mouse.
+keys Shift_L
+expect_step 'left shift'
 # "Что означает эта запись" sits at (304, 48) in the client area, 169 x 25,
 # below the menu bar; the explanation window's "Закрыть" at (743, 248).
 xdotool mousemove --window "$window" 388 106 click 1
@@ -213,16 +237,20 @@ else
     # takes the new window for presented already and says nothing of it,
     # and until those events are in, its review still stands in the window
     # before: the review is asked again, a few times, until it reads the
-    # explanation. Once (a CI machine of two cores under a sanitizer's
-    # build) no event of the new window came at all in two minutes: from
-    # the third try on, the explanation is also activated again, as a user
-    # who heard nothing would click on it.
+    # explanation. Where Orca has set the new window aside as a key grab's
+    # (above), no review reaches it however long one waits: from the third
+    # try on, after a Shift, the main window and then the explanation are
+    # activated again, as a user who heard nothing would switch away and
+    # back.
     [ -z "$(said_in_step)" ] || fail "Orca said '$(said_in_step | paste -sd '|')' as the explanation came up"
     echo "Orca did not present the explanation window as it came up;" \
         "the keyboard focus is in '$(xdotool getwindowfocus getwindowname 2>/dev/null || true)'"
     reviewed=""
     for attempt in 1 2 3 4 5 6; do
         if [ "$attempt" -ge 3 ]; then
+            keys Shift_L
+            xdotool windowactivate "$window" 2>/dev/null || true
+            sleep 1
             xdotool windowactivate "$explanation" 2>/dev/null || true
             sleep 1
         fi
