@@ -57,9 +57,12 @@ without_echo() { grep -vxE '.|return|tab|left (shift|control|alt)' || true; }
 
 # A step that ends on what it waited for may be followed by Orca saying the
 # last notification once more (its "where am I" presents the field's
-# description, the last result, and on a loaded machine that can come after
-# the step has ended). `late_repeat` names that one utterance: at the start
-# of the next step it is left out, once; anywhere else it still counts.
+# description, the last result), right after what the step waited for or,
+# on a loaded machine, after the step has ended. `repeat_after` names that
+# one utterance for the next step: at that step's end it is left out, once;
+# when it is not there, it is left out once at the start of the step after
+# (`late_repeat`); anywhere else it still counts.
+repeat_after=''
 late_repeat=''
 without_late_repeat() {
     awk -v repeat="$late_repeat" 'NR == 1 && repeat != "" && $0 == repeat { next } { print }'
@@ -75,9 +78,14 @@ expect_step() {
     wait_until 60 step_has_said "$last" || fail "Orca did not say '$last'; it said: $(said_in_step | paste -sd '|')"
     local heard expected
     heard=$(said_in_step | without_echo | without_late_repeat)
+    late_repeat=$repeat_after
+    if [ -n "$repeat_after" ] && [ "$(tail -n 1 <<<"$heard")" = "$repeat_after" ]; then
+        heard=$(sed '$d' <<<"$heard")
+        late_repeat=''
+    fi
+    repeat_after=''
     expected=$(printf '%s\n' "$@" | without_echo)
     [ "$heard" = "$expected" ] || fail "Orca said '$(paste -sd '|' <<<"$heard")', expected '$(paste -sd '|' <<<"$expected")'"
-    late_repeat=''
     step
 }
 
@@ -161,8 +169,8 @@ type_into 5
 keys Return
 expect_step 'notification = 1I1,I1.' 5 return 'notification = 1I1,I1.'
 keys KP_Enter  # where am I
+repeat_after='notification = 1I1,I1.'
 expect_step '= 1I1,I1.' return "$integer_prompt text." 5. '= 1I1,I1.'
-late_repeat='notification = 1I1,I1.'
 
 # A message box: its caption, its text once, its button; closed, the
 # restored prompt once. Orca tells of a selection and of its deletion only
@@ -196,8 +204,8 @@ type_into 1I1
 keys Return
 expect_step 'notification 5.' 1 'left shift' I 1 return 'notification 5.'
 keys KP_Enter
+repeat_after='notification 5.'
 expect_step 5. return "$ternary_prompt text." 1I1. 5.
-late_repeat='notification 5.'
 
 # A review of the window, line by line: only the area in front.
 keys KP_Up
