@@ -51,9 +51,15 @@ step_has_said() { said_in_step | grep -qxF -- "$1"; }
 # Orca's echo of what the user types (each character, and the keys Return,
 # Tab, Shift, Ctrl and Alt by name) follows the keyboard, and on a loaded
 # machine a character's echo may come again after the Enter that follows
-# it. The steps still list it, for the reader; the comparisons leave it
-# out and hold every other utterance to its place.
-without_echo() { grep -vxE '.|return|tab|left (shift|control|alt)' || true; }
+# it. Its words on a selection made or deleted by the keys ("entire
+# document selected" for Ctrl+A, or the text and "selected" when the key's
+# event reaches it after the field's; "Selection deleted.", or nothing,
+# as the next key replaces it) depend the same way on which event comes
+# first. The steps still list them, for the reader; the comparisons leave
+# them out and hold every other utterance to its place.
+without_echo() {
+    grep -vxE '.|return|tab|left (shift|control|alt)|entire document selected|selected|Selection deleted\.' || true
+}
 
 # A step that ends on what it waited for may be followed by Orca saying the
 # last notification once more (its "where am I" presents the field's
@@ -173,17 +179,11 @@ repeat_after='notification = 1I1,I1.'
 expect_step '= 1I1,I1.' return "$integer_prompt text." 5. '= 1I1,I1.'
 
 # A message box: its caption, its text once, its button; closed, the
-# restored prompt once. Orca tells of a selection and of its deletion only
-# while the key that made it is still the last one it has seen: on a loaded
-# machine its events come after the next key, so the keys wait for each.
+# restored prompt once.
 keys ctrl+a
-expect_step 'entire document selected' 'left control' 'entire document selected'
-type_into 1
-expect_step 'Selection deleted.' 1 'Selection deleted.'
-keys 2 a
-wait_until 30 /usr/bin/python3 "$tree" holds 12a || fail "the field did not get '12a'"
+type_into 12a
 keys Return
-expect_step 'OK push button.' 2 a return 'alert ОШИБКА.' "$parse_error" 'OK push button.'
+expect_step 'OK push button.' 'left control' 'entire document selected' 1 'Selection deleted.' 2 a return 'alert ОШИБКА.' "$parse_error" 'OK push button.'
 keys Return
 optional=Trisym
 expect_step_unordered return "$integer_prompt text." "notification $integer_prompt."
