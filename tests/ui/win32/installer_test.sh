@@ -96,6 +96,17 @@ done
 wineboot -i >"$work/wineboot.log" 2>&1 || fail "wineboot -i failed: $(tail -5 "$work/wineboot.log")"
 drive_c=$prefix/drive_c
 
+# unix_path PATH: the prefix's own file for a Windows path on drive C,
+# found without starting a Wine program (winepath once printed nothing here
+# on a loaded machine, while the installed files stood where it should
+# have pointed).
+unix_path() {
+    local path=$1
+    [[ $path =~ ^[Cc]:\\ ]] || fail "not a path on drive C: '$path'"
+    path=${path:3}
+    printf '%s/%s\n' "$drive_c" "${path//\\//}"
+}
+
 # Waits until the prefix's processes have all ended (the uninstaller
 # returns at once and goes on as a copy of itself).
 wait_for_prefix() {
@@ -136,7 +147,7 @@ install_silently() {
 # MENU the Start menu's Programs folder (Unix path) that has its links.
 check_installed() {
     local root=$1 folder=$2 menu=$3 installed
-    installed=$(winepath -u "$folder")
+    installed=$(unix_path "$folder")
     [ -d "$installed" ] || fail "nothing in $folder"
 
     # Exactly the staged files, byte for byte, and the uninstaller.
@@ -189,7 +200,7 @@ check_installed() {
     local help
     help=$(entry_value "$root" HelpLink)
     [ "${help%%"$tab"*}" = REG_SZ ] || fail "$root's entry has no HelpLink string: '$help'"
-    cmp -s "$(winepath -u "${help#*"$tab"}")" "$source/docs/help/index.html" ||
+    cmp -s "$(unix_path "${help#*"$tab"}")" "$source/docs/help/index.html" ||
         fail "$root's HelpLink '${help#*"$tab"}' is not the installed help page"
 
     # One entry in ROOT.
@@ -204,7 +215,7 @@ uninstall_quietly() {
     quiet=${quiet#*"$tab"}
     [[ $quiet =~ ^\"(.*)\"\ /S$ ]] || fail "$root's QuietUninstallString is '$quiet'"
     folder=$(entry_value "$root" InstallLocation)
-    installed=$(winepath -u "${folder#*"$tab"}")
+    installed=$(unix_path "${folder#*"$tab"}")
     timeout 60 wine "${BASH_REMATCH[1]}" /S >"$work/uninstall.log" 2>&1 ||
         fail "the silent uninstall failed (status $?): $(tail -5 "$work/uninstall.log")"
     wait_for_prefix "the uninstaller"
